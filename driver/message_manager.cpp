@@ -1,0 +1,252 @@
+#include "driver/message_manager.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "driver/application.h"
+#include "driver/design_run.h"
+#include "driver/edition.h"
+#include "driver/options.h"
+#include "driver/suppression.h"
+#include "driver/text_utils.h"
+
+VMessageManager* theMessageManager = nullptr;
+
+namespace {
+
+bool isWarningLetter(char s) { return s == 'W' || s == 'S' || s == 'L'; }
+
+// Numbers that edition 7 still shows among its warnings.
+bool isEditionSevenWarning(int n) {
+  switch (n) {
+    case 240: case 410: case 541: case 565: case 566: case 567: case 568: case 569: return true;
+    default: return false;
+  }
+}
+
+// The position part: "file, line NNN: " and, for a macro expansion, the
+// macro part (the text between the first and the last "*", with "**" read
+// as ":" and the first remaining "*" as ",").
+void appendPosition(std::string& out, const char* file, int line, std::string& macroPart) {
+  macroPart.clear();
+  const char* filePart = file;
+  if (file[0] == '*') {
+    const char* last = strrchr(file, '*');
+    size_t p = static_cast<size_t>(last - file);
+    filePart = p == 0 ? "UNKNOWN_FILE" : last + 1;
+    macroPart.assign(file + 1, p);
+    for (size_t i = 0; (i = macroPart.find("**", i)) != std::string::npos; i += 2) macroPart.replace(i, 2, ":");
+    size_t star = macroPart.find('*');
+    if (star != std::string::npos) macroPart[star] = ',';
+  }
+  out += filePart;
+  char num[32];
+  snprintf(num, sizeof num, ", line %3d: ", line);
+  out += num;
+}
+
+}  // namespace
+
+VMessageManager::VMessageManager() : messages(new VMessage[MAX_ERRORS]) {
+  fillMessageTable(messages, "Tessary");
+  lineBuffer.reserve(256);
+}
+
+VMessageManager::~VMessageManager() { delete[] messages; }
+
+char VMessageManager::severity(int number) const {
+  return number >= 0 && number < MAX_ERRORS ? messages[number].severity() : 0;
+}
+
+const char* VMessageManager::text(int number) const {
+  return number >= 0 && number < MAX_ERRORS ? messages[number].text() : nullptr;
+}
+
+int VMessageManager::isError(int number) const {
+  char s = severity(number);
+  return s == 'E' || s == 'F';
+}
+
+int VMessageManager::findByIdentifier(const char* identifier) const {
+  if (!identifier) return 0;
+  for (int i = 0; i < MAX_ERRORS; ++i)
+    if (messages[i].identifier() && strcmp(messages[i].identifier(), identifier) == 0) return i;
+  return 0;
+}
+
+int VMessageManager::report(int number, const char* detail, const char* file, int line) {
+  const char sev = severity(number);
+  // A fatal message ends the run whatever the filters say.
+  const bool fatal = sev == 'F';
+  const bool syntax = isSyntaxErrorNumber(number);
+  if (!fatal && !syntax) {
+    if (editionCode == 8) return 0;
+    if (editionCode == 7 && sev == 'W' && !isEditionSevenWarning(number)) return 0;
+    if (theOptions && theOptions->getSuppressLibraryWarnings() && theDesignRun && theDesignRun->isScanningLibraries())
+      return 0;
+    int libType = currentUnitLibType();
+    if (libType == 1 || libType == 2) return 0;
+  }
+  if (!file && theDesignRun) theDesignRun->parserPosition(file, line);
+  if (!file) file = "Command-line";
+  if (!fatal && theApp) {
+    if (VRuleSet* rules = theApp->activeRuleSet()) return rules->report(number, detail, file, line);
+  }
+  return count(number, detail, file, line);
+}
+
+int VMessageManager::count(int number, const char* detail, const char* file, int line) {
+  char sev = severity(number);
+  // A number without a record is an internal slip; it is shown as an error
+  // rather than read through a missing identifier.
+  if (!sev) sev = 'E';
+  const int visible = sev == 'F' ? 1 : isVisible(number);
+  const int shown = emit(number, detail, file, line, sev, visible, text(number));
+  if (!shown) return 0;
+  if (isWarningLetter(sev))
+    ++warnings;
+  else if (isSyntaxErrorNumber(number))
+    ++syntaxErrors;
+  else
+    ++errors;
+  if (number >= 0 && number < MAX_ERRORS) {
+    messages[number].setTimesReported(1);
+    messages[number].setReportedInModule(1);
+  }
+  return shown;
+}
+
+int VMessageManager::isVisible(int number) const {
+  if (number < 0 || number >= MAX_ERRORS) return 1;
+  const VMessage& m = messages[number];
+  if ((m.timesReported() && m.showOnce()) || (m.reportedInModule() && m.showOncePerModule())) return 0;
+  return isWarningLetter(m.severity()) ? m.enabled() : 1;
+}
+
+int VMessageManager::emit(int number, const char* detail, const char* file, int line, char sev, int visible,
+                          const char* msgText) {
+  if (sev != 'F') {
+    if (theSuppressionTable && theSuppressionTable->isSuppressed(file, line, number)) return 0;
+    if (!visible) return 0;
+    if (number == WARN_UNSPRTD_DRCTV) return 0;
+  }
+  printMessageLine(sev, number, file, line, msgText, detail);
+  if (sev == 'F') {
+    ++errors;
+    fputs("\n!!! Program termination due to a fatal error !!!\n\n", stdout);
+    fflush(stdout);
+    theApp->exit(6, 1);
+  }
+  if (sev == 'R') {
+    ++errors;
+    theApp->exit(9, 1);
+  }
+  return 1;
+}
+
+void VMessageManager::printMessageLine(char sev, int number, const char* file, int line, const char* msgText,
+                                       const char* detail) {
+  const char* ruleId = nullptr;
+  if (theApp && theApp->activeRuleSet()) ruleId = theApp->activeRuleSet()->ruleIdOf(number);
+  if (ruleId) {
+    printRuleLine(ruleId, number, file, line, msgText, detail);
+    return;
+  }
+  const int err = isError(number);
+  char tag[32];
+  snprintf(tag, sizeof tag, "(%c%d)  ", sev, number);
+  theApp->printReportLine(tag, err, 0);
+
+  std::string& out = lineBuffer;
+  out.clear();
+  if (number < 100) out += ' ';
+  if (number < 10) out += ' ';
+  std::string macroPart;
+  if (file) appendPosition(out, file, line, macroPart);
+  if (number >= 0 && number < MAX_ERRORS && messages[number].showOncePerModule()) out += "* ";
+  if (!macroPart.empty()) {
+    out += "in macro ";
+    out += macroPart;
+    out += ' ';
+  }
+  if (msgText) out += msgText;
+  if (detail) {
+    if (msgText) out += ": ";
+    out += detail;
+  }
+  theApp->printReportLine(out.c_str(), err, 1);
+}
+
+void VMessageManager::printRuleLine(const char* ruleId, int number, const char* file, int line, const char* msgText,
+                                    const char* detail) {
+  const int err = isError(number);
+  std::string first = std::string("(") + ruleId + ")  ";
+  theApp->printReportLine(first.c_str(), err, 0);
+  std::string out = "  ";
+  std::string macroPart;
+  if (file) appendPosition(out, file, line, macroPart);
+  if (number >= 0 && number < MAX_ERRORS && messages[number].showOncePerModule()) out += "* ";
+  if (!macroPart.empty()) out += "in macro " + macroPart + " ";
+  if (msgText) out += msgText;
+  if (detail) {
+    if (msgText) out += ": ";
+    out += detail;
+  }
+  theApp->printReportLine(out.c_str(), err, 1);
+}
+
+void VMessageManager::reportOutOfMemory() {
+  // Nothing here may allocate: the line is formatted into static storage.
+  static char line[1024];
+  const char* file = nullptr;
+  int lineNo = 0;
+  if (theDesignRun) theDesignRun->parserPosition(file, lineNo);
+  if (!file) file = "Command-line";
+  snprintf(line, sizeof line, "(F%d)  %s, line %3d: %s: Out of memory\n", FTLERR_CANNOT_ALLOCATE, file, lineNo,
+           messages[FTLERR_CANNOT_ALLOCATE].text());
+  fputs(line, stdout);
+  fputs("\n!!! Program termination due to a fatal error !!!\n\n", stdout);
+  fflush(stdout);
+  ++errors;
+  theApp->exitWithoutAllocating(6);
+}
+
+void VMessageManager::printErrorCounts() {
+  if (errorCount() == 0) return;
+  if (syntaxErrors) {
+    printf("%d syntax error%s\n", syntaxErrors, syntaxErrors == 1 ? "" : "s");
+    fflush(stdout);
+  }
+  if (errors) {
+    printf("%d semantics error%s\n", errors, errors == 1 ? "" : "s");
+    fflush(stdout);
+  }
+}
+
+void VMessageManager::resetReportCounts() {
+  for (int i = 0; i < ERR_LASTERROR; ++i) messages[i].setTimesReported(0);
+}
+
+void VMessageManager::startModule() {
+  for (int i = 0; i < MAX_ERRORS; ++i) messages[i].setReportedInModule(0);
+}
+
+void VMessageManager::startFile(const char* fileName) {
+  if (theSuppressionTable) theSuppressionTable->startFile(fileName);
+}
+
+int reportMessage(int number, const char* detail, const char* file, int line) {
+  return theMessageManager->report(number, detail, file, line);
+}
+
+int reportMessageWithNote(int number, const char* detail, const char* file, int line, const char* note,
+                          const char* noteArg, int noteNumber) {
+  int shown = reportMessage(number, detail, file, line);
+  if (shown) {
+    std::string text = std::string("^--- ") + (note ? note : "") + (noteArg ? noteArg : "") + " " +
+                       std::to_string(noteNumber);
+    theMessageManager->printMessageLine(theMessageManager->severity(number) ? theMessageManager->severity(number) : 'E',
+                                        number, file, line, text.c_str(), nullptr);
+  }
+  return shown;
+}

@@ -1,0 +1,200 @@
+#include "driver/platform.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Everything the fault handler needs is prepared here beforehand, so the
+// handler itself only formats digits into static storage and calls write(2).
+char crashProduct[128] = "(none)";
+char crashVersion[64] = "(none)";
+
+void copyText(char* dst, size_t cap, const char* src) {
+  if (!src) src = "(none)";
+  size_t n = strlen(src);
+  if (n >= cap) n = cap - 1;
+  memcpy(dst, src, n);
+  dst[n] = 0;
+}
+
+size_t appendText(char* dst, size_t at, size_t cap, const char* src) {
+  while (*src && at + 1 < cap) dst[at++] = *src++;
+  dst[at] = 0;
+  return at;
+}
+
+size_t appendNumber(char* dst, size_t at, size_t cap, int value) {
+  char digits[16];
+  int n = 0;
+  unsigned v = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v && n < 15);
+  if (value < 0 && at + 1 < cap) dst[at++] = '-';
+  while (n > 0 && at + 1 < cap) dst[at++] = digits[--n];
+  dst[at] = 0;
+  return at;
+}
+
+void app_signal_handler(int sig) {
+  if (sig == SIGINT || sig == SIGTERM) {
+    // An interrupted check must not look clean.
+    _exit(128 + sig);
+  }
+  char line[320];
+  size_t at = 0;
+  at = appendText(line, at, sizeof line, "\n!!! Caught signal ");
+  at = appendNumber(line, at, sizeof line, sig);
+  at = appendText(line, at, sizeof line, ".  (Feature=");
+  at = appendText(line, at, sizeof line, crashProduct);
+  at = appendText(line, at, sizeof line, ", Product Version=");
+  at = appendText(line, at, sizeof line, crashVersion);
+  at = appendText(line, at, sizeof line, ")\n");
+  writeAll(2, line, at);
+  _exit(1);
+}
+
+}  // namespace
+
+void writeAll(int fd, const char* data, size_t length) {
+  while (length > 0) {
+    ssize_t n = write(fd, data, length);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    data += n;
+    length -= static_cast<size_t>(n);
+  }
+}
+
+void app_setup_signals(const char* const* argv, const char* productName, const char* versionText) {
+  (void)argv;
+  copyText(crashProduct, sizeof crashProduct, productName);
+  copyText(crashVersion, sizeof crashVersion, versionText);
+
+  // A stack overflow must still get its report, so the handler runs on a
+  // stack of its own.
+  static char altStack[64 * 1024];
+  stack_t ss;
+  memset(&ss, 0, sizeof ss);
+  ss.ss_sp = altStack;
+  ss.ss_size = sizeof altStack;
+  sigaltstack(&ss, nullptr);
+
+  struct sigaction sa;
+  memset(&sa, 0, sizeof sa);
+  sa.sa_handler = app_signal_handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
+  const int signals[] = {SIGINT, SIGTERM, SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS};
+  for (int s : signals) sigaction(s, &sa, nullptr);
+}
+
+void app_error_printf(const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  vfprintf(stderr, format, ap);
+  va_end(ap);
+  fputc('\n', stderr);
+  fflush(stderr);
+}
+
+void app_exit(long long code) {
+  fflush(stdout);
+  fflush(stderr);
+  if (code < 0) abort();
+  // Only the low byte reaches the parent on this platform.
+  _exit(static_cast<int>(code & 0xffffffff));
+}
+
+VFileStatus fileStatus(const char* path) {
+  VFileStatus st;
+  struct stat sb;
+  if (!path || stat(path, &sb) != 0) {
+    // A dangling symbolic link still exists.
+    if (path && lstat(path, &sb) == 0) {
+      st.exists = true;
+      st.isRegular = S_ISLNK(sb.st_mode);
+      st.size = static_cast<long long>(sb.st_size);
+    }
+    return st;
+  }
+  st.exists = true;
+  st.isDirectory = S_ISDIR(sb.st_mode);
+  st.isRegular = S_ISREG(sb.st_mode);
+  st.size = static_cast<long long>(sb.st_size);
+  return st;
+}
+
+bool readWholeFile(const char* path, std::string& text, bool convertLineEnds) {
+  text.clear();
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  struct stat sb;
+  if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0) text.reserve(static_cast<size_t>(sb.st_size));
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  if (convertLineEnds && text.find('\r') != std::string::npos) {
+    size_t out = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+      text[out++] = text[i];
+    }
+    text.resize(out);
+  }
+  return true;
+}
+
+int32_t currentSeconds() { return static_cast<int32_t>(time(nullptr)); }
+
+std::string temporaryFileName() {
+  const char* dir = getenv("TMPDIR");
+  std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/tessaryXXXXXX";
+  std::string buf = pattern;
+  int fd = mkstemp(&buf[0]);
+  if (fd < 0) return pattern;
+  close(fd);
+  return buf;
+}
+
+std::string currentWorkingDirectory() {
+  std::string buf(256, '\0');
+  for (;;) {
+    if (getcwd(&buf[0], buf.size())) {
+      buf.resize(strlen(buf.c_str()));
+      return buf;
+    }
+    if (errno != ERANGE) return std::string();
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::string buildDate() {
+  // __DATE__ is "Mmm dd yyyy" with the day blank-padded.
+  const char* d = __DATE__;
+  std::string month(d, 3);
+  int day = atoi(d + 4);
+  std::string year(d + 7);
+  return month + " " + std::to_string(day) + " " + year;
+}

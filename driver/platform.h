@@ -1,0 +1,47 @@
+#ifndef TESSARY_DRIVER_PLATFORM_H
+#define TESSARY_DRIVER_PLATFORM_H
+
+// The thin layer between the program and the operating system: signals,
+// process end, file status and whole-file reads, temporary names, the clock.
+
+#include <cstdint>
+#include <string>
+
+// Keeps copies of the product texts for the crash report and installs the
+// handlers for interrupt, terminate and the fault signals.
+void app_setup_signals(const char* const* argv, const char* productName, const char* versionText);
+
+// Formats to standard error, appends a newline and flushes. Never called from
+// a signal handler.
+void app_error_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Ends the process: a negative code aborts, anything else is the exit status.
+[[noreturn]] void app_exit(long long code);
+
+// Writes the whole buffer to a file descriptor, retrying short writes.
+void writeAll(int fd, const char* data, size_t length);
+
+struct VFileStatus {
+  bool exists = false;
+  bool isDirectory = false;
+  bool isRegular = false;  // a regular file or a symbolic link
+  long long size = -1;
+};
+VFileStatus fileStatus(const char* path);
+
+// Reads a file whole. CR LF line ends become LF, so sources written on other
+// platforms read the same. Returns false when the file cannot be opened.
+bool readWholeFile(const char* path, std::string& text, bool convertLineEnds = true);
+
+// Wall-clock time in whole seconds.
+int32_t currentSeconds();
+
+// A fresh temporary file name (the file is created empty so the name is ours).
+std::string temporaryFileName();
+
+std::string currentWorkingDirectory();
+
+// The build date as "Mon D YYYY".
+std::string buildDate();
+
+#endif

@@ -1,0 +1,1 @@
+-zz /* never closed

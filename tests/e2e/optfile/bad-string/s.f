@@ -1,0 +1,2 @@
+-zz "open
+more

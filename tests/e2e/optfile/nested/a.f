@@ -1,0 +1,2 @@
+-zz // first
+-f b.f "-y" /* skip */ nodir
