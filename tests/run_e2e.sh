@@ -14,12 +14,19 @@
 #   expected.stdout  expected standard output (missing means empty)
 #   expected.stderr  expected standard error (missing means empty)
 #   expected.status  expected exit status
+#   skip-under-sanitizer  the case cannot run in a sanitizer build (it limits
+#                    the memory the program may map); it is skipped there
 # and any fixture files. The case runs in a scratch copy of its directory.
 # With TESSARY_UPDATE_GOLDEN=1 the golden files are rewritten instead.
 set -u
 build=$(cd "$1" && pwd)
 tests_dir=$(cd "$(dirname "$0")" && pwd)
 case_dir=$(cd "$2" && pwd)
+
+if [ -f "$case_dir/skip-under-sanitizer" ] && [ "${TESSARY_SANITIZED:-0}" = 1 ]; then
+  echo "skipped in a sanitizer build"
+  exit 77
+fi
 
 bin=tessary
 [ -f "$case_dir/bin" ] && bin=$(head -n1 "$case_dir/bin")
