@@ -16,7 +16,13 @@
 
 namespace {
 
-void outOfMemory() { theMessageManager->reportOutOfMemory(); }
+void outOfMemory() {
+  if (theMessageManager) theMessageManager->reportOutOfMemory();
+  // Out of memory before the message table exists: nothing can be reported.
+  static const char text[] = "Out of memory\n";
+  writeAll(1, text, sizeof text - 1);
+  app_exit(6);
+}
 
 }  // namespace
 

@@ -144,23 +144,11 @@ int VMessageManager::emit(int number, const char* detail, const char* file, int 
   return 1;
 }
 
-void VMessageManager::printMessageLine(char sev, int number, const char* file, int line, const char* msgText,
-                                       const char* detail) {
-  const char* ruleId = nullptr;
-  if (theApp && theApp->activeRuleSet()) ruleId = theApp->activeRuleSet()->ruleIdOf(number);
-  if (ruleId) {
-    printRuleLine(ruleId, number, file, line, msgText, detail);
-    return;
-  }
-  const int err = isError(number);
-  char tag[32];
-  snprintf(tag, sizeof tag, "(%c%d)  ", sev, number);
-  theApp->printReportLine(tag, err, 0);
-
-  std::string& out = lineBuffer;
+void VMessageManager::formatLineBody(std::string& out, int number, const char* file, int line, const char* msgText,
+                                     const char* detail, bool ruleTag) {
   out.clear();
-  if (number < 100) out += ' ';
-  if (number < 10) out += ' ';
+  if (ruleTag || number < 100) out += ' ';
+  if (ruleTag || number < 10) out += ' ';
   std::string macroPart;
   if (file) appendPosition(out, file, line, macroPart);
   if (number >= 0 && number < MAX_ERRORS && messages[number].showOncePerModule()) out += "* ";
@@ -174,25 +162,31 @@ void VMessageManager::printMessageLine(char sev, int number, const char* file, i
     if (msgText) out += ": ";
     out += detail;
   }
-  theApp->printReportLine(out.c_str(), err, 1);
+}
+
+void VMessageManager::printMessageLine(char sev, int number, const char* file, int line, const char* msgText,
+                                       const char* detail) {
+  const char* ruleId = nullptr;
+  if (theApp && theApp->activeRuleSet()) ruleId = theApp->activeRuleSet()->ruleIdOf(number);
+  if (ruleId) {
+    printRuleLine(ruleId, number, file, line, msgText, detail);
+    return;
+  }
+  const int err = isError(number);
+  char tag[32];
+  snprintf(tag, sizeof tag, "(%c%d)  ", sev, number);
+  theApp->printReportLine(tag, err, 0);
+  formatLineBody(lineBuffer, number, file, line, msgText, detail, false);
+  theApp->printReportLine(lineBuffer.c_str(), err, 1);
 }
 
 void VMessageManager::printRuleLine(const char* ruleId, int number, const char* file, int line, const char* msgText,
                                     const char* detail) {
   const int err = isError(number);
-  std::string first = std::string("(") + ruleId + ")  ";
-  theApp->printReportLine(first.c_str(), err, 0);
-  std::string out = "  ";
-  std::string macroPart;
-  if (file) appendPosition(out, file, line, macroPart);
-  if (number >= 0 && number < MAX_ERRORS && messages[number].showOncePerModule()) out += "* ";
-  if (!macroPart.empty()) out += "in macro " + macroPart + " ";
-  if (msgText) out += msgText;
-  if (detail) {
-    if (msgText) out += ": ";
-    out += detail;
-  }
-  theApp->printReportLine(out.c_str(), err, 1);
+  std::string tag = std::string("(") + ruleId + ")  ";
+  theApp->printReportLine(tag.c_str(), err, 0);
+  formatLineBody(lineBuffer, number, file, line, msgText, detail, true);
+  theApp->printReportLine(lineBuffer.c_str(), err, 1);
 }
 
 void VMessageManager::reportOutOfMemory() {
