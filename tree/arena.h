@@ -18,6 +18,9 @@ extern uint32_t arenaTotal;
 
 void* arenaAlloc(std::size_t size);
 
+// General-heap storage that is never released and not counted in arenaTotal.
+void* heldHeapAlloc(std::size_t n);
+
 void* allocValueBytes(std::size_t n);
 uint32_t* allocValueWords(std::size_t n);
 uint32_t* allocValuePairs(std::size_t n);  // n pairs of words

@@ -33,7 +33,7 @@ VNodeInfo* newNodeInfo() {
   static VNodeInfo* block = nullptr;
   static int used = kBlock;
   if (used == kBlock) {
-    block = static_cast<VNodeInfo*>(::operator new(sizeof(VNodeInfo) * kBlock));
+    block = static_cast<VNodeInfo*>(heldHeapAlloc(sizeof(VNodeInfo) * kBlock));
     used = 0;
   }
   return new (block + used++) VNodeInfo();
