@@ -167,11 +167,13 @@ void VPartSelect::removeTrigger(VTrigger* trigger) { target->removeTrigger(trigg
 void VPartSelect::addDriver(VDesignObject* item, int offset) {
   VDesignObject* declaration = target->getObject();
   if (!declaration || !range) return;
-  const int l = range->getLeft();
+  // The lowest driven bit's distance from the declaration's right bound; a
+  // one-bit select has no direction of its own, so the distance is taken
+  // whichever way the declaration runs.
   const int r = range->getRight();
   VRange* declared = declaration->getRange();
   const int d = declared ? declared->getRight() : 0;
-  const int targetOffset = r < l ? r - d : d - r;
+  const int targetOffset = r < d ? d - r : r - d;
   registerDriver(declaration, item, new VNetDriver(item, getWidth(), targetOffset, offset), false);
 }
 
