@@ -298,10 +298,14 @@ TEST_F(TreeReferenceTest, StructuralComparison) {
       {five, nullptr, true, "one missing"},
   };
   for (const auto& c : cases) EXPECT_EQ(exprsDiffer(c.x, c.y) != 0, c.differ) << c.what;
-  VObjectList* one = listOf({five});
-  EXPECT_EQ(exprListsDiffer(one, one), 0);
-  EXPECT_EQ(exprListsDiffer(one, listOf({})), 1);
-  EXPECT_EQ(exprListsDiffer(nullptr, listOf({})), 0);
+  VObjectList one(0);
+  one.append(five);
+  VObjectList other(0);
+  other.append(new VDecimalNumber(5));
+  VObjectList empty(0);
+  EXPECT_EQ(exprListsDiffer(&one, &other), 0);
+  EXPECT_EQ(exprListsDiffer(&one, &empty), 1);
+  EXPECT_EQ(exprListsDiffer(nullptr, &empty), 0);
 }
 
 TEST_F(TreeReferenceTest, PortConnectionsAndStrengths) {
