@@ -1,0 +1,196 @@
+#include "tree/arena.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "tree/expressions.h"
+
+uint32_t arenaTotal = 0;
+
+namespace {
+
+char* arenaBlock = nullptr;
+uint32_t arenaCapacity = 0;
+uint32_t arenaOffset = 0;
+
+// Every block stays reachable for the life of the process, so that a leak
+// checker sees the never-freed storage as held, not lost.
+std::vector<void*>& heldBlocks() {
+  static std::vector<void*>* blocks = new std::vector<void*>();
+  return *blocks;
+}
+
+void* heapBytes(std::size_t n) {
+  void* p = ::operator new(n ? n : 1);
+  heldBlocks().push_back(p);
+  return p;
+}
+
+// One value pool: blocks of a fixed number of units, larger requests from
+// the heap, no alignment beyond the unit's own.
+template <class Unit, std::size_t BlockUnits>
+struct VValuePool {
+  Unit* block = nullptr;
+  std::size_t capacity = 0;
+  std::size_t offset = 0;
+
+  Unit* take(std::size_t n) {
+    if (n > BlockUnits) return static_cast<Unit*>(heapBytes(n * sizeof(Unit)));
+    if (!block || offset + n > capacity) {
+      block = static_cast<Unit*>(heapBytes(BlockUnits * sizeof(Unit)));
+      capacity = BlockUnits;
+      offset = 0;
+    }
+    Unit* p = block + offset;
+    offset += n;
+    return p;
+  }
+};
+
+struct VWordPair {
+  uint32_t words[2];
+};
+
+VValuePool<unsigned char, 10000> bytePool;
+VValuePool<uint32_t, 100000> wordPool;
+VValuePool<VWordPair, 100000> pairPool;
+
+}  // namespace
+
+void* heldHeapAlloc(std::size_t n) { return heapBytes(n); }
+
+void* arenaAlloc(std::size_t size) {
+  arenaTotal += static_cast<uint32_t>(size);
+  if (size > ARENA_BLOCK_SIZE) return heapBytes(size);
+  uint32_t offset = arenaOffset;
+  if (size >= 8)
+    offset = (offset + 7u) & ~7u;
+  else if (size >= 4)
+    offset = (offset + 3u) & ~3u;
+  if (!arenaBlock || offset + size > arenaCapacity) {
+    arenaBlock = static_cast<char*>(heapBytes(ARENA_BLOCK_SIZE));
+    arenaCapacity = ARENA_BLOCK_SIZE;
+    offset = 0;
+  }
+  void* p = arenaBlock + offset;
+  arenaOffset = offset + static_cast<uint32_t>(size);
+  return p;
+}
+
+VArenaState arenaState() { return VArenaState{arenaBlock, arenaCapacity, arenaOffset}; }
+
+void* allocValueBytes(std::size_t n) { return bytePool.take(n); }
+uint32_t* allocValueWords(std::size_t n) { return wordPool.take(n); }
+uint32_t* allocValuePairs(std::size_t n) { return pairPool.take(n)->words; }
+
+uint32_t lowBitMask(int width) {
+  if (width <= 0) return 0x80000000u;
+  if (width >= 32) return 0xFFFFFFFFu;
+  return (1u << width) - 1u;
+}
+
+int valueStorageSize(int type, int width) {
+  if (width <= 0) return 0;
+  switch (type) {
+    case VALUE_NONE:
+    case VALUE_BYTES:
+      return width;
+    case VALUE_WORD:
+      return 4;
+    case VALUE_BIT:
+    case VALUE_EVENT:
+      return 1;
+    case VALUE_PACKED:
+      return 8;
+    case VALUE_REAL:
+      return width > INT_MAX / 8 ? INT_MAX : width * 8;
+    default:
+      return 0;
+  }
+}
+
+int combineValueTypes(int a, int b) {
+  if ((a == VALUE_WORD && b == VALUE_BIT) || (a == VALUE_BIT && b == VALUE_WORD)) return VALUE_PACKED;
+  return a > b ? a : b;
+}
+
+void* allocValueStorage(int type, int width, int size, int count) {
+  // A value of no bits has no storage, whatever its representation.
+  if (width <= 0 || count <= 0) return nullptr;
+  const std::size_t n = static_cast<std::size_t>(count);
+  switch (type) {
+    case VALUE_WORD: {
+      uint32_t* p = allocValueWords(n);
+      std::memset(p, 0, n * sizeof(uint32_t));
+      return p;
+    }
+    case VALUE_BIT: {
+      if (size <= 0) return nullptr;
+      void* p = allocValueBytes(n);
+      std::memset(p, LOGIC_X, n);
+      return p;
+    }
+    case VALUE_PACKED: {
+      uint32_t* p = allocValuePairs(n);
+      const uint32_t mask = lowBitMask(width);
+      for (std::size_t i = 0; i < n; ++i) {
+        p[2 * i] = 0;
+        p[2 * i + 1] = mask;
+      }
+      return p;
+    }
+    case VALUE_BYTES: {
+      const std::size_t bytes = static_cast<std::size_t>(width) * n;
+      void* p = allocValueBytes(bytes);
+      std::memset(p, LOGIC_X, bytes);
+      return p;
+    }
+    case VALUE_REAL: {
+      double* p = static_cast<double*>(heldHeapAlloc(n * sizeof(double)));
+      for (std::size_t i = 0; i < n; ++i) p[i] = 0.0;
+      return p;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+void fillConstantValue(void* buffer, int netType, int type, int width) {
+  if (!buffer) return;
+  unsigned char code;
+  if (netType == 10)
+    code = LOGIC_0;
+  else if (netType == 11)
+    code = LOGIC_1;
+  else if (netType >= 1 && netType <= 9)
+    code = LOGIC_Z;
+  else
+    return;
+  const uint32_t mask = lowBitMask(width);
+  switch (type) {
+    case VALUE_BIT:
+      *static_cast<unsigned char*>(buffer) = code;
+      break;
+    case VALUE_PACKED: {
+      uint32_t* pair = static_cast<uint32_t*>(buffer);
+      pair[0] = code == LOGIC_0 ? 0 : mask;
+      pair[1] = code == LOGIC_Z ? mask : 0;
+      break;
+    }
+    case VALUE_BYTES:
+      if (width > 0) std::memset(buffer, code, static_cast<std::size_t>(width));
+      break;
+    default:
+      break;
+  }
+}
+
+VDesignObject* convertExpr(VDesignObject* expr, VValueType type, int width) {
+  if (expr->getType() == type && expr->getWidth() == width) return expr;
+  VConversion* conversion = new VConversion(expr, type, width);
+  conversion->setLocation(expr);
+  return conversion;
+}

@@ -1,0 +1,46 @@
+#ifndef TESSARY_TREE_ARENA_H
+#define TESSARY_TREE_ARENA_H
+
+// Never-freed storage: the design arena for objects and long-lived records,
+// three pools for value buffers, and the rules that tie a representation and
+// a width to storage.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "tree/value_type.h"
+
+class VDesignObject;
+
+constexpr uint32_t ARENA_BLOCK_SIZE = 1000000;
+
+extern uint32_t arenaTotal;
+
+void* arenaAlloc(std::size_t size);
+
+// General-heap storage that is never released and not counted in arenaTotal.
+void* heldHeapAlloc(std::size_t n);
+
+void* allocValueBytes(std::size_t n);
+uint32_t* allocValueWords(std::size_t n);
+uint32_t* allocValuePairs(std::size_t n);  // n pairs of words
+
+// 2^w - 1 for w in 1..32; the single top bit for 0 and for widths outside
+// the table.
+uint32_t lowBitMask(int width);
+
+int valueStorageSize(int type, int width);
+int combineValueTypes(int a, int b);
+void* allocValueStorage(int type, int width, int size, int count);
+void fillConstantValue(void* buffer, int netType, int type, int width);
+VDesignObject* convertExpr(VDesignObject* expr, VValueType type, int width);
+
+// State of the arena's current block, for tests of its carving rules.
+struct VArenaState {
+  const char* block;
+  uint32_t capacity;
+  uint32_t offset;
+};
+VArenaState arenaState();
+
+#endif

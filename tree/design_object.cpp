@@ -1,0 +1,189 @@
+// The root of the design tree: construction, position, the report family,
+// the internal-error report and the copy helpers.
+
+#include "tree/design_object.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "driver/application.h"
+#include "driver/design_run.h"
+#include "driver/message_manager.h"
+#include "driver/options.h"
+#include "tree/arena.h"
+#include "tree/object_list.h"
+#include "tree/verilog_writer.h"
+
+VDesignObject* currentModule = nullptr;
+
+bool parserPositionForObject(const char*& file, int& line) {
+  return theDesignRun ? theDesignRun->parserPosition(file, line) : false;
+}
+
+namespace {
+
+// Node information records are never released; taking them in blocks keeps
+// construction free of a heap call per object.
+VNodeInfo* newNodeInfo() {
+  constexpr int kBlock = 4096;
+  static VNodeInfo* block = nullptr;
+  static int used = kBlock;
+  if (used == kBlock) {
+    block = static_cast<VNodeInfo*>(heldHeapAlloc(sizeof(VNodeInfo) * kBlock));
+    used = 0;
+  }
+  return new (block + used++) VNodeInfo();
+}
+
+int pliErrorDepth = 0;
+
+}  // namespace
+
+const char* objectKindName(int kind) {
+  switch (kind) {
+#define KIND(number, name) \
+  case number:             \
+    return #name;
+#include "tree/object_kinds.def"
+#undef KIND
+    default:
+      return nullptr;
+  }
+}
+
+void* VDesignObject::operator new(std::size_t size) { return arenaAlloc(size); }
+
+VDesignObject::VDesignObject(int kind) {
+  VNodeInfo* info = newNodeInfo();
+  info->kind = kind;
+  info->line = 0;
+  info->file = nullptr;
+  info->reported = 0;
+  info->resolved = 0;
+  info->lintData = nullptr;
+  info->synthesisWarnings = theMessageManager ? theMessageManager->synthesisWarningsFlag() : 1;
+  const char* file = nullptr;
+  int line = 0;
+  if (parserPositionForObject(file, line)) {
+    info->file = file;
+    info->line = line;
+  }
+  nodeInfo = info;
+  scope = currentModule;
+}
+
+const char* VDesignObject::fileName() const { return nodeInfo->file ? nodeInfo->file : "UNKNOWN_FILE"; }
+
+void VDesignObject::setLocation(const VDesignObject* other) {
+  if (other) {
+    nodeInfo->file = other->fileName();
+    nodeInfo->line = other->nodeInfo->line;
+    return;
+  }
+  const char* file = nullptr;
+  int line = 0;
+  if (parserPositionForObject(file, line)) {
+    nodeInfo->file = file;
+    nodeInfo->line = line;
+  }
+}
+
+void VDesignObject::printHierarchicalName(std::ostream& os) {
+  VDesignObject* parent = getParent();
+  if (parent && parent->getParent()) {
+    parent->printHierarchicalName(os);
+    os << '.';
+  }
+  printBriefOn(os);
+}
+
+void VDesignObject::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
+  nodeInfo = source->nodeInfo;
+  scope = source->scope;
+}
+
+void VDesignObject::printBriefOn(std::ostream& os) {
+  if (const char* name = getName()) printEscapedName(os, name);
+}
+
+int VDesignObject::report(int number, const char* detail) {
+  VNodeInfo* info = nodeInfo;
+  if (info->reported) return 0;
+  VDesignObject* declaration = nullptr;
+  if (info->kind == KIND_IDENTIFIER) {
+    declaration = getObject();
+    if (declaration && declaration->nodeInfo->reported) return 0;
+  }
+  if (!info->synthesisWarnings && VMessageManager::isSynthesisWarning(number)) return 0;
+  if (!theMessageManager) return 0;
+  const int result = theMessageManager->report(number, detail, fileName(), info->line);
+  // The mark follows the severity, not whether a filter let the line out.
+  if (theMessageManager->isError(number)) {
+    info->reported = 1;
+    if (declaration) declaration->nodeInfo->reported = 1;
+  }
+  return result;
+}
+
+int VDesignObject::reportWithObject(int number, const char* detail, VDesignObject* other, const char* note) {
+  if (theOptions && theOptions->suppressLibraryWarnings && theDesignRun && theDesignRun->isScanningLibraries())
+    return 0;
+  if (other == this) return 0;
+  const int result = report(number, detail);
+  if (result && other && theMessageManager) {
+    std::ostringstream text;
+    text << "^--- " << (note ? note : "") << " (";
+    other->printBriefOn(text);
+    text << ") at: " << other->fileName() << ' ' << other->line();
+    theMessageManager->printMessageLine(theMessageManager->severity(number), number, fileName(), line(),
+                                        text.str().c_str(), nullptr);
+  }
+  return result;
+}
+
+int VDesignObject::reportPrinted(int number, VDesignObject* other) {
+  std::ostringstream text;
+  printOn(text);
+  if (other) {
+    text << ", ";
+    other->printOn(text);
+  }
+  return VDesignObject::report(number, text.str().c_str());
+}
+
+void VDesignObject::pliError(const char* operation) {
+  if (pliErrorDepth == 0 && theMessageManager && theMessageManager->syntaxErrorCount() > 0 && theApp)
+    theApp->exit(7, 1);
+  ++pliErrorDepth;
+  std::cout.flush();
+  printf("error: pliError!!!, ID=%d was sent %s\n", nodeInfo->kind, operation);
+  fflush(stdout);
+  printf("File=%s, line=%d\n", fileName(), nodeInfo->line);
+  fflush(stdout);
+  // An object that cannot print itself would come straight back here.
+  if (pliErrorDepth == 1) {
+    printOn(std::cout);
+    std::cout << std::endl;
+  }
+  printf("Please send the core file and the command line of this run to the support of %s.\n",
+         theApp ? theApp->makerName : "the maker");
+  fflush(stdout);
+  printf("Write to support@corvane.example and quote the line above.\n");
+  fflush(stdout);
+  std::abort();
+}
+
+VDesignObject* cloneObject(VDesignObject* object, VDesignObject* scope) {
+  return object ? object->clone(scope) : nullptr;
+}
+
+VObjectList* cloneList(VObjectList* list, VDesignObject* scope) {
+  if (!list) return nullptr;
+  VObjectList* copy = new VObjectList(0);
+  for (int i = 0; i < list->count; ++i) copy->append(cloneObject(list->items[i], scope));
+  return copy;
+}

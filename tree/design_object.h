@@ -1,0 +1,416 @@
+#ifndef TESSARY_TREE_DESIGN_OBJECT_H
+#define TESSARY_TREE_DESIGN_OBJECT_H
+
+// The root of the design tree. Every pass reaches an object through the
+// root's virtual operations; an operation that a class does not support ends
+// the run through pliError. Operations are grouped in their fixed order, each
+// group naming the source unit that implements it for the classes concerned.
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+
+#include "tree/object_kind.h"
+#include "tree/value_type.h"
+
+class TessData;
+class VCombinationalTable;
+class VDelay;
+class VDesignObject;
+class VDriveStrength;
+class VEdgeTable;
+class VEvent;
+class VNetDriver;
+class VObjectList;
+class VRange;
+class VSequentialTable;
+class VStatement;
+class VSymbolTable;
+class VThreadEvent;
+class VTrigger;
+template <class T>
+class VNodeRing;
+using VTriggerList = VNodeRing<VTrigger>;
+using VDriverList = VNodeRing<VNetDriver>;
+
+struct VNodeInfo {
+  int32_t kind;
+  int32_t line;
+  const char* file;  // not owned; null reads as "UNKNOWN_FILE"
+  int32_t reported;
+  int32_t resolved;
+  TessData* lintData;
+  unsigned char synthesisWarnings;
+};
+
+// The module being built by the grammar actions; objects record it as their
+// owning module. The front end sets it.
+extern VDesignObject* currentModule;
+
+// The design's module or primitive of a name, for hierarchical names that
+// start at a top unit. The design run installs its lookup; null until then.
+extern VDesignObject* (*findDesignUnit)(const char* name);
+
+// The parser's current position for a new object; false until a parser has
+// read a token.
+bool parserPositionForObject(const char*& file, int& line);
+
+class VDesignObject {
+ public:
+  explicit VDesignObject(int kind);
+  // Arena objects are never destroyed one by one; the destructor exists so
+  // that a delete through the root is well defined.
+  virtual ~VDesignObject() = default;
+  VDesignObject(const VDesignObject&) = delete;
+  VDesignObject& operator=(const VDesignObject&) = delete;
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void*) {}
+
+  int kind() const { return nodeInfo->kind; }
+  int line() const { return nodeInfo->line; }
+  int isReported() const { return nodeInfo->reported; }
+  int isResolved() const { return nodeInfo->resolved; }
+  const char* fileName() const;
+  void setLocation(const VDesignObject* other);
+  void printHierarchicalName(std::ostream& os);
+  int reportPrinted(int number, VDesignObject* other);
+  [[noreturn]] void pliError(const char* operation);
+
+  // Scopes (scope.cpp).
+  VDesignObject* declare(VDesignObject* object);
+  void redeclare(VDesignObject* oldObject, VDesignObject* newObject);
+  VDesignObject* findLocal(const char* name);
+  VDesignObject* findInScopes(const char* name);
+  VDesignObject* resolveHierarchicalName(const char* const* parts, int count, int linkMode);
+
+  // ---- Copying (family units: expressions.cpp, references.cpp, connections.cpp).
+  virtual VDesignObject* clone(VDesignObject* scope) = 0;
+  virtual void copyFrom(VDesignObject* source, VDesignObject* scope);
+
+  // ---- Verilog writer (verilog_writer.cpp); the brief form defaults here.
+  virtual void printOn(std::ostream& os);
+  virtual void printBriefOn(std::ostream& os);
+
+  // ---- Reports (design_object.cpp; families build their detail first).
+  virtual int report(int number, const char* detail);
+  virtual int reportWithObject(int number, const char* detail, VDesignObject* other, const char* note);
+
+  // ---- Resolution (resolve.cpp).
+  virtual void resolve(VDesignObject* scope);
+  virtual void checkConnection(VDesignObject* scope, VDesignObject* port);
+  virtual void checkCaseItem(VDesignObject* scope, int caseType, VDesignObject* caseExpr);
+
+  // ---- Link (link.cpp).
+  virtual void link(VDesignObject* scope);
+  virtual void linkExpr(VDesignObject* scope, int contextWidth);
+  virtual void linkConnection(int position, VDesignObject* scope, VDesignObject* view);
+
+  // ---- Compile (compile.cpp).
+  virtual void compile();
+
+  // ---- Accessors (family headers).
+  virtual unsigned char getEdge();
+  virtual void setEdge(unsigned char code);
+  virtual VSymbolTable* getObjectTable();
+
+  // ---- Verilog writer (verilog_writer.cpp).
+  virtual void printHierarchicalInstanceName(std::ostream& os);
+
+  // ---- Accessors (family headers).
+  virtual VDesignObject* getObject();
+  virtual VObjectList* getObjects();
+  virtual VDesignObject* getParent();
+  virtual void setParent(VDesignObject* scope);
+  virtual VObjectList* getStmts();
+  virtual void setStmts(VObjectList* list);
+
+  // ---- Interpreter (interpreter.cpp): timing-check events.
+  virtual void referenceChanged();
+  virtual void dataChanged();
+
+  // ---- Accessors (family headers): ports, nets, tasks and design units.
+  virtual VDesignObject* getLowConn();
+  virtual VDesignObject* gethighConn();
+  virtual int32_t getEarliestChangeTime();
+  virtual void setEarliestChangeTime(int32_t time);
+  virtual int getCollapsable();
+  virtual void setCollapsable(int flag);
+  virtual VObjectList* getPorts();
+  virtual void setPorts(VObjectList* list);
+  virtual void addPort(VDesignObject* port);
+  virtual int getNetType();
+  virtual void setNetType(int type);
+
+  // ---- Interpreter (interpreter.cpp).
+  virtual void call(VThreadEvent* caller);
+
+  // ---- Accessors (family headers): design units and instances.
+  virtual VObjectList* getSpecifyBlock();
+  virtual int getTimeUnit();
+  virtual void setTimeUnit(int unit);
+  virtual int getTimePrecision();
+  virtual void setTimePrecision(int precision);
+  virtual void setCell(int flag);
+  virtual int getCell();
+  virtual VDesignObject* getInitialObject();
+  virtual VDesignObject* getInitialNumber();
+  virtual int getLibType();
+  virtual int getNPorts();
+  virtual void setNPorts(int count);
+  virtual VDesignObject* getPort(const char* name);
+  virtual VDesignObject* getPort(int position);
+  virtual VDesignObject* getView();
+  virtual const char* getInstanceName();
+  virtual void setInstanceName(const char* name);
+
+  // ---- Interpreter (interpreter.cpp).
+  virtual VStatement* interpret(VThreadEvent* context);
+
+  // ---- Accessors (family headers): statements.
+  virtual int isHidden();
+  virtual VDesignObject* getCondition();
+  virtual VStatement* getThenStmt();
+  virtual VStatement* getElseStmt();
+  virtual VStatement* getInitialAssignment();
+  virtual VStatement* getStepAssignment();
+  virtual VDesignObject* getEventControl();
+  virtual VDesignObject* getReference();
+  virtual int getBlocking();
+  virtual VDesignObject* getRepeat();
+  virtual VDesignObject* getDelayControl();
+  virtual VDesignObject* getSelection();
+  virtual int getCaseType();
+  virtual int getCaseSynType();
+  virtual void setCaseSynType(int type);
+  virtual int isDefault();
+
+  // ---- Resolution (resolve.cpp): case items.
+  virtual int getMaxWidth();
+  virtual VValueType getMaxType();
+
+  // ---- Link (link.cpp): case items.
+  virtual void setTypeAndWidth(VDesignObject* scope, VValueType type, int width);
+
+  // ---- Interpreter (interpreter.cpp): case matching.
+  virtual int compareRegular(const void* value, int width, int size);
+  virtual int compareX(const void* value, int width, int size);
+  virtual int compareZ(const void* value, int width, int size);
+
+  // ---- Accessors (family headers).
+  virtual VObjectList* getEventExprs();
+
+  // ---- Delays (connections.cpp).
+  virtual int32_t evalLong();
+
+  // ---- Accessors (family headers).
+  virtual VDesignObject* getNthExpr(int n);
+
+  // ---- Interpreter (interpreter.cpp).
+  virtual void incapacitate();
+
+  // ---- Accessors (family headers): statements, ranges, declarations.
+  virtual void setNextStmt(VStatement* statement);
+  virtual VStatement* getNextStmt();
+  virtual VDesignObject* getLeftExpr();
+  virtual void setLeftExpr(VDesignObject* expr);
+  virtual VDesignObject* getRightExpr();
+  virtual void setRightExpr(VDesignObject* expr);
+  virtual int32_t getLeft();
+  virtual void setLeft(int32_t value);
+  virtual int32_t getRight();
+  virtual void setRight(int32_t value);
+  virtual int getRangeDirection();
+  virtual void expandRange(VRange* range);
+  virtual VValueType getValueType();
+  virtual const char* getName();
+  virtual VDesignObject* getSimulatedNet();
+  virtual void setSimulatedNet(VDesignObject* net);
+  virtual VDesignObject* getImplicitAssignment();
+
+  // ---- Interpreter (interpreter.cpp): forcing and events of items.
+  virtual void force(VDesignObject* expr);
+  virtual void release();
+  virtual VEvent* getEvalEvent();
+  virtual VEvent* getSetValueEvent();
+  virtual int getForced();
+  virtual void setForced(int flag);
+  virtual void collapse(VDesignObject* net);
+  virtual void setHighConn(VDesignObject* connection);
+  virtual void addDriverToNet(VNetDriver* driver);
+  virtual VDriverList* getDriverList();
+  virtual VTriggerList* getTriggerList();
+  virtual void execTriggerList();
+  virtual void addTrigger(VTrigger* trigger);
+  virtual void removeTrigger(VTrigger* trigger);
+
+  // ---- Accessors (family headers): operands, instances, gates, items.
+  virtual VObjectList* getExprs();
+  virtual VObjectList* getConnections();
+  virtual void setConnections(VObjectList* list);
+  virtual const char* getPortName();
+  virtual int getPosition();
+  virtual void setPosition(int n);
+  virtual void setViewName(const char* name);
+  virtual void setStmt(VStatement* statement);
+  virtual VStatement* getStmt();
+  virtual const char* getViewName();
+  virtual void setParameters(VObjectList* list);
+  virtual VObjectList* getParameters();
+  virtual void setExprs(VObjectList* list);
+  virtual void setDriveStrength(VDriveStrength* strength);
+  virtual VDriveStrength* getDriveStrength();
+  virtual int getOneStrength();
+  virtual void setOneStrength(int strength);
+  virtual int getZeroStrength();
+  virtual void setZeroStrength(int strength);
+  virtual void setGateType(int type);
+  virtual int getGateType();
+  virtual const char* getGateName();
+  virtual void setScope(VDesignObject* scope);
+  virtual VDesignObject* getScope();
+  virtual void setDelay(VDelay* delay);
+  virtual VDelay* getDelay();
+  virtual void setChargeStrength(int strength);
+  virtual int getChargeStrength();
+  virtual void setUsed(int flag);
+  virtual int getUsed();
+  virtual void setRange(VRange* range);
+  virtual VRange* getRange();
+  virtual void setMemoryRange(VRange* range);
+  virtual VRange* getMemoryRange();
+  virtual void setDirection(int direction);
+  virtual int getDirection();
+  virtual int hasXZ(int xAllowed);
+  virtual int isDefined();
+  virtual void setExpr(VDesignObject* expr);
+  virtual VDesignObject* getExpr();
+  virtual void setLhs(VDesignObject* expr);
+  virtual VDesignObject* getLhs();
+  virtual void setRhs(VDesignObject* expr);
+  virtual VDesignObject* getRhs();
+
+  // ---- Verilog writer (verilog_writer.cpp).
+  virtual void dump(std::ostream& os);
+
+  // ---- Interpreter (interpreter.cpp): evaluation of items.
+  virtual void eval();
+  virtual void setValue();
+  virtual int getSensitive();
+  virtual void setSensitive(int flag);
+
+  // ---- Accessors (family headers): value buffers of declarations.
+  virtual void* getPreviousAddress();
+  virtual void setPreviousAddress(void* buffer);
+  virtual void* getCurrentAddress();
+  virtual void setCurrentAddress(void* buffer);
+  virtual void* getNextAddress();
+  virtual void setNextAddress(void* buffer);
+  virtual void* getMemoryAddress();
+  virtual void setMemoryAddress(void* buffer);
+
+  // ---- Accessors (family headers): constants and expressions.
+  virtual int32_t getDecimalNumber();
+  virtual void setDecimalNumber(int32_t value);
+  virtual const char* getString();
+  virtual double getFloatingNumber();
+  virtual int getBase();
+  virtual const char* getRepresentation();
+  virtual int getNumberWidth();
+  virtual int getWasWidthed();
+  virtual int32_t getIndex();
+  virtual int32_t getIndexLeft();
+  virtual int32_t getIndexRight();
+  virtual VValueType getType();
+  virtual int getWidth();
+  virtual int getSize();
+  virtual int getMinWidth();
+  virtual int getExpDirection();
+  virtual void* getAddress();
+  virtual void setType(VValueType type);
+  virtual VValueType getSubType();
+  virtual int getOp();
+  virtual void setOp(int code);
+
+  // ---- Accessors (family headers): timing checks and specify paths.
+  virtual int getTCType();
+  virtual void setTCType(int type);
+  virtual VObjectList* getIns();
+  virtual void setIns(VObjectList* list);
+  virtual VObjectList* getOuts();
+  virtual void setOuts(VObjectList* list);
+  virtual VObjectList* getDelays();
+  virtual void setDelays(VObjectList* list);
+  virtual VDesignObject* getDataIn();
+  virtual void setDataIn(VDesignObject* expr);
+  virtual int getPolarity();
+  virtual void setPolarity(int polarity);
+  virtual int getDataPolarity();
+  virtual void setDataPolarity(int polarity);
+  virtual int getEdgePolarity();
+  virtual void setEdgePolarity(int polarity);
+  virtual int getConnection();
+  virtual void setConnection(int value);
+
+  // ---- Accessors (expressions.cpp): the operator table.
+  virtual int getPrecedence();
+  virtual const char* getOperatorString();
+
+  // ---- Verilog writer (verilog_writer.cpp).
+  virtual void printParenOn(std::ostream& os, int precedence);
+
+  // ---- Expression queries (expressions.cpp, references.cpp).
+  virtual int hasType(int kind);
+  virtual int hasDirection(int direction);
+  virtual int isConstant();
+  virtual int isString();
+  virtual int isReference();
+  virtual int isDottedReference();
+  virtual int isNonWidthedNumber();
+
+  // ---- Resolution (resolve.cpp): expression checks.
+  virtual void checkRValue();
+  virtual void checkEventExpr();
+  virtual void checkProceduralLValue(VDesignObject* scope);
+  virtual void checkContinuousLValue(VDesignObject* scope);
+
+  // ---- Value access (value_access.cpp).
+  virtual void interpretGetValue();
+  virtual void interpretSetValue();
+
+  // ---- Interpreter (interpreter.cpp): drivers.
+  virtual void addDriver(VDesignObject* item, int offset);
+
+  // ---- Accessors (family headers): primitive tables.
+  virtual int getTableType();
+  virtual void setTableType(int type);
+  virtual VCombinationalTable* getCombinationalTable();
+  virtual void setCombinationalTable(VCombinationalTable* table);
+  virtual VSequentialTable* getSequentialTable();
+  virtual void setSequentialTable(VSequentialTable* table);
+  virtual VEdgeTable* getEdgeTable();
+  virtual void setEdgeTable(VEdgeTable* table);
+
+  VNodeInfo* nodeInfo;
+  VDesignObject* scope;  // the module current when the object was built
+};
+
+// Checked downcast: several classes share a kind, so the class is tested,
+// never the kind number.
+template <class T>
+T* objectCast(VDesignObject* object) {
+  return dynamic_cast<T*>(object);
+}
+
+// The copy protocol: a fresh object of the class, filled from the source.
+template <class T>
+T* cloneAs(VDesignObject* source, VDesignObject* scope) {
+  T* copy = new T();
+  copy->copyFrom(source, scope);
+  return copy;
+}
+
+VDesignObject* cloneObject(VDesignObject* object, VDesignObject* scope);
+VObjectList* cloneList(VObjectList* list, VDesignObject* scope);
+
+#endif

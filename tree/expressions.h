@@ -1,0 +1,413 @@
+#ifndef TESSARY_TREE_EXPRESSIONS_H
+#define TESSARY_TREE_EXPRESSIONS_H
+
+// Expression classes: the base, conversions, constants and operators.
+// References, selects and calls are in tree/references.h.
+
+#include <cstdint>
+
+#include "tree/design_object.h"
+#include "tree/object_list.h"
+#include "tree/routines.h"
+
+class VTrigger;
+
+// Operator codes stored in every operator expression.
+enum VOperatorCode : int {
+  OP_NONE = 0,
+  OP_MINTYPMAX = 1,
+  OP_CONDITIONAL = 2,
+  OP_CONCATENATION = 3,
+  OP_MULTIPLE_CONCATENATION = 4,
+  OP_ADD = 5,
+  OP_SUB = 6,
+  OP_MULTIPLY = 7,
+  OP_DIVIDE = 8,
+  OP_MODULUS = 9,
+  OP_BIT_OR = 10,
+  OP_BIT_AND = 11,
+  OP_BIT_XOR = 12,
+  OP_BIT_XNOR = 13,
+  OP_LOGICAL_OR = 14,
+  OP_LOGICAL_AND = 15,
+  OP_LOGICAL_EQUAL = 16,
+  OP_LOGICAL_NOT_EQUAL = 17,
+  OP_IDENTICAL = 18,
+  OP_NOT_IDENTICAL = 19,
+  OP_LESS = 20,
+  OP_LESS_EQUAL = 21,
+  OP_GREATER = 22,
+  OP_GREATER_EQUAL = 23,
+  OP_LEFT_SHIFT = 24,
+  OP_RIGHT_SHIFT = 25,
+  OP_UNARY_ADD = 26,
+  OP_UNARY_SUB = 27,
+  OP_BIT_NOT = 28,
+  OP_LOGICAL_NOT = 29,
+  OP_REDUCE_OR = 30,
+  OP_REDUCE_NOR = 31,
+  OP_REDUCE_AND = 32,
+  OP_REDUCE_NAND = 33,
+  OP_REDUCE_XOR = 34,
+  OP_REDUCE_XNOR = 35,
+  OP_POSEDGE = 36,
+  OP_NEGEDGE = 37,
+  OP_EDGE = 38,
+  OP_SPEC_AND = 39,
+  OP_EVENT_OR = 40,
+  OP_COUNT = 41,
+};
+
+// Text and precedence of an operator code; "???" and 200 outside the table.
+const char* operatorText(int code);
+int operatorPrecedence(int code);
+
+// Base codes of based numbers.
+enum VNumberBase : int { BASE_HEX = 0, BASE_DECIMAL = 1, BASE_OCTAL = 2, BASE_BINARY = 3, BASE_OTHER = 7 };
+
+// Width stores are cut to the max_var_width option (default 10000).
+int clampWidth(int width);
+
+class VExpr : public VDesignObject {
+ public:
+  VExpr() : VDesignObject(KIND_UNSET) {}
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printBriefOn(std::ostream& os) override;
+  int report(int number, const char* detail) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  VValueType getType() override { return valueType; }
+  void setType(VValueType type) override { valueType = type; }
+  int getWidth() override { return width; }
+  int getSize() override { return size; }
+  void* getAddress() override { return value; }
+  int getMinWidth() override { return getWidth(); }
+  int getPrecedence() override { return 200; }
+  const char* getOperatorString() override { return "???"; }
+  int hasXZ(int xAllowed) override { return 0; }
+  int hasType(int kind) override { return 0; }
+  int hasDirection(int direction) override { return 0; }
+  int isConstant() override { return 0; }
+  int isString() override { return 0; }
+  int isReference() override { return 0; }
+  int isDottedReference() override { return 0; }
+  int isNonWidthedNumber() override { return 0; }
+  void checkProceduralLValue(VDesignObject* scope) override;
+  void checkContinuousLValue(VDesignObject* scope) override;
+
+  void setWidthClamped(int w) { width = clampWidth(w); }
+  void setSize(int bytes) { size = bytes; }
+
+  int32_t width = 0;
+  int32_t size = 0;
+  VValueType valueType = VALUE_NONE;
+  void* value = nullptr;
+};
+
+class VConversion : public VExpr {
+ public:
+  VConversion() : VConversion(nullptr, VALUE_NONE, 0) {}
+  VConversion(VDesignObject* expr, VValueType type, int width);
+
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  int hasXZ(int xAllowed) override;
+  int getExpDirection() override;
+  int hasType(int kind) override;
+  int hasDirection(int direction) override;
+  int isConstant() override;
+  void checkRValue() override;
+  void checkProceduralLValue(VDesignObject* scope) override;
+  void checkContinuousLValue(VDesignObject* scope) override;
+  void addDriver(VDesignObject* item, int offset) override;
+  VDesignObject* getExpr() override { return inner; }
+  void setExpr(VDesignObject* expr) override { inner = expr; }
+
+  VConvertRoutine setBackRoutine = noConvertRoutine;
+  VConvertRoutine convertRoutine = noConvertRoutine;
+  VDesignObject* inner;
+  void* innerValue = nullptr;
+};
+
+// Constants are shared by copies, never copied.
+class VConstExpr : public VExpr {
+ public:
+  VDesignObject* clone(VDesignObject* scope) override { return this; }
+  int isConstant() override { return 1; }
+  void addTrigger(VTrigger* trigger) override {}
+  void removeTrigger(VTrigger* trigger) override {}
+  void addDriver(VDesignObject* item, int offset) override {}
+  void checkRValue() override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void interpretSetValue() override;
+};
+
+class VDecimalNumber : public VConstExpr {
+ public:
+  explicit VDecimalNumber(int32_t value = 0);
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  int32_t getDecimalNumber() override { return number; }
+  void setDecimalNumber(int32_t v) override { number = v; }
+  int getMinWidth() override;
+  int isNonWidthedNumber() override { return 1; }
+
+  int32_t number;
+};
+
+class VBasedNumber : public VConstExpr {
+ public:
+  VBasedNumber(int baseCode = BASE_HEX, const char* digitText = nullptr);
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  int getBase() override { return base; }
+  const char* getRepresentation() override { return digits; }
+  int getNumberWidth() override { return numberWidth; }
+  int getWasWidthed() override { return sized; }
+  int getMinWidth() override { return sized ? numberWidth : 32; }
+  int isNonWidthedNumber() override { return !sized; }
+  int hasXZ(int xAllowed) override;
+
+  // The front end marks a sized number with its size.
+  void setNumberWidth(int w) { numberWidth = w; }
+  void setWasWidthed(int flag) { sized = flag; }
+
+  const char* digits;
+  int32_t base;
+  int32_t numberWidth = 32;
+  int32_t sized = 0;
+};
+
+class VRealNumber : public VConstExpr {
+ public:
+  explicit VRealNumber(double value = 0.0);
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  double getFloatingNumber() override { return real; }
+
+  double real;
+};
+
+class VStringConst : public VConstExpr {
+ public:
+  explicit VStringConst(const char* t = nullptr);
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  const char* getString() override { return text; }
+  int isString() override { return 1; }
+
+  const char* text;
+};
+
+class VOperator : public VExpr {
+ public:
+  VOperator(int code, VObjectList* list) : op(code), operands(list) {}
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  int getOp() override { return op; }
+  void setOp(int code) override { op = code; }
+  VObjectList* getExprs() override { return operands; }
+  void setExprs(VObjectList* list) override { operands = list; }
+  VValueType getSubType() override { return operandType; }
+  int getMinWidth() override;
+  int getPrecedence() override { return operatorPrecedence(op); }
+  const char* getOperatorString() override { return operatorText(op); }
+  int isConstant() override;
+  int hasXZ(int xAllowed) override;
+  int hasType(int kind) override;
+  int hasDirection(int direction) override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void addDriver(VDesignObject* item, int offset) override {}
+
+  void computeOperandTypeAndWidth(int minimumWidth);
+  void convertOperands(VValueType type, int w);
+  int maxOperandWidth();
+  int getOperandWidth() const { return operandWidth; }
+  VDesignObject* operand(int i) const { return operands ? operands->at(i) : nullptr; }
+  int operandCount() const { return operands ? operands->count : 0; }
+
+  int32_t op;
+  VObjectList* operands;
+  VValueType operandType = VALUE_NONE;
+  int32_t operandWidth = 0;
+};
+
+class VMinTypMax : public VOperator {
+ public:
+  VMinTypMax(int code = OP_MINTYPMAX, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+
+  void* minValue = nullptr;
+  void* typValue = nullptr;
+  void* maxValue = nullptr;
+};
+
+class VBinaryOp : public VOperator {
+ public:
+  VBinaryOp(int code, VObjectList* list) : VOperator(code, list) {}
+
+  void* leftValue = nullptr;
+  void* rightValue = nullptr;
+};
+
+class VArithmeticOp : public VBinaryOp {
+ public:
+  VArithmeticOp(int code = OP_ADD, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VBinaryRoutine routine = noBinaryRoutine;
+};
+
+class VBitwiseOp : public VBinaryOp {
+ public:
+  VBitwiseOp(int code = OP_BIT_OR, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VBinaryRoutine routine = noBinaryRoutine;
+};
+
+class VLogicalOp : public VBinaryOp {
+ public:
+  VLogicalOp(int code = OP_LOGICAL_OR, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VBinaryRoutine routine = noBinaryRoutine;
+};
+
+class VRelationalOp : public VBinaryOp {
+ public:
+  VRelationalOp(int code = OP_LOGICAL_EQUAL, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VBinaryRoutine routine = noBinaryRoutine;
+};
+
+class VSpecAndOp : public VBinaryOp {
+ public:
+  explicit VSpecAndOp(VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+};
+
+class VEventOrOp : public VBinaryOp {
+ public:
+  explicit VEventOrOp(VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void checkEventExpr() override;
+};
+
+class VConditionalOp : public VBinaryOp {
+ public:
+  VConditionalOp(int code = OP_CONDITIONAL, VDesignObject* cond = nullptr, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VDesignObject* getExpr() override { return condition; }
+  void setExpr(VDesignObject* expr) override { condition = expr; }
+  int isConstant() override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+
+  VDesignObject* condition;
+  void* conditionValue = nullptr;
+  int32_t conditionWidth = 0;
+  VConditionRoutine conditionRoutine = noConditionRoutine;
+  VMergeRoutine mergeRoutine = noMergeRoutine;
+};
+
+class VUnaryOp : public VOperator {
+ public:
+  VUnaryOp(int code, VObjectList* list) : VOperator(code, list) {}
+
+  void* operandValue = nullptr;
+};
+
+class VUnaryArithOp : public VUnaryOp {
+ public:
+  VUnaryArithOp(int code = OP_UNARY_SUB, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VUnaryRoutine routine = noUnaryRoutine;
+};
+
+class VBitNotOp : public VUnaryOp {
+ public:
+  VBitNotOp(int code = OP_BIT_NOT, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VUnaryRoutine routine = noUnaryRoutine;
+};
+
+class VLogicalNotOp : public VUnaryOp {
+ public:
+  VLogicalNotOp(int code = OP_LOGICAL_NOT, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VUnaryRoutine routine = noUnaryRoutine;
+};
+
+class VReductionOp : public VUnaryOp {
+ public:
+  VReductionOp(int code = OP_REDUCE_OR, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VUnaryRoutine routine = noUnaryRoutine;
+};
+
+class VEdgeExpr : public VUnaryOp {
+ public:
+  VEdgeExpr(unsigned char edgeCode = 0, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  unsigned char getEdge() override { return edge; }
+  void setEdge(unsigned char code) override { edge = code; }
+  void checkEventExpr() override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void eval() override;
+
+  // The transitions this expression fires on: its edge mask, or for a mask
+  // of 0 the one that a posedge or negedge code implies.
+  unsigned char firingMask() const;
+
+  unsigned char edge;
+  VTrigger* edgeTarget = nullptr;
+  VTrigger* edgeTrigger = nullptr;
+};
+
+// The transition bit of a change from one logic value to another; Z counts
+// as X, and no change gives 0.
+unsigned char edgeTransition(unsigned char from, unsigned char to);
+
+class VMultipleConcatenation : public VUnaryOp {
+ public:
+  VMultipleConcatenation(int code = OP_MULTIPLE_CONCATENATION, VDesignObject* count = nullptr,
+                         VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VDesignObject* getExpr() override { return repeat; }
+  void setExpr(VDesignObject* expr) override { repeat = expr; }
+  void addDriver(VDesignObject* item, int offset) override;
+
+  VDesignObject* repeat;
+  int32_t repeatCount = 0;
+};
+
+class VShiftOp : public VUnaryOp {
+ public:
+  VShiftOp(int code = OP_LEFT_SHIFT, VDesignObject* count = nullptr, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VDesignObject* getExpr() override { return shift; }
+  void setExpr(VDesignObject* expr) override { shift = expr; }
+  int isConstant() override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+
+  VDesignObject* shift;
+  void* shiftValue = nullptr;
+  int32_t shiftWidth = 0;
+  VShiftRoutine routine = noShiftRoutine;
+};
+
+class VConcatenation : public VOperator {
+ public:
+  VConcatenation(int code = OP_CONCATENATION, VObjectList* list = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  int getExpDirection() override;
+  void addDriver(VDesignObject* item, int offset) override;
+};
+
+#endif

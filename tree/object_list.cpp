@@ -1,0 +1,66 @@
+#include "tree/object_list.h"
+
+#include <cstring>
+
+#include "tree/arena.h"
+#include "tree/design_object.h"
+
+VObjectList::VObjectList(int n) {
+  if (n < 0) n = 0;
+  count = n;
+  capacity = n + 10;
+  items = new VDesignObject*[capacity]();
+}
+
+VObjectList* VObjectList::copyOf(const VObjectList* other) {
+  VObjectList* copy = new VObjectList(0);
+  delete[] copy->items;
+  copy->items = nullptr;
+  copy->count = copy->capacity = other ? other->count : 0;
+  if (copy->count) {
+    copy->items = new VDesignObject*[copy->capacity];
+    std::memcpy(copy->items, other->items, sizeof(VDesignObject*) * copy->count);
+  }
+  return copy;
+}
+
+VObjectList::~VObjectList() { delete[] items; }
+
+int VObjectList::append(VDesignObject* object) {
+  if (count == capacity) {
+    VDesignObject** grown = new VDesignObject*[capacity + 10]();
+    if (count) std::memcpy(grown, items, sizeof(VDesignObject*) * count);
+    delete[] items;
+    items = grown;
+    capacity += 10;
+  }
+  items[count] = object;
+  return ++count;
+}
+
+void VObjectList::replace(VDesignObject* oldObject, VDesignObject* newObject) {
+  for (int i = 0; i < count; ++i)
+    if (items[i] == oldObject) items[i] = newObject;
+}
+
+void VObjectList::convertAll(VValueType type, int width) {
+  for (int i = 0; i < count; ++i) {
+    VDesignObject* element = items[i];
+    if (!element) continue;
+    items[i] = convertExpr(element, type, width ? width : element->getWidth());
+  }
+}
+
+int VObjectList::incapacitateAll() {
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!items[i]) continue;
+    items[i]->incapacitate();
+    ++n;
+  }
+  return n;
+}
+
+VObjectListIterator VObjectListIterator::ofObjects(VDesignObject* scopeObject) {
+  return VObjectListIterator(scopeObject->getObjects());
+}

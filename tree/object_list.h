@@ -1,0 +1,52 @@
+#ifndef TESSARY_TREE_OBJECT_LIST_H
+#define TESSARY_TREE_OBJECT_LIST_H
+
+// The growable pointer array that every class uses for its children. Lists
+// live in the general heap; their elements live in the arena.
+
+#include <cstdint>
+
+#include "tree/value_type.h"
+
+class VDesignObject;
+
+class VObjectList {
+ public:
+  explicit VObjectList(int n = 0);
+  static VObjectList* copyOf(const VObjectList* other);
+  // Frees the array only: the elements are arena objects shared with copies.
+  ~VObjectList();
+  VObjectList(const VObjectList&) = delete;
+  VObjectList& operator=(const VObjectList&) = delete;
+
+  int append(VDesignObject* object);
+  void replace(VDesignObject* oldObject, VDesignObject* newObject);
+  void convertAll(VValueType type, int width);
+  int incapacitateAll();
+
+  int size() const { return count; }
+  int getCapacity() const { return capacity; }
+  VDesignObject* at(int i) const { return i >= 0 && i < count ? items[i] : nullptr; }
+  void set(int i, VDesignObject* object) {
+    if (i >= 0 && i < count) items[i] = object;
+  }
+
+  VDesignObject** items = nullptr;
+  int32_t count = 0;
+  int32_t capacity = 0;
+};
+
+// Reads count on every step, so elements appended during a walk are reached.
+class VObjectListIterator {
+ public:
+  explicit VObjectListIterator(const VObjectList* l) : list(l) {}
+  static VObjectListIterator ofObjects(VDesignObject* scopeObject);
+
+  bool more() const { return list && index < list->count; }
+  VDesignObject* next() { return more() ? list->items[index++] : nullptr; }
+
+  int32_t index = 0;
+  const VObjectList* list;
+};
+
+#endif

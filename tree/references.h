@@ -1,0 +1,201 @@
+#ifndef TESSARY_TREE_REFERENCES_H
+#define TESSARY_TREE_REFERENCES_H
+
+// Expressions that name things declared elsewhere: references, selects and
+// calls, and the structural comparison of expression trees.
+
+#include <cstdint>
+#include <vector>
+
+#include "tree/expressions.h"
+
+class VRange;
+class VSystemFunction;
+
+class VReference : public VExpr {
+ public:
+  VDesignObject* getObject() override { return object; }
+  int getExpDirection() override;
+  int hasType(int kind) override;
+  int hasDirection(int direction) override;
+  int isConstant() override;
+  int isString() override;
+  int isReference() override { return 1; }
+  int hasXZ(int xAllowed) override;
+  void setCollapsable(int flag) override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void addDriver(VDesignObject* item, int offset) override;
+
+  // Bound by the resolution or link pass.
+  void setObject(VDesignObject* declaration) { object = declaration; }
+
+  void* currentValue = nullptr;
+  void* nextValue = nullptr;
+  VDesignObject* object = nullptr;
+};
+
+class VIdentifier : public VReference {
+ public:
+  explicit VIdentifier(const char* n = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  const char* getName() override { return name; }
+
+  const char* name;
+};
+
+class VDottedIdentifier : public VReference {
+ public:
+  VDottedIdentifier() : VDottedIdentifier(std::vector<const char*>()) {}
+  explicit VDottedIdentifier(std::vector<const char*> nameParts);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  // The parts joined by "."; built once.
+  const char* getName() override;
+  int isDottedReference() override { return 1; }
+
+  std::vector<const char*> parts;
+  char* joinedName = nullptr;
+};
+
+class VBitSelect : public VExpr {
+ public:
+  VBitSelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VDesignObject* getReference() override { return target; }
+  VDesignObject* getExpr() override { return index; }
+  void setExpr(VDesignObject* expr) override { index = expr; }
+  int32_t getIndex() override { return indexValue; }
+  int getExpDirection() override;
+  int hasType(int kind) override;
+  int hasDirection(int direction) override;
+  int isConstant() override;
+  void setCollapsable(int flag) override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void addDriver(VDesignObject* item, int offset) override;
+
+  VDesignObject* target;
+  VDesignObject* index;
+  void* baseValue = nullptr;
+  void* indexBuffer = nullptr;
+  int32_t indexWidth = 0;
+  int32_t indexValue = 0;
+  int32_t bitOffset = 0;
+  int32_t declaredLeft = 0;
+  int32_t declaredRight = 0;
+  VSelectGetRoutine getRoutine = noSelectGetRoutine;
+  VSelectSetRoutine setRoutine = noSelectSetRoutine;
+};
+
+class VMemorySelect : public VExpr {
+ public:
+  VMemorySelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VDesignObject* getReference() override { return target; }
+  VDesignObject* getExpr() override { return index; }
+  void setExpr(VDesignObject* expr) override { index = expr; }
+  int32_t getIndex() override { return indexValue; }
+  int getExpDirection() override;
+  int hasType(int kind) override;
+  int hasDirection(int direction) override;
+  int isConstant() override { return 0; }
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void addDriver(VDesignObject* item, int offset) override {}
+
+  VDesignObject* target;
+  VDesignObject* index;
+  void* memoryStorage = nullptr;
+  void* addressBuffer = nullptr;
+  int32_t addressWidth = 0;
+  int32_t indexValue = 0;
+  int32_t memoryLeft = 0;
+  int32_t memoryRight = 0;
+  VMemoryGetRoutine getRoutine = noMemoryGetRoutine;
+  VMemorySetRoutine setRoutine = noMemorySetRoutine;
+};
+
+class VPartSelect : public VExpr {
+ public:
+  VPartSelect(VDesignObject* targetRef = nullptr, VRange* r = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VDesignObject* getReference() override { return target; }
+  VRange* getRange() override { return range; }
+  void setRange(VRange* r) override { range = r; }
+  int32_t getIndexLeft() override { return leftIndex; }
+  int32_t getIndexRight() override { return rightIndex; }
+  int getExpDirection() override;
+  int hasType(int kind) override;
+  int hasDirection(int direction) override;
+  int isConstant() override;
+  void setCollapsable(int flag) override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void addDriver(VDesignObject* item, int offset) override;
+
+  VDesignObject* target;
+  VRange* range;
+  void* baseValue = nullptr;
+  int32_t declaredLeft = 0;
+  int32_t declaredRight = 0;
+  VSelectGetRoutine getRoutine = noSelectGetRoutine;
+  VSelectSetRoutine setRoutine = noSelectSetRoutine;
+  int32_t leftIndex = 0;
+  int32_t rightIndex = 0;
+};
+
+class VSysFunctionCall : public VExpr {
+ public:
+  VSysFunctionCall(const char* n = nullptr, VObjectList* args = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  const char* getName() override { return name; }
+  VObjectList* getExprs() override { return arguments; }
+  void setExprs(VObjectList* list) override { arguments = list; }
+  VDesignObject* getScope() override { return callScope; }
+  void setScope(VDesignObject* s) override { callScope = s; }
+  int hasType(int kind) override;
+  int hasDirection(int direction) override { return 0; }
+  int isConstant() override { return 0; }
+  int hasXZ(int xAllowed) override { return 0; }
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void addDriver(VDesignObject* item, int offset) override {}
+
+  const char* name;
+  VObjectList* arguments;
+  VSystemFunction* function = nullptr;
+  VDesignObject* callScope = nullptr;
+};
+
+class VFunctionCall : public VExpr {
+ public:
+  VFunctionCall(VDesignObject* functionRef = nullptr, VObjectList* args = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VDesignObject* getReference() override { return reference; }
+  VObjectList* getExprs() override { return arguments; }
+  void setExprs(VObjectList* list) override { arguments = list; }
+  int hasType(int kind) override;
+  int hasDirection(int direction) override { return 0; }
+  int isConstant() override { return 0; }
+  int hasXZ(int xAllowed) override { return 0; }
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void addDriver(VDesignObject* item, int offset) override {}
+
+  VDesignObject* function = nullptr;
+  VDesignObject* reference;
+  VObjectList* arguments;
+};
+
+// 0 when the two trees have the same structure; nonzero when they differ.
+int exprsDiffer(VDesignObject* x, VDesignObject* y);
+int exprListsDiffer(VObjectList* a, VObjectList* b);
+
+#endif

@@ -1,0 +1,27 @@
+// The resolution pass: binding names, settling widths and value types, and
+// the semantic checks of expressions.
+//   expressions: l-value checks, conversions, constants, event expressions
+
+#include "driver/message_ids.h"
+#include "tree/expressions.h"
+
+// ---- Expressions.
+
+void VExpr::checkProceduralLValue(VDesignObject* scopeArg) { report(ERR_ILLEGAL_PROCEDURAL_LVALUE, nullptr); }
+
+void VExpr::checkContinuousLValue(VDesignObject* scopeArg) { report(ERR_ILLEGAL_CONTINUOUS_LVALUE, nullptr); }
+
+void VConversion::resolve(VDesignObject* scopeArg) { inner->resolve(scopeArg); }
+
+void VConversion::checkRValue() { inner->checkRValue(); }
+
+void VConversion::checkProceduralLValue(VDesignObject* scopeArg) { inner->checkProceduralLValue(scopeArg); }
+
+void VConversion::checkContinuousLValue(VDesignObject* scopeArg) { inner->checkContinuousLValue(scopeArg); }
+
+void VConstExpr::checkRValue() {}
+
+// Edges and event-or lists belong in event controls.
+void VEdgeExpr::checkEventExpr() {}
+
+void VEventOrOp::checkEventExpr() {}

@@ -1,0 +1,72 @@
+#include "tree/symbol_table.h"
+
+#include <cstring>
+
+VSymbolTable::VSymbolTable(int32_t initialSize) { rehash(initialSize > 0 ? initialSize : 1); }
+
+VSymbolTable::~VSymbolTable() {
+  delete[] keys;
+  delete[] values;
+  delete[] hashes;
+}
+
+uint32_t VSymbolTable::fullHash(const char* name) {
+  const std::size_t length = std::strlen(name);
+  uint32_t h = static_cast<uint32_t>(length);
+  unsigned shift = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    // Characters count as signed bytes: 128 and above add a negative amount.
+    const int32_t c = static_cast<signed char>(name[i]);
+    h += static_cast<uint32_t>(c) << shift;
+    shift = (shift + 4) % 16;
+  }
+  return h;
+}
+
+uint32_t VSymbolTable::hash(const char* name) {
+  lastHash = fullHash(name);
+  return lastHash % static_cast<uint32_t>(size);
+}
+
+VDesignObject* VSymbolTable::find(const char* name) {
+  lastIndex = static_cast<int32_t>(hash(name));
+  for (int32_t probes = 0; probes < size; ++probes) {
+    if (!keys[lastIndex]) return nullptr;
+    if (hashes[lastIndex] == lastHash && std::strcmp(keys[lastIndex], name) == 0) return values[lastIndex];
+    lastIndex = (lastIndex + 1) % size;
+  }
+  return nullptr;
+}
+
+int32_t VSymbolTable::insert(const char* name, VDesignObject* object) {
+  if (static_cast<double>(entries) / size > 0.8) {
+    rehash(2 * size);
+    find(name);
+  }
+  keys[lastIndex] = name;
+  values[lastIndex] = object;
+  hashes[lastIndex] = lastHash;
+  return ++entries;
+}
+
+void VSymbolTable::setValueAtLastProbe(VDesignObject* object) { values[lastIndex] = object; }
+
+void VSymbolTable::rehash(int32_t newSize) {
+  const char** oldKeys = keys;
+  VDesignObject** oldValues = values;
+  uint32_t* oldHashes = hashes;
+  const int32_t oldSize = size;
+  size = newSize;
+  keys = new const char*[newSize]();
+  values = new VDesignObject*[newSize]();
+  hashes = new uint32_t[newSize]();
+  entries = 0;
+  for (int32_t i = 0; i < oldSize; ++i) {
+    if (!oldKeys[i]) continue;
+    find(oldKeys[i]);
+    insert(oldKeys[i], oldValues[i]);
+  }
+  delete[] oldKeys;
+  delete[] oldValues;
+  delete[] oldHashes;
+}
