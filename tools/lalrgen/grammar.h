@@ -2,7 +2,7 @@
 #define TESSARY_TOOLS_LALRGEN_GRAMMAR_H
 
 // A context-free grammar as the table generator reads it from a grammar file
-// (the format is described at the top of each grammar file). Symbols are
+// (the format is described at the top of frontend/verilog.grammar). Symbols are
 // numbered terminals first, by their codes, then nonterminals in the order of
 // their rules; production 0 is the start rule.
 
