@@ -1,0 +1,3 @@
+namespace link_act {
+void _absent() {}
+}  // namespace link_act

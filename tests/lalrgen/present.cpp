@@ -1,0 +1,3 @@
+namespace link_act {
+void _present() {}
+}  // namespace link_act
