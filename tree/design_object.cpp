@@ -172,7 +172,7 @@ void VDesignObject::pliError(const char* operation) {
   printf("Please send the core file and the command line of this run to the support of %s.\n",
          theApp ? theApp->makerName : "the maker");
   fflush(stdout);
-  printf("Write to support@corvane.example and quote the line above.\n");
+  printf("Include the lines above with your report.\n");
   fflush(stdout);
   std::abort();
 }
