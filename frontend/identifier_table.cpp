@@ -73,6 +73,7 @@ int VIdentifierTable::find(const char* text, int length) {
 }
 
 int VIdentifierTable::append(const char* text, int length, int code) {
+  assert(lastHash == hashOf(text, length));
   if (static_cast<int64_t>(count) * 5 > static_cast<int64_t>(capacity) * 4 || lastSlot < 0) {
     rebuild(capacity * 2);
     find(text, length);

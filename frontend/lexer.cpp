@@ -924,9 +924,9 @@ bool VLexer::readTimeValue(int& power) {
   char* start = cur.cursor;
   char* p = start;
   // Reports the text read so far, with the character that broke the form
-  // unless it ends the line.
+  // unless it is a blank or ends the line.
   auto fail = [&](char* stop) {
-    if (!stopsLine(*stop)) ++stop;
+    if (!stopsLine(*stop) && *stop != ' ' && *stop != '\t') ++stop;
     scratch.assign(start, static_cast<size_t>(stop - start));
     directiveMessage(ERR_TIMESCALE, scratch.empty() ? nullptr : scratch.c_str());
     cur.cursor = stop;
