@@ -31,18 +31,18 @@ namespace {
 // Character classes and first-character kinds
 
 enum : uint16_t {
-  CC_WHITE = 1 << 0,        // 0-32 except 26, and 128-254
-  CC_IDSTART = 1 << 1,      // letters and "_"
-  CC_IDCHAR = 1 << 2,       // letters, digits, "_" and "$"
-  CC_NUMCHAR = 1 << 3,      // digits and "_"
-  CC_LINESTOP = 1 << 4,     // ends a line comment or a string: 10-13, 26, 127, 255
-  CC_PRINT = 1 << 5,        // "!" to "~": characters of an escaped name
-  CC_BIN = 1 << 6,          // digits of the bases, each with x X z Z ? _
+  CC_WHITE = 1 << 0,     // 0-32 except 26, and 128-254
+  CC_IDSTART = 1 << 1,   // letters and "_"
+  CC_IDCHAR = 1 << 2,    // letters, digits, "_" and "$"
+  CC_NUMCHAR = 1 << 3,   // digits and "_"
+  CC_LINESTOP = 1 << 4,  // ends a line comment or a string: 10-13, 26, 127, 255
+  CC_PRINT = 1 << 5,     // "!" to "~": characters of an escaped name
+  CC_BIN = 1 << 6,       // digits of the bases, each with x X z Z ? _
   CC_OCT = 1 << 7,
   CC_DEC = 1 << 8,
   CC_HEX = 1 << 9,
-  CC_MACRONAME = 1 << 10,   // letters, digits and "_"
-  CC_COMMENTSTOP = 1 << 11, // stops the run of a block comment: * line end 26 127 255
+  CC_MACRONAME = 1 << 10,    // letters, digits and "_"
+  CC_COMMENTSTOP = 1 << 11,  // stops the run of a block comment: * line end 26 127 255
 };
 
 enum VCharKind : uint8_t {
@@ -76,9 +76,9 @@ constexpr int T(const char* spelling) { return checkedTerminal(spelling); }
 struct VCharTables {
   uint16_t cls[256];
   uint8_t kind[256];
-  uint8_t single[256];    // code of a one-character operator of kind K_SINGLE
-  uint8_t table[256];     // code in primitive-table mode, 0 for none
-  uint16_t baseMask[256]; // digit class of a base letter, 0 for none
+  uint8_t single[256];     // code of a one-character operator of kind K_SINGLE
+  uint8_t table[256];      // code in primitive-table mode, 0 for none
+  uint16_t baseMask[256];  // digit class of a base letter, 0 for none
 
   constexpr VCharTables() : cls(), kind(), single(), table(), baseMask() {
     for (int c = 0; c < 256; ++c) {
@@ -296,8 +296,7 @@ int VLexer::lex() {
         cur.cursor = p;
         continue;
 
-      case K_EOF:
-        return TOKEN_EOF;
+      case K_EOF: return TOKEN_EOF;
 
       case K_SLASH:
         if (*q == '/') {
@@ -437,9 +436,7 @@ int VLexer::lex() {
         continue;
       }
 
-      case K_SINGLE:
-        code = ct.single[c];
-        break;
+      case K_SINGLE: code = ct.single[c]; break;
 
       case K_AMP:
         if (*q == '&') {
@@ -573,9 +570,7 @@ int VLexer::lex() {
         }
         break;
 
-      default:
-        code = TOKEN_LEXICAL_ERROR;
-        break;
+      default: code = TOKEN_LEXICAL_ERROR; break;
     }
     cur.cursor = q;
     if (ifdefs.isSkipping() || !tokensEnabled) continue;
@@ -656,38 +651,19 @@ void VLexer::rewriteDumpvars(char* p) {
 void VLexer::directive(char* name, int length) {
   const VDirectiveAction action = findDirective(name, length);
   switch (action) {
-    case DIRECTIVE_ELSE:
-      ifdefResult(ifdefs.doElse(), "`else");
-      return;
-    case DIRECTIVE_ENDIF:
-      ifdefResult(ifdefs.doEndif(), "`endif");
-      return;
-    case DIRECTIVE_ENDPROTECTED:
-      ifdefResult(ifdefs.endProtected(), "`endprotected");
-      return;
-    case DIRECTIVE_IFDEF:
-      ifdefDirective();
-      return;
-    default:
-      break;
+    case DIRECTIVE_ELSE: ifdefResult(ifdefs.doElse(), "`else"); return;
+    case DIRECTIVE_ENDIF: ifdefResult(ifdefs.doEndif(), "`endif"); return;
+    case DIRECTIVE_ENDPROTECTED: ifdefResult(ifdefs.endProtected(), "`endprotected"); return;
+    case DIRECTIVE_IFDEF: ifdefDirective(); return;
+    default: break;
   }
   if (ifdefs.isSkipping()) return;
   switch (action) {
-    case DIRECTIVE_PROTECTED:
-      protectedRegion();
-      return;
-    case DIRECTIVE_DEFINE:
-      defineMacro();
-      return;
-    case DIRECTIVE_UNDEF:
-      undefineMacro();
-      return;
-    case DIRECTIVE_FILE:
-      fileDirective();
-      return;
-    case DIRECTIVE_INCLUDE:
-      includeFile();
-      return;
+    case DIRECTIVE_PROTECTED: protectedRegion(); return;
+    case DIRECTIVE_DEFINE: defineMacro(); return;
+    case DIRECTIVE_UNDEF: undefineMacro(); return;
+    case DIRECTIVE_FILE: fileDirective(); return;
+    case DIRECTIVE_INCLUDE: includeFile(); return;
     case DIRECTIVE_CELLDEFINE:
       inCelldefine = 1;
       skipToEndOfLine();
@@ -706,11 +682,8 @@ void VLexer::directive(char* name, int length) {
       timescalePrecision = 0;
       skipToEndOfLine();
       return;
-    case DIRECTIVE_TIMESCALE:
-      timescale();
-      return;
-    default:
-      break;
+    case DIRECTIVE_TIMESCALE: timescale(); return;
+    default: break;
   }
   MacroDef* m = macros ? macros->find(name, length) : nullptr;
   if (!m) {
@@ -816,8 +789,8 @@ void VLexer::defineMacro() {
         memcmp(old->getText(), text.data(), text.size()) == 0)
       return;
     scratch.assign(name.data(), name.size());
-    reportMessageWithNote(WARN_RDFN_MACRO, scratch.c_str(), cur.fileName, parserLine, "Previous definition at: ",
-                          old->fileName(), old->getLine());
+    reportMessageWithNote(WARN_RDFN_MACRO, scratch.c_str(), cur.fileName, parserLine,
+                          "Previous definition at: ", old->fileName(), old->getLine());
     macros->remove(old);
   }
   macros->add(macros->create(name.data(), static_cast<int>(name.size()), text.data(), static_cast<int>(text.size()),

@@ -42,7 +42,7 @@ struct VLexerState {
   char* tokenStart = nullptr;  // first character of the token scanned last
   char* lineStart = nullptr;   // first character of the current line
   char* bufferStart = nullptr;
-  char* bufferEnd = nullptr;   // end of the contents; two end characters follow
+  char* bufferEnd = nullptr;  // end of the contents; two end characters follow
   char endChar = SOURCE_END_CHAR;
   int line = 1;
   int fileSize = 0;

@@ -104,10 +104,10 @@ void readCheckerPragma(VLexer& lexer, const char* text, const char* end) {
   const char* file = lexer.currentFile();
   const int line = lexer.line();
   if (first.empty() || second.empty()) {
-    lexer.reportPreprocessorMessage(WARN_CORVANE_SYNTAX,
-                                    first.empty() ? "Need to provide a warning name or number"
-                                                  : "Need to provide the keyword ON or OFF",
-                                    file, line);
+    lexer.reportPreprocessorMessage(
+        WARN_CORVANE_SYNTAX,
+        first.empty() ? "Need to provide a warning name or number" : "Need to provide the keyword ON or OFF", file,
+        line);
     return;
   }
   int condition = -1;
@@ -162,7 +162,8 @@ void readSynthesisPragma(VLexer& lexer, const char* text, const char* end) {
     }
     for (const VPragmaWord& w : synthesisPragmaWords) {
       if (!matchesWord(p, end, w.word)) continue;
-      if (w.kind == UNSUPPORTED) reportMessage(WARN_UNSPPRTD_SYNOPSYS, w.word, lexer.currentFile(), lexer.currentLine());
+      if (w.kind == UNSUPPORTED)
+        reportMessage(WARN_UNSPPRTD_SYNOPSYS, w.word, lexer.currentFile(), lexer.currentLine());
       return;
     }
     const char* q = p;
@@ -197,8 +198,7 @@ void writeCommentFile(VLexer& lexer, const char* text, const char* end) {
   int lineEnds = 0;
   for (const char* p = text; p < end; ++p)
     if (*p == '\n') ++lineEnds;
-  fprintf(state->commentFile, "%s %d %d\n", lexer.currentFile(), lexer.line() - lineEnds,
-          static_cast<int>(end - text));
+  fprintf(state->commentFile, "%s %d %d\n", lexer.currentFile(), lexer.line() - lineEnds, static_cast<int>(end - text));
   fwrite(text, 1, static_cast<size_t>(end - text), state->commentFile);
   fputc('\n', state->commentFile);
 }

@@ -1,12 +1,13 @@
 // The identifier table: preloading, keyword codes, case folding, hashing,
 // growth with stable entry numbers, and the terminal data it is loaded from.
 
+#include "frontend/identifier_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "frontend/identifier_table.h"
 #include "frontend/terminals.h"
 
 namespace {

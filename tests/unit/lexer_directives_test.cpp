@@ -126,8 +126,9 @@ TEST_F(LexerDirectiveTest, MacroTextIsReadInPlace) {
 TEST_F(LexerDirectiveTest, MacroMessages) {
   theMessageManager->setEnabled(WARN_DEFINE, 1);
   std::string out = captureStdout([&] {
-    dump("a\n`define W 8\nb\n`define W 8\nc\n`define W 16\n`undef W\n`undef W\n`nosuch x\ny\n"
-         "`define 1bad\n`define M `inner\n`M\n");
+    dump(
+        "a\n`define W 8\nb\n`define W 8\nc\n`define W 16\n`undef W\n`undef W\n`nosuch x\ny\n"
+        "`define 1bad\n`define M `inner\n`M\n");
   });
   EXPECT_EQ(count(out, "(W591)"), 5) << out;
   EXPECT_NE(out.find("(W591)  t.v, line   2: Use of `define is discouraged\n"), std::string::npos) << out;
@@ -166,8 +167,7 @@ TEST_F(LexerDirectiveTest, Includes) {
     EXPECT_EQ(got[3].line, 2);
     EXPECT_EQ(got[6].line, 4);
   });
-  EXPECT_EQ(out,
-            "Processing include file sub/deep.v\nProcessing include file inc.v\nProcessing include file inc.v\n");
+  EXPECT_EQ(out, "Processing include file sub/deep.v\nProcessing include file inc.v\nProcessing include file inc.v\n");
 }
 
 TEST_F(LexerDirectiveTest, IncludeSearchesIncdirsInOrder) {
@@ -276,9 +276,8 @@ TEST_F(LexerDirectiveTest, FileDirective) {
 
 TEST_F(LexerDirectiveTest, CelldefineAndUnsupportedDirectives) {
   theMessageManager->setEnabled(WARN_DEFINE, 1);
-  std::string out = captureStdout([&] {
-    EXPECT_EQ(dump("`default_nettype none\n`uselib lib=x\n`celldefine\n`define A\n`endcelldefine\nx"), "x");
-  });
+  std::string out = captureStdout(
+      [&] { EXPECT_EQ(dump("`default_nettype none\n`uselib lib=x\n`celldefine\n`define A\n`endcelldefine\nx"), "x"); });
   EXPECT_EQ(out.find("W144"), std::string::npos);
   EXPECT_EQ(count(out, "(W591)"), 1) << out;
   EXPECT_EQ(lexer().inCelldefine, 0);
@@ -302,9 +301,8 @@ TEST_F(LexerDirectiveTest, ProtectedRegions) {
 
 TEST_F(LexerDirectiveTest, TranslateOffKeepsDirectives) {
   captureStdout([&] {
-    EXPECT_EQ(
-        dump("a\n// Tessary translate OFF\nb `define M m\n`ifdef M\nc\n`endif\n// Tessary translate ON\n`M d"),
-        "a m d");
+    EXPECT_EQ(dump("a\n// Tessary translate OFF\nb `define M m\n`ifdef M\nc\n`endif\n// Tessary translate ON\n`M d"),
+              "a m d");
   });
 }
 

@@ -152,12 +152,12 @@ class LexerTest : public DriverTest {
 
 // Runs fn in a child process that sends its standard output to standard
 // error, for fatal messages that end the process.
-#define EXPECT_FATAL(statement, pattern)                                                      \
-  EXPECT_EXIT(                                                                                \
-      {                                                                                       \
-        dup2(2, 1);                                                                           \
-        statement;                                                                            \
-      },                                                                                      \
+#define EXPECT_FATAL(statement, pattern) \
+  EXPECT_EXIT(                           \
+      {                                  \
+        dup2(2, 1);                      \
+        statement;                       \
+      },                                 \
       ::testing::ExitedWithCode(6), pattern)
 
 #endif

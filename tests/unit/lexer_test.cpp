@@ -49,8 +49,9 @@ TEST_F(LexerTest, TokenStreams) {
 
 TEST_F(LexerTest, TokenCodes) {
   openText("a $b 1 1.5 'h1 \"s\" ; <eof");
-  const int expected[] = {TOKEN_IDENTIFIER, TOKEN_SYSTEM_IDENTIFIER, TOKEN_UNSIGNED_NUMBER, TOKEN_UNSIGNED_FLOATING,
-                          TOKEN_BASED_NUMBER, TOKEN_STRING, terminalCode(";"), terminalCode("<"), TOKEN_IDENTIFIER};
+  const int expected[] = {TOKEN_IDENTIFIER,        TOKEN_SYSTEM_IDENTIFIER, TOKEN_UNSIGNED_NUMBER,
+                          TOKEN_UNSIGNED_FLOATING, TOKEN_BASED_NUMBER,      TOKEN_STRING,
+                          terminalCode(";"),       terminalCode("<"),       TOKEN_IDENTIFIER};
   std::vector<LexToken> got = tokens();
   ASSERT_EQ(got.size(), sizeof expected / sizeof expected[0]);
   for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].code, expected[i]) << got[i].text;
@@ -95,11 +96,18 @@ TEST_F(LexerTest, TableMode) {
   std::vector<LexToken> got = tokens();
   std::vector<int> codes;
   for (const LexToken& t : got) codes.push_back(t.code);
-  const std::vector<int> expected = {TOKEN_UDP0, TOKEN_UDP1, TOKEN_UDPX, TOKEN_UDPX, terminalCode("?"), TOKEN_UDPB,
-                                     TOKEN_UDPB, TOKEN_UDPR, TOKEN_UDPR, TOKEN_UDPF, TOKEN_UDPF, TOKEN_UDPP,
-                                     TOKEN_UDPP, TOKEN_UDPN, TOKEN_UDPN, terminalCode("*"), terminalCode("-"),
-                                     terminalCode(":"), terminalCode(";"), terminalCode("("), terminalCode(")"),
-                                     TOKEN_UNSIGNED_NUMBER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER};
+  const std::vector<int> expected = {TOKEN_UDP0,        TOKEN_UDP1,
+                                     TOKEN_UDPX,        TOKEN_UDPX,
+                                     terminalCode("?"), TOKEN_UDPB,
+                                     TOKEN_UDPB,        TOKEN_UDPR,
+                                     TOKEN_UDPR,        TOKEN_UDPF,
+                                     TOKEN_UDPF,        TOKEN_UDPP,
+                                     TOKEN_UDPP,        TOKEN_UDPN,
+                                     TOKEN_UDPN,        terminalCode("*"),
+                                     terminalCode("-"), terminalCode(":"),
+                                     terminalCode(";"), terminalCode("("),
+                                     terminalCode(")"), TOKEN_UNSIGNED_NUMBER,
+                                     TOKEN_IDENTIFIER,  TOKEN_IDENTIFIER};
   EXPECT_EQ(codes, expected);
   EXPECT_EQ(got.back().line, 2);
 }
@@ -168,7 +176,9 @@ TEST_F(LexerTest, StringEscapesAreNormalized) {
       {"\"a\\nb\" \\x", "\"a nb\" \\x"},
       {"\"q\\\"r\" y", "\"q 'r\" y"},
       {"\"s\\\\t\"", "\"s 't\""},
-      {"a\x7f" "b", "a b"},
+      {"a\x7f"
+       "b",
+       "a b"},
       // A quote in a comment counts: the backslash after it is in a string.
       {"// \"\n\\x \"\n", "// \"\n x \"\n"},
   };

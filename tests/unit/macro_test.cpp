@@ -57,15 +57,10 @@ TEST_F(MacroTest, ReportUnused) {
 
 TEST(IfdefStack, Branches) {
   struct {
-    const char* steps;  // d: push defined, u: push undefined, e: else, f: endif
+    const char* steps;     // d: push defined, u: push undefined, e: else, f: endif
     const char* skipping;  // isSkipping after each step
   } cases[] = {
-      {"uef", "100"},
-      {"def", "010"},
-      {"dueff", "01000"},
-      {"ddeff", "00100"},
-      {"uuefef", "111100"},
-      {"udeff", "11110"},
+      {"uef", "100"}, {"def", "010"}, {"dueff", "01000"}, {"ddeff", "00100"}, {"uuefef", "111100"}, {"udeff", "11110"},
   };
   for (const auto& c : cases) {
     IfdefStack s;

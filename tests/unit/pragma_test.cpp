@@ -34,8 +34,9 @@ using PragmaTest = LexerTest;
 
 TEST_F(PragmaTest, MessageControlComments) {
   std::string out = captureStdout([&] {
-    dump("a\n// Tessary 201 OFF\nb /* tessary 201 on */\n  //   CORVANE 201 sticky_off more words\n"
-         "// Tessary all OFF\n// Tessaryx 201 OFF\n//Tessary 201 OFF\n");
+    dump(
+        "a\n// Tessary 201 OFF\nb /* tessary 201 on */\n  //   CORVANE 201 sticky_off more words\n"
+        "// Tessary all OFF\n// Tessaryx 201 OFF\n//Tessary 201 OFF\n");
   });
   EXPECT_EQ(out, "");
   const std::vector<Entry> e = entriesOf(201);
@@ -60,11 +61,15 @@ TEST_F(PragmaTest, MalformedMessageControlComments) {
     const char* comment;
     const char* expected;
   } cases[] = {
-      {"// Tessary ", "(W360)  t.v, line   1: * Improper Corvane comment syntax: Need to provide a warning name or number\n"},
-      {"// Tessary 201", "(W360)  t.v, line   1: * Improper Corvane comment syntax: Need to provide the keyword ON or OFF\n"},
-      {"/* Tessary 201 */", "(W360)  t.v, line   1: * Improper Corvane comment syntax: Need to provide the keyword ON or OFF\n"},
+      {"// Tessary ",
+       "(W360)  t.v, line   1: * Improper Corvane comment syntax: Need to provide a warning name or number\n"},
+      {"// Tessary 201",
+       "(W360)  t.v, line   1: * Improper Corvane comment syntax: Need to provide the keyword ON or OFF\n"},
+      {"/* Tessary 201 */",
+       "(W360)  t.v, line   1: * Improper Corvane comment syntax: Need to provide the keyword ON or OFF\n"},
       {"// Tessary 201 MAYBE", "(W361)  t.v, line   1: Unrecognized error name or number in Corvane comment: MAYBE\n"},
-      {"// Tessary translate STICKY_OFF", "(W361)  t.v, line   1: Unrecognized error name or number in Corvane comment: STICKY_OFF\n"},
+      {"// Tessary translate STICKY_OFF",
+       "(W361)  t.v, line   1: Unrecognized error name or number in Corvane comment: STICKY_OFF\n"},
       {"// Tessary", ""},
   };
   for (const auto& c : cases) {
@@ -105,30 +110,33 @@ TEST_F(PragmaTest, TranslateRegionsCarryIntoTheNextFile) {
 }
 
 TEST_F(PragmaTest, SynthesisTranslate) {
-  const char* text = "a\n// synopsys translate_off\nb\n/* synopsys translate_off */\n// synopsys translate_on\nc\n"
-                     "// Tessary translate OFF\n// synopsys translate_on\nd\n// Tessary translate ON\ne";
+  const char* text =
+      "a\n// synopsys translate_off\nb\n/* synopsys translate_off */\n// synopsys translate_on\nc\n"
+      "// Tessary translate OFF\n// synopsys translate_on\nd\n// Tessary translate ON\ne";
   std::string out = captureStdout([&] { EXPECT_EQ(dump(text), "a b c e"); });
   EXPECT_EQ(out, "");
   resetLexer();
   applyArgs({"+tessary+synopsys_translate"});
   out = captureStdout([&] { EXPECT_EQ(dump(text), "a c e"); });
-  EXPECT_EQ(out, "(W189)  t.v, line   1: Nested Synopsys translate_off comments\n"
-                 "(W208)  t.v, line   6: Nested Synopsys translate_on comments\n");
+  EXPECT_EQ(out,
+            "(W189)  t.v, line   1: Nested Synopsys translate_off comments\n"
+            "(W208)  t.v, line   6: Nested Synopsys translate_on comments\n");
 }
 
 TEST_F(PragmaTest, CasePragmas) {
   theMessageManager->setEnabled(WARN_UNSPPRTD_SYNOPSYS, 1);
   std::string out = captureStdout([&] {
-    dump("a\ncase (x) // synopsys full_case parallel_case\n"
-         "case (y) /* synopsys parallel_case */\n"
-         "// $s full_case\n"
-         "// synopsys parallel_cases\n"
-         "// synopsys parallel_case_x\n"
-         "// synopsys state_vector st\n"
-         "// synopsys map_to_module m\n"
-         "// synopsys   \n"
-         "/* synopsys\n full_case */\n"
-         "// synopsys what now");
+    dump(
+        "a\ncase (x) // synopsys full_case parallel_case\n"
+        "case (y) /* synopsys parallel_case */\n"
+        "// $s full_case\n"
+        "// synopsys parallel_cases\n"
+        "// synopsys parallel_case_x\n"
+        "// synopsys state_vector st\n"
+        "// synopsys map_to_module m\n"
+        "// synopsys   \n"
+        "/* synopsys\n full_case */\n"
+        "// synopsys what now");
   });
   EXPECT_EQ(pragmas->getFullCaseCount(), 2);
   EXPECT_EQ(pragmas->getParallelCaseCount(), 3);
