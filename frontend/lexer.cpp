@@ -1188,17 +1188,20 @@ void VLexer::setSynthesisTranslate(int on) {
 }
 
 VLexerMark VLexer::mark() const {
-  return VLexerMark{cur.cursor, cur.tokenStart, cur.lineStart, cur.line, contexts.size(), cur.bufferStart};
+  return VLexerMark{cur.cursor,      cur.tokenStart,    cur.lineStart,       cur.line,    cur.bufferStart,
+                    contexts.size(), ifdefs.getCount(), lastCommentPosition, commentState};
 }
 
 void VLexer::restore(const VLexerMark& m) {
-  // A trial read never changes the text it reads, so the mark still points
-  // into the current buffer.
-  assert(m.contextDepth == contexts.size() && m.bufferStart == cur.bufferStart);
+  // A trial read enters no other text and opens no conditional level, so
+  // the mark still points into the current buffer.
+  assert(m.contextDepth == contexts.size() && m.bufferStart == cur.bufferStart && m.ifdefDepth == ifdefs.getCount());
   cur.cursor = m.cursor;
   cur.tokenStart = m.tokenStart;
   cur.lineStart = m.lineStart;
   cur.line = m.line;
+  lastCommentPosition = m.lastCommentPosition;
+  commentState = m.commentState;
 }
 
 int VLexer::lookupIdentifier(int scannerCode, int& value) {

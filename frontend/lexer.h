@@ -57,14 +57,19 @@ struct VLexerState {
   MacroDef* macro = nullptr;
 };
 
-// What a trial read may change, saved before and put back after it.
+// The read position with the state a read may change, saved before a trial
+// read and put back after it. The context and conditional depths are kept
+// only to check that the trial did not change them (in trial mode it cannot).
 struct VLexerMark {
   char* cursor;
   char* tokenStart;
   char* lineStart;
   int line;
-  size_t contextDepth;
   const char* bufferStart;
+  size_t contextDepth;
+  int ifdefDepth;
+  const char* lastCommentPosition;
+  int commentState;
 };
 
 // The parser's side of the end-of-input step: the next file of the source
@@ -146,7 +151,9 @@ class VLexer {
   const VLexerState& state() const { return cur; }
   const char* tokenStart() const { return cur.tokenStart; }
   const char* cursor() const { return cur.cursor; }
-  void setCursor(char* p) { cur.cursor = p; }
+  // Puts the cursor back to a position in the current text (the syntax
+  // repair re-reads from a token start or end).
+  void setCursor(const char* p) { cur.cursor = const_cast<char*>(p); }
   int tokenLength() const { return static_cast<int>(cur.cursor - cur.tokenStart); }
   size_t contextDepth() const { return contexts.size(); }
   IfdefStack& ifdefStack() { return ifdefs; }

@@ -262,3 +262,21 @@ TEST_F(LexerTest, LookupIdentifierInternsOnce) {
   EXPECT_STREQ(identifiers->text(seen[1].second), "foo");
   EXPECT_EQ(identifiers->getCount(), TERMINAL_COUNT + 3);
 }
+
+TEST_F(LexerTest, FoldedCaseUnderDashU) {
+  applyArgs({"-u"});
+  openText("Module MODULE Abc ABC abc");
+  std::vector<std::pair<int, int>> seen;
+  int code;
+  while ((code = lrLex()) != TOKEN_EOF) {
+    int value = -1;
+    seen.emplace_back(lexer().lookupIdentifier(code, value), value);
+  }
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].first, terminalCode("module"));
+  EXPECT_EQ(seen[1].first, terminalCode("module"));
+  EXPECT_EQ(seen[2].first, TOKEN_IDENTIFIER);
+  EXPECT_EQ(seen[3], seen[2]);
+  EXPECT_EQ(seen[4], seen[2]);
+  EXPECT_STREQ(identifiers->text(seen[4].second), "Abc");
+}
