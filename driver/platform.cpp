@@ -137,12 +137,13 @@ VFileStatus fileStatus(const char* path) {
   return st;
 }
 
-bool readWholeFile(const char* path, std::string& text, bool convertLineEnds) {
+bool readWholeFile(const char* path, std::string& text, bool convertLineEnds, size_t reserveExtra) {
   text.clear();
   int fd = open(path, O_RDONLY);
   if (fd < 0) return false;
   struct stat sb;
-  if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0) text.reserve(static_cast<size_t>(sb.st_size));
+  if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0)
+    text.reserve(static_cast<size_t>(sb.st_size) + reserveExtra);
   char buf[1 << 16];
   for (;;) {
     ssize_t n = read(fd, buf, sizeof buf);

@@ -31,7 +31,9 @@ VFileStatus fileStatus(const char* path);
 
 // Reads a file whole. CR LF line ends become LF, so sources written on other
 // platforms read the same. Returns false when the file cannot be opened.
-bool readWholeFile(const char* path, std::string& text, bool convertLineEnds = true);
+// reserveExtra bytes of room are kept after the contents, so a caller can
+// append a terminator without the text being copied again.
+bool readWholeFile(const char* path, std::string& text, bool convertLineEnds = true, size_t reserveExtra = 0);
 
 // Wall-clock time in whole seconds.
 int32_t currentSeconds();

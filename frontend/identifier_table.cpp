@@ -1,0 +1,137 @@
+#include "frontend/identifier_table.h"
+
+#include <cassert>
+
+#include "frontend/terminals.h"
+
+namespace {
+
+struct VFoldTable {
+  unsigned char lower[256];
+  constexpr VFoldTable() : lower() {
+    for (int c = 0; c < 256; ++c) lower[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  }
+};
+constexpr VFoldTable fold;
+
+}  // namespace
+
+VIdentifierTable::VIdentifierTable(int initialCapacity, int ignoreCaseFlag) : ignoreCase(ignoreCaseFlag ? 1 : 0) {
+  rebuild(initialCapacity);
+}
+
+VIdentifierTable::~VIdentifierTable() {
+  delete[] keys;
+  delete[] lengths;
+  delete[] values;
+  delete[] index;
+  delete[] slotHashes;
+}
+
+uint32_t VIdentifierTable::hashOf(const char* text, int length) const {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  uint32_t h = static_cast<uint32_t>(length);
+  int i = 0;
+  if (ignoreCase) {
+    for (; i < length; ++i) h += static_cast<uint32_t>(fold.lower[p[i]]) << ((i & 3) * 4);
+    return h;
+  }
+  for (; i + 4 <= length; i += 4)
+    h += static_cast<uint32_t>(p[i]) + (static_cast<uint32_t>(p[i + 1]) << 4) + (static_cast<uint32_t>(p[i + 2]) << 8) +
+         (static_cast<uint32_t>(p[i + 3]) << 12);
+  for (; i < length; ++i) h += static_cast<uint32_t>(p[i]) << ((i & 3) * 4);
+  return h;
+}
+
+bool VIdentifierTable::sameText(int entry, const char* text, int length) const {
+  if (lengths[entry] != length) return false;
+  const char* key = keys[entry];
+  if (!ignoreCase) return memcmp(key, text, static_cast<size_t>(length)) == 0;
+  for (int i = 0; i < length; ++i)
+    if (fold.lower[static_cast<unsigned char>(key[i])] != fold.lower[static_cast<unsigned char>(text[i])]) return false;
+  return true;
+}
+
+int VIdentifierTable::find(const char* text, int length) {
+  lastHash = hashOf(text, length);
+  int slot = static_cast<int>(lastHash % static_cast<uint32_t>(indexSize));
+  for (int probes = 0; probes < indexSize; ++probes) {
+    const int entry = index[slot];
+    if (entry < 0) {
+      lastSlot = slot;
+      return -1;
+    }
+    if (slotHashes[slot] == lastHash && sameText(entry, text, length)) {
+      lastSlot = slot;
+      return entry;
+    }
+    if (++slot == indexSize) slot = 0;
+  }
+  // A full index: the following append grows the table before it stores.
+  lastSlot = -1;
+  return -1;
+}
+
+int VIdentifierTable::append(const char* text, int length, int code) {
+  assert(lastHash == hashOf(text, length));
+  if (static_cast<int64_t>(count) * 5 > static_cast<int64_t>(capacity) * 4 || lastSlot < 0) {
+    rebuild(capacity * 2);
+    find(text, length);
+  }
+  assert(lastSlot >= 0 && index[lastSlot] < 0);
+  const int entry = count;
+  keys[entry] = texts.copy(text, static_cast<size_t>(length));
+  lengths[entry] = length;
+  values[entry] = code;
+  index[lastSlot] = entry;
+  slotHashes[lastSlot] = lastHash;
+  ++count;
+  return entry;
+}
+
+void VIdentifierTable::allocateArrays(int newCapacity) {
+  const char** oldKeys = keys;
+  int* oldLengths = lengths;
+  int* oldValues = values;
+  capacity = newCapacity;
+  indexSize = static_cast<int>(static_cast<int64_t>(newCapacity) * 6 / 5);
+  if (indexSize < 1) indexSize = 1;
+  keys = new const char*[capacity];
+  lengths = new int[capacity];
+  values = new int[capacity];
+  for (int i = 0; i < count; ++i) {
+    keys[i] = oldKeys[i];
+    lengths[i] = oldLengths[i];
+    values[i] = oldValues[i];
+  }
+  delete[] oldKeys;
+  delete[] oldLengths;
+  delete[] oldValues;
+  delete[] index;
+  delete[] slotHashes;
+  index = new int[indexSize];
+  slotHashes = new uint32_t[indexSize];
+  for (int i = 0; i < indexSize; ++i) index[i] = -1;
+}
+
+void VIdentifierTable::rebuild(int newCapacity) {
+  if (newCapacity < 1) newCapacity = 1;
+  if (newCapacity < count) newCapacity = count;
+  allocateArrays(newCapacity);
+  // The entries keep their numbers; only their slots are found again.
+  for (int entry = 0; entry < count; ++entry) {
+    const uint32_t h = hashOf(keys[entry], lengths[entry]);
+    int slot = static_cast<int>(h % static_cast<uint32_t>(indexSize));
+    while (index[slot] >= 0)
+      if (++slot == indexSize) slot = 0;
+    index[slot] = entry;
+    slotHashes[slot] = h;
+  }
+}
+
+void VIdentifierTable::preloadTerminals() {
+  for (const VTerminal& t : terminalTable) {
+    const int length = static_cast<int>(t.spelling.size());
+    if (find(t.spelling.data(), length) < 0) append(t.spelling.data(), length, t.code);
+  }
+}
