@@ -78,13 +78,14 @@ int VModuleItem::reportWithContext(int number, VDesignObject* other) {
     printBriefOn(text);
     text << ")";
     if (other) {
-      text << ", port ";
-      if (const char* port = other->getName())
-        text << port;
-      else if (VDesignObject* e = other->getExpr())
+      if (const char* port = other->getName()) {
+        text << ", port " << port;
+      } else if (VDesignObject* e = other->getExpr()) {
+        text << ", port ";
         e->printOn(text);
-      else
-        text << "NULL port";
+      } else {
+        text << ", NULL port";
+      }
     }
   } else if (k == KIND_GATE_INSTANCE) {
     text << getGateName() << "(instance ";
@@ -277,9 +278,13 @@ VDesignObject* VRealDecl::clone(VDesignObject* s) {
 
 // ---- Nets.
 
-VNetDeclBase::VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength,
-                           int withAssignment)
-    : VVariableDecl(n), netType(type), delay(d), range(r), driveStrength(strength), implicitAssignment(withAssignment) {}
+VNetDeclBase::VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength, int withAssignment)
+    : VVariableDecl(n),
+      netType(type),
+      delay(d),
+      range(r),
+      driveStrength(strength),
+      implicitAssignment(withAssignment) {}
 
 void VNetDeclBase::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VVariableDecl::copyFrom(source, scopeArg);
@@ -326,8 +331,7 @@ void VModulePortBase::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   direction = source->getDirection();
   portName = source->getPortName();
   delay = static_cast<VDelay*>(cloneObject(source->getDelay(), scopeArg));
-  if (VModulePortBase* other = objectCast<VModulePortBase>(source))
-    highConn = cloneObject(other->highConn, scopeArg);
+  if (VModulePortBase* other = objectCast<VModulePortBase>(source)) highConn = cloneObject(other->highConn, scopeArg);
   lowConn = cloneObject(source->getLowConn(), scopeArg);
   position = source->getPosition();
   collapsable = source->getCollapsable();
@@ -359,8 +363,7 @@ void expandDeclaredRange(VModuleItem* variable, VRange*& held, VRange* given) {
   if (exprsDiffer(old->getLeftExpr(), given->getLeftExpr()) && given->getLeftExpr())
     given->getLeftExpr()->reportWithObject(WARN_REPLACING_RANGE, nullptr, old->getLeftExpr(), "Previous declaration");
   if (exprsDiffer(old->getRightExpr(), given->getRightExpr()) && given->getRightExpr())
-    given->getRightExpr()->reportWithObject(WARN_REPLACING_RANGE, nullptr, old->getRightExpr(),
-                                            "Previous declaration");
+    given->getRightExpr()->reportWithObject(WARN_REPLACING_RANGE, nullptr, old->getRightExpr(), "Previous declaration");
 }
 
 }  // namespace

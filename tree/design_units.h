@@ -15,8 +15,8 @@
 // Where a unit was read from, and whether a source unit uses it.
 enum VLibraryType : int {
   LIB_SOURCE = 0,
-  LIB_FILE = 1,        // a -v library file
-  LIB_DIRECTORY = 2,   // a -y library directory
+  LIB_FILE = 1,       // a -v library file
+  LIB_DIRECTORY = 2,  // a -y library directory
   LIB_FILE_USED = 3,
   LIB_DIRECTORY_USED = 4,
 };

@@ -144,12 +144,12 @@ class VGateInstance : public VModuleItem {
   VDriveStrength* driveStrength = nullptr;
   VDelay* delay = nullptr;
   int32_t gateType = GATE_UNKNOWN;
-  VTriggerList triggers;                   // run, link
-  VEvent* evalEvent = nullptr;             // run, link
-  VEvent* setValueEvent = nullptr;         // run, link
-  VGateRoutine routine = noGateRoutine;    // run, compile
-  VTrigger* eventTrigger = nullptr;        // run, link
-  void** operandValues = nullptr;          // run, compile
+  VTriggerList triggers;                 // run, link
+  VEvent* evalEvent = nullptr;           // run, link
+  VEvent* setValueEvent = nullptr;       // run, link
+  VGateRoutine routine = noGateRoutine;  // run, compile
+  VTrigger* eventTrigger = nullptr;      // run, link
+  void** operandValues = nullptr;        // run, compile
 };
 
 // Timing-check type codes; a copy starts with TC_UNSET.

@@ -396,8 +396,7 @@ void VScopeTaskStatement::copyFrom(VDesignObject* source, VDesignObject* scopeAr
   if (VScopeTaskStatement* other = objectCast<VScopeTaskStatement>(source)) name = other->name;
 }
 
-VDottedScopeTaskStatement::VDottedScopeTaskStatement(std::vector<const char*> nameParts)
-    : parts(std::move(nameParts)) {
+VDottedScopeTaskStatement::VDottedScopeTaskStatement(std::vector<const char*> nameParts) : parts(std::move(nameParts)) {
   nodeInfo->kind = KIND_DOTTED_SCOPE_STMT;
 }
 

@@ -144,7 +144,7 @@ class VCaseStatement : public VCaseStatementBase {
   VStatement* defaultStmt = nullptr;
   VObjectList* clauses;
   int32_t synType = 0;
-  void* selectionValue = nullptr;     // run, compile
+  void* selectionValue = nullptr;       // run, compile
   VValueType compareType = VALUE_NONE;  // resolution
   int32_t compareWidth = 0;             // resolution, then compile
   int32_t selectionSize = 0;            // run, compile
@@ -253,7 +253,7 @@ class VEventControlStatement : public VStatement {
 
   VDesignObject* eventExpr;
   VStatement* stmt;
-  int32_t waiting = 0;                // run
+  int32_t waiting = 0;                 // run
   VTrigger* pendingTrigger = nullptr;  // run
 };
 
@@ -326,7 +326,7 @@ class VNamedBlock : public VNamedBlockBase {
   VObjectList declarations{0};
   VSymbolTable table{10};
   VDesignObject* parent;
-  int32_t active = 0;                     // run
+  int32_t active = 0;                      // run
   VThreadEvent* enteringThread = nullptr;  // run
 };
 
@@ -341,9 +341,9 @@ class VParallelBlock : public VStatement {
   void incapacitate() override;
 
   VObjectList* stmts;
-  int32_t running = 0;                    // run
-  VThreadEvent* joinThread = nullptr;     // run
-  int32_t branchCount = 0;                // resolution
+  int32_t running = 0;                     // run
+  VThreadEvent* joinThread = nullptr;      // run
+  int32_t branchCount = 0;                 // resolution
   VThreadEvent** branchThreads = nullptr;  // branchCount events, made by link
 };
 
