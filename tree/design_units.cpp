@@ -47,13 +47,16 @@ int designUnitBeingCopied(VDesignObject* unit) { return isOnPath(unitsBeingCopie
 
 // ---- Design-unit base: copying, ports, used library units.
 
-// The unit's ports in declaration order, and by name on first demand. Kept
-// while the declaration list keeps its length.
+// The unit's ports in declaration order with their places in the
+// declaration list, and by name on first demand. Rebuilt when the list has
+// grown, or when a port is no longer at its place (a redeclaration put
+// another object there).
 struct VDesignUnit::VPortIndex {
+  using Entry = VPortEntry;
   int32_t declarationCount = -1;
-  std::vector<VDesignObject*> ports;
+  std::vector<Entry> ports;
   bool namesBuilt = false;
-  std::unordered_map<std::string_view, VDesignObject*> byName;
+  std::unordered_map<std::string_view, int32_t> byName;  // position in ports
 };
 
 VDesignUnit::VDesignUnit(const char* n, VDesignObject* parentScope)
@@ -83,15 +86,15 @@ void VDesignUnit::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   name = source->getName();
 }
 
-VDesignUnit::VPortIndex* VDesignUnit::portIndex() {
+VDesignUnit::VPortIndex* VDesignUnit::portIndex(bool rebuild) {
   if (!ports) ports = new VPortIndex();
-  if (ports->declarationCount != declarations->count) {
+  if (rebuild || ports->declarationCount != declarations->count) {
     ports->ports.clear();
     ports->byName.clear();
     ports->namesBuilt = false;
     for (int i = 0; i < declarations->count; ++i) {
       VDesignObject* d = declarations->items[i];
-      if (d && d->kind() == KIND_PORT) ports->ports.push_back(d);
+      if (d && d->kind() == KIND_PORT) ports->ports.push_back({d, i});
     }
     ports->declarationCount = declarations->count;
   }
@@ -100,32 +103,50 @@ VDesignUnit::VPortIndex* VDesignUnit::portIndex() {
 
 VDesignObject* VDesignUnit::getPort(const char* portName) {
   if (!portName) return nullptr;
-  VPortIndex* index = portIndex();
-  if (!index->namesBuilt) {
-    for (VDesignObject* p : index->ports)
-      if (const char* n = p->getPortName()) index->byName.emplace(n, p);
-    index->namesBuilt = true;
+  for (int pass = 0; pass < 2; ++pass) {
+    VPortIndex* index = portIndex(pass == 1);
+    if (!index->namesBuilt) {
+      for (std::size_t i = 0; i < index->ports.size(); ++i)
+        if (const char* n = index->ports[i].port->getPortName()) index->byName.emplace(n, static_cast<int32_t>(i));
+      index->namesBuilt = true;
+    }
+    auto found = index->byName.find(portName);
+    if (found == index->byName.end()) return nullptr;
+    const VPortIndex::Entry& e = index->ports[found->second];
+    if (portStillThere(e)) return e.port;
   }
-  auto found = index->byName.find(portName);
-  return found == index->byName.end() ? nullptr : found->second;
-}
-
-VDesignObject* VDesignUnit::getPort(int position) {
-  VPortIndex* index = portIndex();
-  const std::vector<VDesignObject*>& all = index->ports;
-  // Resolved ports hold their list positions, so the direct look is the
-  // common case.
-  if (position >= 0 && position < static_cast<int>(all.size()) && all[position]->getPosition() == position) {
-    bool earlier = false;
-    for (int i = 0; i < position && !earlier; ++i) earlier = all[i]->getPosition() == position;
-    if (!earlier) return all[position];
-  }
-  for (VDesignObject* p : all)
-    if (p->getPosition() == position) return p;
   return nullptr;
 }
 
-int VDesignUnit::getNPorts() { return static_cast<int>(portIndex()->ports.size()); }
+VDesignObject* VDesignUnit::getPort(int position) {
+  VPortIndex* index = portIndex(false);
+  // Resolved ports hold their list positions, so the direct look is the
+  // common case.
+  if (position >= 0 && position < static_cast<int>(index->ports.size())) {
+    const VPortIndex::Entry& e = index->ports[position];
+    if (portStillThere(e) && e.port->getPosition() == position) return e.port;
+  }
+  for (const VPortIndex::Entry& e : index->ports) {
+    if (!portStillThere(e)) {
+      index = portIndex(true);
+      break;
+    }
+  }
+  for (const VPortIndex::Entry& e : index->ports)
+    if (e.port->getPosition() == position) return e.port;
+  return nullptr;
+}
+
+int VDesignUnit::getNPorts() {
+  VPortIndex* index = portIndex(false);
+  for (const VPortIndex::Entry& e : index->ports) {
+    if (!portStillThere(e)) {
+      index = portIndex(true);
+      break;
+    }
+  }
+  return static_cast<int>(index->ports.size());
+}
 
 void VDesignUnit::markUsedLibraryModules() {
   for (int i = 0; i < declarations->count; ++i) {

@@ -68,8 +68,15 @@ class VDesignUnit : public VDesignObject {
   int32_t cell = 0;
 
  private:
+  struct VPortEntry {
+    VDesignObject* port;
+    int32_t at;  // its place in the declaration list
+  };
   struct VPortIndex;
-  VPortIndex* portIndex();
+  VPortIndex* portIndex(bool rebuild);
+  bool portStillThere(const VPortEntry& entry) const {
+    return entry.at < declarations->count && declarations->items[entry.at] == entry.port;
+  }
   VPortIndex* ports = nullptr;
 };
 

@@ -48,7 +48,6 @@ class VContinuousAssign : public VModuleItem {
   VDriveStrength* getDriveStrength() override { return driveStrength; }
   void setDriveStrength(VDriveStrength* s) override { driveStrength = s; }
   VEvent* getEvalEvent() override { return &evalEvent; }
-  VTriggerList* getTriggerList() override { return &triggers; }
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void execTriggerList() override;
@@ -130,7 +129,6 @@ class VGateInstance : public VModuleItem {
   const char* getGateName() override { return gateTypeName(gateType); }
   VTriggerList* getTriggerList() override { return &triggers; }
   VEvent* getEvalEvent() override { return evalEvent; }
-  VEvent* getSetValueEvent() override { return setValueEvent; }
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void execTriggerList() override;

@@ -148,7 +148,7 @@ TEST_F(TreeItemTest, GateDelayFollowsTheOutputValue) {
     g->scope = &owner;
     g->eval();
     ASSERT_EQ(queue.delayed.size(), 1u);
-    EXPECT_EQ(queue.delayed[0].first, g->getSetValueEvent());
+    EXPECT_EQ(queue.delayed[0].first, g->setValueEvent);
     EXPECT_EQ(queue.delayed[0].second, c.steps) << c.delays.size() << " delays, output " << int(c.output);
     EXPECT_EQ(*static_cast<unsigned char*>(g->currentValue), LOGIC_X);  // not yet
   }

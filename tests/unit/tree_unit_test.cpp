@@ -138,6 +138,14 @@ TEST_F(TreeUnitTest, PortsByPositionAndByName) {
   EXPECT_EQ(m.getNPorts(), 5);
   EXPECT_EQ(m.getPort("d"), late);
   EXPECT_EQ(m.getPort(3), a);
+
+  // A redeclaration that puts a reg in a port's place takes the port away.
+  m.redeclare(b, new VRegDecl("b"));
+  EXPECT_EQ(m.getPort("b"), nullptr);
+  EXPECT_EQ(m.getNPorts(), 4);
+  EXPECT_EQ(m.getPort(2), nullptr);  // b's position
+  empty->setPosition(2);
+  EXPECT_EQ(m.getPort(2), empty);
 }
 
 TEST_F(TreeUnitTest, UsedLibraryUnitsAreMarkedThroughTheirInstances) {
