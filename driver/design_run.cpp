@@ -9,8 +9,6 @@
 
 VDesignRun* theDesignRun = nullptr;
 
-int currentUnitLibType() { return -1; }
-
 VDesignRun::VDesignRun(VOptions* opts) : options(opts) {}
 
 VDesignRun::~VDesignRun() = default;

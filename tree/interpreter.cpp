@@ -1,14 +1,40 @@
 // Simulation-time operations of the tree: triggers attached to what an
-// expression reads, drivers registered for what it writes, edge detection.
+// expression reads, drivers registered for what it writes, edge detection,
+// stopping statements, and the evaluation and value updates of items.
 //   triggers
 //   conversions and operators
 //   edge expressions
 //   references, selects and calls
+//   statements: incapacitate
+//   module items: value updates and trigger lists
+//   variables: force and release
+//   parameters and defparams
+//   nets
+//   ports
+//   continuous assignments
+//   gates
+//   specify paths and timing checks
+//   tasks
+//   primitives
 
+#include <algorithm>
+#include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <new>
+#include <sstream>
+
+#include "tree/arena.h"
 #include "tree/connections.h"
+#include "tree/design_units.h"
+#include "tree/events.h"
 #include "tree/expressions.h"
+#include "tree/module_items.h"
 #include "tree/references.h"
+#include "tree/statements.h"
+#include "tree/time_scale.h"
 #include "tree/trigger.h"
+#include "tree/verilog_writer.h"
 
 // ---- Triggers.
 
@@ -181,3 +207,484 @@ void VSysFunctionCall::addTrigger(VTrigger* trigger) { addTriggerToAll(arguments
 void VSysFunctionCall::removeTrigger(VTrigger* trigger) { removeTriggerFromAll(arguments, trigger); }
 void VFunctionCall::addTrigger(VTrigger* trigger) { addTriggerToAll(arguments, trigger); }
 void VFunctionCall::removeTrigger(VTrigger* trigger) { removeTriggerFromAll(arguments, trigger); }
+
+// ---- Statements: incapacitate.
+
+namespace {
+
+void incapacitateStatement(VDesignObject* s) {
+  if (s) s->incapacitate();
+}
+
+void incapacitateList(VObjectList* list) {
+  if (list) list->incapacitateAll();
+}
+
+}  // namespace
+
+void VIfStatement::incapacitate() { incapacitateStatement(thenStmt); }
+
+void VIfElseStatement::incapacitate() {
+  incapacitateStatement(thenStmt);
+  incapacitateStatement(elseStmt);
+}
+
+void VCaseClause::incapacitate() { incapacitateStatement(stmt); }
+
+void VCaseStatement::incapacitate() {
+  incapacitateList(clauses);
+  incapacitateStatement(defaultStmt);
+}
+
+void VForeverStatement::incapacitate() { incapacitateStatement(stmt); }
+
+void VRepeatStatement::incapacitate() {
+  incapacitateStatement(stmt);
+  remaining = 0;
+}
+
+void VWhileStatement::incapacitate() { incapacitateStatement(stmt); }
+
+void VForStatement::incapacitate() {
+  started = 0;
+  incapacitateStatement(stmt);
+}
+
+void VDelayControlStatement::incapacitate() {
+  if (!waiting) return;
+  if (pendingThread) pendingThread->unlink();
+  pendingThread = nullptr;
+  waiting = 0;
+}
+
+void VEventControlStatement::incapacitate() {
+  if (!waiting) return;
+  if (eventExpr && pendingTrigger) eventExpr->removeTrigger(pendingTrigger);
+  waiting = 0;
+}
+
+void VWaitStatement::incapacitate() {
+  if (!pendingTrigger) return;
+  if (condition) condition->removeTrigger(pendingTrigger);
+  pendingTrigger = nullptr;
+}
+
+void VSequentialBlock::incapacitate() { incapacitateList(stmts); }
+
+// A disabled block lets the thread that entered it go on behind it.
+void VNamedBlock::incapacitate() {
+  if (active) {
+    incapacitateList(stmts);
+    VStatement* after = getNextStmt();
+    if (after && enteringThread) {
+      enteringThread->unlink();
+      enteringThread->statement = after;
+      insertEvent(enteringThread);
+    }
+  }
+  active = 0;
+}
+
+void VParallelBlock::incapacitate() {
+  if (running) {
+    for (int i = 0; branchThreads && i < branchCount; ++i) clearPendingThread(branchThreads[i]);
+    running = 0;
+  }
+  incapacitateList(stmts);
+}
+
+void VTaskEnableStatement::incapacitate() {
+  if (!active) return;
+  if (task) task->incapacitate();
+  active = 0;
+}
+
+void VAssignmentStatement::incapacitate() {
+  clearPendingThread(pendingThread);
+  remainingRepeat = 0;
+  waiting = 0;
+}
+
+// ---- Module items: value updates and trigger lists.
+
+namespace {
+
+void copyBytes(void* to, const void* from, int n) {
+  if (to && from && n > 0 && to != from) std::memcpy(to, from, static_cast<std::size_t>(n));
+}
+
+void printTraceLine(VModuleItem* item) {
+  std::ostringstream text;
+  text << std::setw(8) << simulationTime() << ':' << item->fileName() << ':' << item->line() << ' ';
+  item->printOn(text);
+  text << " <<<<< ";
+  if (printValueRoutine)
+    printValueRoutine(text, item->getCurrentAddress(), VALUE_FORMAT_HEX, item->getValueType(), item->getWidth(), 0,
+                      item->scope);
+  text << " sensitive=" << (item->getSensitive() ? 1 : 0) << "\n\n";
+  std::cout << text.str();
+  std::cout.flush();
+}
+
+}  // namespace
+
+void VModuleItem::addTrigger(VTrigger* trigger) { sensitive = 1; }
+
+void VModuleItem::setValue() {
+  const int n = size;
+  if (sensitive) {
+    copyBytes(previousValue, currentValue, n);
+    copyBytes(currentValue, nextValue, n);
+    if (previousValue && currentValue && n > 0 &&
+        std::memcmp(previousValue, currentValue, static_cast<std::size_t>(n)) != 0)
+      execTriggerList();
+  } else {
+    copyBytes(currentValue, nextValue, n);
+  }
+  if (valueTraceOn) printTraceLine(this);
+}
+
+// ---- Variables: force and release.
+
+void VVariableDecl::addTrigger(VTrigger* trigger) {
+  sensitive = 1;
+  triggers.addFront(trigger);
+}
+
+void VVariableDecl::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
+
+void VVariableDecl::execTriggerList() { fireTriggers(triggers); }
+
+void VVariableDecl::force(VDesignObject* expr) {
+  if (forced) release();
+  forcingExpr = expr;
+  VEvalEvent* event = new (arenaAlloc(sizeof(VEvalEvent))) VEvalEvent(this);
+  forceTrigger = makeEventTrigger ? makeEventTrigger(event) : nullptr;
+  if (forceTrigger && expr) expr->addTrigger(forceTrigger);
+  forced = 1;
+}
+
+void VVariableDecl::release() {
+  if (!forced) return;
+  if (forcingExpr && forceTrigger) forcingExpr->removeTrigger(forceTrigger);
+  forcingExpr = nullptr;
+  delete forceTrigger;
+  forceTrigger = nullptr;
+  forced = 0;
+}
+
+void VVariableDecl::eval() {
+  if (!forced || !forcingExpr) return;
+  forcingExpr->interpretGetValue();
+  copyValueBytes(nextValue, size, forcingExpr->getAddress(), forcingExpr->getSize());
+  setValue();
+}
+
+void VEventDecl::addTrigger(VTrigger* trigger) {
+  sensitive = 1;
+  triggers.addFront(trigger);
+}
+
+void VEventDecl::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
+
+void VEventDecl::execTriggerList() { fireTriggers(triggers); }
+
+// ---- Parameters and defparams.
+
+void VParameterBase::eval() {
+  if (!valueExpr) return;
+  valueExpr->interpretGetValue();
+  copyValueBytes(currentValue, size, valueExpr->getAddress(), valueExpr->getSize());
+}
+
+void VDefparamItem::eval() {
+  if (!valueExpr || !targetRef) return;
+  valueExpr->interpretGetValue();
+  copyValueBytes(targetRef->getAddress(), targetRef->getSize(), valueExpr->getAddress(), valueExpr->getSize());
+  targetRef->interpretSetValue();
+}
+
+// ---- Nets.
+
+void VNetDeclBase::setValue() {
+  if (simulatedNet)
+    simulatedNet->setValue();
+  else
+    VModuleItem::setValue();
+}
+
+void VNetDeclBase::eval() {
+  if (simulatedNet) {
+    simulatedNet->eval();
+    return;
+  }
+  if (forced) {
+    VVariableDecl::eval();
+    return;
+  }
+  copyBytes(nextValue, defaultValue, size);
+  drivers.walk([](VNetDriver* d) { d->apply(); });
+  if (netRoutine) netRoutine(nextValue, currentValue, width);
+  if (delay) {
+    const int32_t d = delay->evalLong();
+    setValueEvent.unlink();
+    addDelayedEvent(&setValueEvent, d);
+  } else {
+    setValue();
+  }
+}
+
+void VNetDeclBase::addTrigger(VTrigger* trigger) {
+  if (simulatedNet)
+    simulatedNet->addTrigger(trigger);
+  else
+    VVariableDecl::addTrigger(trigger);
+}
+
+void VNetDeclBase::removeTrigger(VTrigger* trigger) {
+  if (simulatedNet)
+    simulatedNet->removeTrigger(trigger);
+  else
+    VVariableDecl::removeTrigger(trigger);
+}
+
+// Two nets share storage only when their values have the same shape; a
+// collapse that would close a ring of simulated nets is refused too.
+void VNetDeclBase::collapse(VDesignObject* target) {
+  if (!target || target == this) return;
+  for (VNetDeclBase* n = objectCast<VNetDeclBase>(target); n; n = objectCast<VNetDeclBase>(n->simulatedNet))
+    if (n == this) return;
+  if (target->getSize() != size || target->getValueType() != valueType) return;
+  simulatedNet = target;
+  previousValue = target->getPreviousAddress();
+  currentValue = target->getCurrentAddress();
+  nextValue = target->getNextAddress();
+  triggers.walk([target](VTrigger* t) { target->addTrigger(t); });
+  drivers.walk([target](VNetDriver* d) { target->addDriverToNet(d); });
+}
+
+void VNetDeclBase::addDriverToNet(VNetDriver* driver) {
+  if (simulatedNet)
+    simulatedNet->addDriverToNet(driver);
+  else
+    drivers.addFront(driver);
+}
+
+// ---- Ports.
+
+void VModulePortBase::addTrigger(VTrigger* trigger) {
+  sensitive = 1;
+  triggers.addFront(trigger);
+}
+
+void VModulePortBase::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
+
+void VModulePortBase::execTriggerList() { fireTriggers(triggers); }
+
+void VModulePortBase::eval() {
+  VDesignObject* from = direction == 1 ? highConn : direction == 2 ? lowConn : nullptr;
+  if (!from) return;
+  from->interpretGetValue();
+  copyValueBytes(nextValue, size, from->getAddress(), from->getSize());
+  const int32_t now = simulationTime();
+  if (earliestChange > now) {
+    setValueEvent.unlink();
+    addDelayedEvent(&setValueEvent, earliestChange - now);
+  } else {
+    setValue();
+  }
+}
+
+// ---- Continuous assignments.
+
+void VContinuousAssign::addTrigger(VTrigger* trigger) {
+  sensitive = 1;
+  triggers.addFront(trigger);
+}
+
+void VContinuousAssign::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
+
+void VContinuousAssign::execTriggerList() { fireTriggers(triggers); }
+
+void VContinuousAssign::eval() {
+  if (!rhs) return;
+  rhs->interpretGetValue();
+  copyValueBytes(nextValue, size, rhs->getAddress(), rhs->getSize());
+  if (delay) {
+    const int32_t d = delay->evalLong();
+    setValueEvent.unlink();
+    addDelayedEvent(&setValueEvent, d);
+  } else {
+    setValue();
+  }
+}
+
+// ---- Gates.
+
+namespace {
+
+// A delay value, read after the link pass made it real.
+double realValueOf(VDesignObject* e) {
+  if (!e) return 0.0;
+  e->interpretGetValue();
+  const void* p = e->getAddress();
+  if (!p) return 0.0;
+  switch (e->getType()) {
+    case VALUE_REAL:
+      return *static_cast<const double*>(p);
+    case VALUE_WORD:
+      return static_cast<double>(*static_cast<const uint32_t*>(p));
+    default:
+      return 0.0;
+  }
+}
+
+// An expression's value as a 32-bit integer; unknown bits read as 0.
+int32_t integerValueOf(VDesignObject* e) {
+  if (!e) return 0;
+  e->interpretGetValue();
+  const void* p = e->getAddress();
+  if (!p) return 0;
+  switch (e->getType()) {
+    case VALUE_WORD:
+      return *static_cast<const int32_t*>(p);
+    case VALUE_REAL:
+      return static_cast<int32_t>(*static_cast<const double*>(p));
+    case VALUE_BIT:
+      return *static_cast<const unsigned char*>(p) == LOGIC_1 ? 1 : 0;
+    case VALUE_PACKED: {
+      const uint32_t* pair = static_cast<const uint32_t*>(p);
+      return pair[1] ? 0 : static_cast<int32_t>(pair[0]);
+    }
+    case VALUE_BYTES: {
+      const unsigned char* bits = static_cast<const unsigned char*>(p);
+      const int n = std::min(e->getWidth(), 32);
+      uint32_t v = 0;
+      for (int i = 0; i < n; ++i) {
+        if (bits[i] > LOGIC_1) return 0;
+        v |= static_cast<uint32_t>(bits[i]) << i;
+      }
+      return static_cast<int32_t>(v);
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void VGateInstance::addTrigger(VTrigger* trigger) {
+  sensitive = 1;
+  triggers.addFront(trigger);
+}
+
+void VGateInstance::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
+
+void VGateInstance::execTriggerList() { fireTriggers(triggers); }
+
+void VGateInstance::eval() {
+  if (!terminals || terminals->count == 0) return;
+  int operands;
+  if (gateType == GATE_BUF || gateType == GATE_NOT) {
+    if (VDesignObject* input = terminals->items[terminals->count - 1]) input->interpretGetValue();
+    operands = 1;
+  } else {
+    for (int i = 1; i < terminals->count; ++i)
+      if (VDesignObject* input = terminals->items[i]) input->interpretGetValue();
+    operands = terminals->count - 1;
+  }
+  routine(nextValue, operandValues, operands);
+  if (!delayValues || delayValues->count == 0) {
+    setValue();
+    return;
+  }
+  double d = realValueOf(delayValues->items[0]);
+  const unsigned char output =
+      nextValue ? *static_cast<const unsigned char*>(nextValue) : static_cast<unsigned char>(LOGIC_X);
+  if (delayValues->count >= 2 && output != LOGIC_1) {
+    if (delayValues->count >= 3 && output == LOGIC_Z) {
+      d = realValueOf(delayValues->items[2]);
+    } else {
+      const double fall = realValueOf(delayValues->items[1]);
+      d = output == LOGIC_0 ? fall : std::min(d, fall);
+    }
+  }
+  const int unit = scope ? scope->getTimeUnit() : -1;
+  if (setValueEvent) setValueEvent->unlink();
+  addDelayedEvent(setValueEvent, scaleDelay(d, designFinestPrecision(), unit));
+}
+
+// ---- Specify paths and timing checks.
+
+void VSpecifyPath::eval() {
+  const int32_t d = delays && delays->count > 0 ? integerValueOf(delays->items[0]) : 0;
+  const int32_t until = simulationTime() + d;
+  for (int i = 0; outs && i < outs->count; ++i) {
+    VDesignObject* out = outs->items[i];
+    if (!out || out->kind() != KIND_IDENTIFIER) continue;
+    VDesignObject* declaration = out->getObject();
+    // Only nets and regs keep the ports they appear in.
+    if (!objectCast<VNetDeclBase>(declaration) && !objectCast<VRegDeclBase>(declaration)) continue;
+    VObjectList* ports = declaration->getPorts();
+    for (int j = 0; ports && j < ports->count; ++j)
+      if (VDesignObject* port = ports->items[j]) port->setEarliestChangeTime(until);
+  }
+}
+
+void VTimingCheck::referenceChanged() {
+  if (checkType >= TC_SETUP && checkType <= TC_UNSET) lastReferenceTime = simulationTime();
+}
+
+void VTimingCheck::dataChanged() {
+  if (checkType >= TC_SETUP && checkType <= TC_UNSET) lastDataTime = simulationTime();
+}
+
+// ---- Tasks.
+
+void VTaskDecl::call(VThreadEvent* caller) {
+  if (threadEvent.continuation) {
+    std::cout << "Task " << (name ? name : "") << " already active\n";
+    std::cout.flush();
+    threadEvent.unlink();
+  }
+  if (!stmt) {
+    // A task without a body returns at once.
+    threadEvent.continuation = nullptr;
+    if (caller && caller->statement) insertEvent(caller);
+    return;
+  }
+  threadEvent.statement = stmt;
+  threadEvent.continuation = caller;
+  insertEvent(&threadEvent);
+}
+
+void VTaskDecl::incapacitate() {
+  takePendingEvent(&threadEvent);
+  clearPendingThread(&threadEvent);
+  incapacitateStatement(stmt);
+}
+
+// ---- Primitives.
+
+void VUdpDefinition::eval() {
+  if (outputCurrent) workingOutput = *outputCurrent;
+  if (udpTableEvaluation) udpTableEvaluation(this, previousInputs, inputValues, &workingOutput);
+  for (int i = 0; previousInputs && inputValues && i < inputCount; ++i)
+    if (inputValues[i]) previousInputs[i] = *inputValues[i];
+  // The new output is what the output's update takes.
+  if (outputNext) *outputNext = workingOutput;
+  VDesignObject* out = outputDeclaration;
+  if (!out) return;
+  if (out->kind() == KIND_NET) {
+    if (VDelay* delay = out->getDelay()) {
+      const int32_t d = delay->evalLong();
+      if (d > 0) {
+        VEvent* update = out->getSetValueEvent();
+        if (update) update->unlink();
+        addDelayedEvent(update, d);
+        return;
+      }
+    }
+  }
+  out->setValue();
+}

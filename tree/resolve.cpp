@@ -1,9 +1,11 @@
 // The resolution pass: binding names, settling widths and value types, and
 // the semantic checks of expressions.
 //   expressions: l-value checks, conversions, constants, event expressions
+//   statements: interactive end markers
 
 #include "driver/message_ids.h"
 #include "tree/expressions.h"
+#include "tree/statements.h"
 
 // ---- Expressions.
 
@@ -25,3 +27,7 @@ void VConstExpr::checkRValue() {}
 void VEdgeExpr::checkEventExpr() {}
 
 void VEventOrOp::checkEventExpr() {}
+
+// ---- Statements: an interactive end marker has nothing to bind.
+
+void VCommandEndStatement::resolve(VDesignObject* scopeArg) {}

@@ -22,6 +22,12 @@ using VMemorySetRoutine = int (*)(void* storage, const void* source, int32_t add
                                   int32_t left, int32_t right, int width);
 using VResolveRoutine = void (*)(void* netValue, const void* sourceValue, int width, int targetOffset,
                                  int sourceOffset);
+// Statements: whether a condition's value counts as true.
+using VTruthRoutine = int (*)(const void* value, int width);
+// Gates: the output value from the operand values.
+using VGateRoutine = void (*)(void* output, void* const* operands, int count);
+// Nets: the net-level step after the drivers (wired and, wired or, ...).
+using VNetRoutine = void (*)(void* next, const void* current, int width);
 
 inline void noBinaryRoutine(void*, const void*, const void*, int) {}
 inline void noShiftRoutine(void*, const void*, int, uint32_t, uint32_t) {}
@@ -34,5 +40,7 @@ inline void noSelectSetRoutine(void*, const void*, int32_t, int32_t, int32_t, in
 inline void noMemoryGetRoutine(void*, const void*, int32_t, int32_t, int32_t, int32_t, int) {}
 inline int noMemorySetRoutine(void*, const void*, int32_t, int32_t, int32_t, int32_t, int) { return 0; }
 inline void noResolveRoutine(void*, const void*, int, int, int) {}
+inline int noTruthRoutine(const void*, int) { return 0; }
+inline void noGateRoutine(void*, void* const*, int) {}
 
 #endif

@@ -11,6 +11,14 @@ int (*finestPrecisionQuery)() = noFinestPrecision;
 
 int designFinestPrecision() { return finestPrecisionQuery ? finestPrecisionQuery() : 0; }
 
+void (*timeScaleInForceQuery)(int& unit, int& precision) = nullptr;
+
+void timeScaleInForce(int& unit, int& precision) {
+  unit = -1;
+  precision = 0;
+  if (timeScaleInForceQuery) timeScaleInForceQuery(unit, precision);
+}
+
 int64_t timeScaleFactor(int finestPrecision, int unit) {
   const int64_t d = static_cast<int64_t>(finestPrecision) - unit;
   if (d <= 0) return 1;

@@ -19,4 +19,9 @@ int32_t scaleDelay(double value, int finestPrecision, int unit);
 extern int (*finestPrecisionQuery)();
 int designFinestPrecision();
 
+// The unit and precision of the timescale directive in force, which a new
+// module takes. The front end installs its query; until then -1 and 0.
+extern void (*timeScaleInForceQuery)(int& unit, int& precision);
+void timeScaleInForce(int& unit, int& precision);
+
 #endif

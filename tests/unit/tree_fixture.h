@@ -4,6 +4,7 @@
 // Stand-ins for the declaration, scope and unit classes that build on the
 // tree's root, and helpers to build small expression trees.
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -11,11 +12,16 @@
 
 #include "tests/unit/driver_fixture.h"
 #include "tree/connections.h"
+#include "tree/design_units.h"
+#include "tree/events.h"
 #include "tree/expressions.h"
 #include "tree/object_list.h"
 #include "tree/references.h"
+#include "tree/statements.h"
 #include "tree/symbol_table.h"
+#include "tree/time_scale.h"
 #include "tree/trigger.h"
+#include "tree/verilog_writer.h"
 
 // One object that can play a declaration, a scope, an instance or a unit.
 class TestItem : public VDesignObject {
@@ -103,6 +109,69 @@ inline VExpr* typed(VExpr* e, VValueType type, int width) {
   return e;
 }
 
+// An expression that holds a value of its own, for the value copies of
+// items; counts the reads and writes of its value.
+class ValueExpr : public TestExpr {
+ public:
+  ValueExpr(VValueType type, std::vector<unsigned char> bytes, const char* t = "v") : TestExpr(t), storage(bytes) {
+    setType(type);
+    setSize(static_cast<int>(storage.size()));
+    value = storage.data();
+  }
+  void interpretSetValue() override { ++writes; }
+  void addTrigger(VTrigger* t) override { triggers.addFront(t); }
+  void removeTrigger(VTrigger* t) override { triggers.remove(t); }
+  std::vector<unsigned char> storage;
+  VTriggerList triggers;
+  int writes = 0;
+};
+
+inline ValueExpr* realExpr(double v) {
+  std::vector<unsigned char> bytes(sizeof(double));
+  std::memcpy(bytes.data(), &v, sizeof v);
+  return new ValueExpr(VALUE_REAL, bytes);
+}
+
+inline ValueExpr* wordExpr(uint32_t v) {
+  std::vector<unsigned char> bytes(sizeof v);
+  std::memcpy(bytes.data(), &v, sizeof v);
+  return new ValueExpr(VALUE_WORD, bytes);
+}
+
+// A statement with a fixed text and width that counts what is done to it.
+class TestStatement : public VStatement {
+ public:
+  explicit TestStatement(const char* t = "s;", int w = 0) : text(t), width(w) {}
+  VDesignObject* clone(VDesignObject* s) override { return cloneAs<TestStatement>(this, s); }
+  void copyFrom(VDesignObject* source, VDesignObject* s) override {
+    VStatement::copyFrom(source, s);
+    TestStatement* from = objectCast<TestStatement>(source);
+    text = from->text;
+    width = from->width;
+    copiedFrom = from;
+    copiedInto = s;
+  }
+  void printOn(std::ostream& os) override { os << text; }
+  int getWidth() override { return width; }
+  void incapacitate() override { ++incapacitated; }
+  const char* text;
+  int width;
+  int incapacitated = 0;
+  TestStatement* copiedFrom = nullptr;
+  VDesignObject* copiedInto = nullptr;
+};
+
+// The event queue as the tree sees it, recording what it is handed.
+class RecordingScheduler : public VEventScheduler {
+ public:
+  int32_t currentTime() override { return now; }
+  void insert(VEvent* e) override { inserted.push_back(e); }
+  void addDelayed(VEvent* e, int32_t d) override { delayed.push_back({e, d}); }
+  int32_t now = 0;
+  std::vector<VEvent*> inserted;
+  std::vector<std::pair<VEvent*, int32_t>> delayed;
+};
+
 class TreeTest : public DriverTest {
  protected:
   void SetUp() override {
@@ -113,6 +182,28 @@ class TreeTest : public DriverTest {
     currentModule = nullptr;
     DriverTest::TearDown();
   }
+};
+
+// With a recording event queue; every hook of the tree is reset afterwards.
+class TreeSimTest : public TreeTest {
+ protected:
+  void SetUp() override {
+    TreeTest::SetUp();
+    theEventScheduler = &queue;
+  }
+  void TearDown() override {
+    theEventScheduler = nullptr;
+    valueTraceOn = 0;
+    makeEventTrigger = nullptr;
+    printValueRoutine = nullptr;
+    udpTableEvaluation = nullptr;
+    finestPrecisionQuery = nullptr;
+    timeScaleInForceQuery = nullptr;
+    findDesignUnit = nullptr;
+    currentDesignUnit = nullptr;
+    TreeTest::TearDown();
+  }
+  RecordingScheduler queue;
 };
 
 #endif

@@ -1,0 +1,360 @@
+#ifndef TESSARY_TREE_DECLARATIONS_H
+#define TESSARY_TREE_DECLARATIONS_H
+
+// The module-item base and the declarations that hold values: parameters,
+// defparams, variables, memories, events, nets and the ports of a module's
+// port list. Fields marked "run" are filled after construction by the pass
+// named and never copied.
+
+#include <cstdint>
+#include <ostream>
+
+#include "tree/design_object.h"
+#include "tree/events.h"
+#include "tree/object_list.h"
+#include "tree/routines.h"
+#include "tree/trigger.h"
+
+class VModuleItem : public VDesignObject {
+ public:
+  VModuleItem() : VDesignObject(KIND_UNSET) {}
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printBriefOn(std::ostream& os) override;
+  int report(int number, const char* detail) override;
+  VDesignObject* getParent() override { return parent; }
+  void setParent(VDesignObject* s) override { parent = s; }
+  int getWidth() override { return width; }
+  int getSize() override { return size; }
+  VValueType getValueType() override { return valueType; }
+  void* getNextAddress() override { return nextValue; }
+  void setNextAddress(void* buffer) override { nextValue = buffer; }
+  void* getPreviousAddress() override { return previousValue; }
+  void setPreviousAddress(void* buffer) override { previousValue = buffer; }
+  void* getCurrentAddress() override { return currentValue; }
+  void setCurrentAddress(void* buffer) override { currentValue = buffer; }
+  void* getMemoryAddress() override { return memoryValue; }
+  void setMemoryAddress(void* buffer) override { memoryValue = buffer; }
+  int getSensitive() override { return sensitive; }
+  void setSensitive(int flag) override { sensitive = flag; }
+  void addTrigger(VTrigger* trigger) override;
+  void setValue() override;
+
+  // Reports at a redeclared name (other: the earlier declaration) or at an
+  // instance or gate (other: one of its connections or terminals).
+  int reportWithContext(int number, VDesignObject* other);
+
+  // Both limits are the max_var_width option.
+  void setWidthClamped(int w);
+  void setSizeClamped(int bytes);
+  void setValueType(VValueType type) { valueType = type; }
+
+  VDesignObject* parent = nullptr;
+  int32_t width = 0;
+  int32_t size = 0;
+  VValueType valueType = VALUE_NONE;
+  void* nextValue = nullptr;
+  void* previousValue = nullptr;
+  void* currentValue = nullptr;
+  void* defaultValue = nullptr;  // a net's value when nothing drives it
+  void* memoryValue = nullptr;
+  int32_t sensitive = 0;
+};
+
+class VParameterBase : public VModuleItem {
+ public:
+  VParameterBase(const char* n, VRange* r, VDesignObject* value);
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  const char* getName() override { return name; }
+  VRange* getRange() override { return range; }
+  VDesignObject* getRhs() override { return valueExpr; }
+  void setRhs(VDesignObject* e) override { valueExpr = e; }
+  void eval() override;
+
+  const char* name;
+  VRange* range;
+  VDesignObject* valueExpr;
+};
+
+class VParameterDecl : public VParameterBase {
+ public:
+  VParameterDecl(const char* n = nullptr, VRange* r = nullptr, VDesignObject* value = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+};
+
+class VSpecparamDecl : public VParameterBase {
+ public:
+  VSpecparamDecl(const char* n = nullptr, VRange* r = nullptr, VDesignObject* value = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+};
+
+class VDefparamItem : public VModuleItem {
+ public:
+  VDefparamItem(VDesignObject* target = nullptr, VDesignObject* value = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VDesignObject* getLhs() override { return targetRef; }
+  VDesignObject* getRhs() override { return valueExpr; }
+  void eval() override;
+
+  VDesignObject* targetRef;
+  VDesignObject* valueExpr;
+};
+
+class VVariableDecl : public VModuleItem {
+ public:
+  explicit VVariableDecl(const char* n);
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printBriefOn(std::ostream& os) override;
+  const char* getName() override { return name; }
+  int getDirection() override { return direction; }
+  void setDirection(int d) override { direction = d; }
+  VDesignObject* getScope() override { return variableScope; }
+  void setScope(VDesignObject* s) override { variableScope = s; }
+  VTriggerList* getTriggerList() override { return &triggers; }
+  int getForced() override { return forced; }
+  void setForced(int flag) override { forced = flag; }
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void execTriggerList() override;
+  void force(VDesignObject* expr) override;
+  void release() override;
+  void eval() override;
+
+  const char* name;
+  int32_t direction = 0;  // 0 none, 1 input, 2 output, 3 inout
+  VDesignObject* variableScope = nullptr;
+  VTriggerList triggers;
+  int32_t forced = 0;
+  VTrigger* forceTrigger = nullptr;
+  VDesignObject* forcingExpr = nullptr;
+};
+
+class VRegDeclBase : public VVariableDecl {
+ public:
+  VRegDeclBase(const char* n, VRange* r);
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VRange* getRange() override { return range; }
+  void setRange(VRange* r) override { range = r; }
+  VObjectList* getPorts() override { return ports; }
+  void setPorts(VObjectList* list) override { ports = list; }
+  void addPort(VDesignObject* port) override;
+  VEvent* getSetValueEvent() override { return &setValueEvent; }
+  void setCollapsable(int flag) override;
+  void expandRange(VRange* r) override;
+
+  VRange* range;
+  VObjectList* ports = nullptr;  // made on the first addPort
+  VSetValueEvent setValueEvent{this};
+};
+
+class VRegDecl : public VRegDeclBase {
+ public:
+  VRegDecl(const char* n = nullptr, VRange* r = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+};
+
+class VEventDecl : public VModuleItem {
+ public:
+  explicit VEventDecl(const char* n = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  const char* getName() override { return name; }
+  VObjectList* getPorts() override { return nullptr; }
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void execTriggerList() override;
+
+  const char* name;
+  VTriggerList triggers;
+};
+
+class VArrayDecl : public VVariableDecl {
+ public:
+  VArrayDecl(const char* n, VRange* words);
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VRange* getMemoryRange() override { return arrayRange; }
+
+  VRange* arrayRange;
+};
+
+class VRegMemoryDecl : public VArrayDecl {
+ public:
+  VRegMemoryDecl(const char* n = nullptr, VRange* words = nullptr, VRange* element = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  VRange* getRange() override { return elementRange; }
+  VObjectList* getPorts() override { return nullptr; }
+
+  VRange* elementRange;
+};
+
+class VTimeArrayDecl : public VArrayDecl {
+ public:
+  VTimeArrayDecl(const char* n = nullptr, VRange* words = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VRange* getRange() override { return elementRange; }
+
+  VRange* elementRange;
+};
+
+class VIntegerArrayDecl : public VArrayDecl {
+ public:
+  VIntegerArrayDecl(const char* n = nullptr, VRange* words = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VRange* getRange() override { return elementRange; }
+
+  VRange* elementRange;
+};
+
+class VRealArrayDecl : public VArrayDecl {
+ public:
+  VRealArrayDecl(const char* n = nullptr, VRange* words = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+};
+
+class VTimeDecl : public VVariableDecl {
+ public:
+  explicit VTimeDecl(const char* n = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VRange* getRange() override { return range; }
+
+  VRange* range;
+};
+
+class VIntegerDecl : public VVariableDecl {
+ public:
+  explicit VIntegerDecl(const char* n = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+  VRange* getRange() override { return range; }
+
+  VRange* range;
+};
+
+class VRealDecl : public VVariableDecl {
+ public:
+  explicit VRealDecl(const char* n = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+};
+
+// Net type codes.
+enum VNetType : int {
+  NET_WIRE = 1,
+  NET_TRI = 2,
+  NET_TRIREG = 3,
+  NET_TRI1 = 4,
+  NET_TRI0 = 5,
+  NET_WAND = 6,
+  NET_WOR = 7,
+  NET_TRIAND = 8,
+  NET_TRIOR = 9,
+  NET_SUPPLY0 = 10,
+  NET_SUPPLY1 = 11,
+};
+
+class VNetDeclBase : public VVariableDecl {
+ public:
+  VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength, int withAssignment);
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  int getNetType() override { return netType; }
+  void setNetType(int type) override { netType = type; }
+  VDelay* getDelay() override { return delay; }
+  void setDelay(VDelay* d) override { delay = d; }
+  VRange* getRange() override { return range; }
+  void setRange(VRange* r) override { range = r; }
+  VDesignObject* getSimulatedNet() override { return simulatedNet; }
+  VDriveStrength* getDriveStrength() override { return driveStrength; }
+  int getChargeStrength() override { return chargeStrength; }
+  VObjectList* getPorts() override { return ports; }
+  void addPort(VDesignObject* port) override;
+  VEvent* getEvalEvent() override { return &evalEvent; }
+  VEvent* getSetValueEvent() override { return &setValueEvent; }
+  VDriverList* getDriverList() override { return &drivers; }
+  // The net itself when it was declared with an assignment: callers only ask
+  // whether there is one.
+  VDesignObject* getImplicitAssignment() override { return implicitAssignment ? this : nullptr; }
+  void setValue() override;
+  void eval() override;
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void collapse(VDesignObject* target) override;
+  void addDriverToNet(VNetDriver* driver) override;
+  void setEarliestChangeTime(int32_t time) override;
+  void setCollapsable(int flag) override;
+  void expandRange(VRange* r) override;
+
+  int32_t netType;
+  VDelay* delay;
+  VRange* range;
+  VDesignObject* simulatedNet = nullptr;
+  VDriveStrength* driveStrength;
+  int32_t chargeStrength = 4;
+  VObjectList* ports = nullptr;
+  VEvalEvent evalEvent{this};
+  VSetValueEvent setValueEvent{this};
+  VDriverList drivers;
+  VNetRoutine netRoutine = nullptr;  // run, compile
+  int32_t implicitAssignment;
+};
+
+class VNetDecl : public VNetDeclBase {
+ public:
+  VNetDecl(const char* n = nullptr, int type = 0, VRange* r = nullptr, VDelay* d = nullptr,
+           VDriveStrength* strength = nullptr, int withAssignment = 0);
+  VDesignObject* clone(VDesignObject* scope) override;
+};
+
+class VModulePortBase : public VModuleItem {
+ public:
+  VModulePortBase(VDesignObject* portExpr, const char* n);
+
+  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  const char* getName() override { return portName; }
+  const char* getPortName() override { return portName; }
+  int getDirection() override { return direction; }
+  void setDirection(int d) override { direction = d; }
+  VDelay* getDelay() override { return delay; }
+  void setHighConn(VDesignObject* e) override { highConn = e; }
+  VDesignObject* getLowConn() override { return lowConn; }
+  int getPosition() override { return position; }
+  void setPosition(int n) override { position = n; }
+  int getCollapsable() override { return collapsable; }
+  void setCollapsable(int flag) override { collapsable = flag; }
+  VEvent* getEvalEvent() override { return evalEvent; }
+  VEvent* getSetValueEvent() override { return &setValueEvent; }
+  int32_t getEarliestChangeTime() override { return earliestChange; }
+  void setEarliestChangeTime(int32_t t) override { earliestChange = t; }
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void execTriggerList() override;
+  void eval() override;
+
+  int32_t direction = 0;
+  const char* portName;
+  VDelay* delay = nullptr;
+  VDesignObject* highConn = nullptr;
+  VDesignObject* lowConn;
+  int32_t position = -1;
+  int32_t collapsable = 1;
+  VEvent* evalEvent = nullptr;  // run, link
+  VSetValueEvent setValueEvent{this};
+  VTriggerList triggers;
+  int32_t earliestChange = 0;
+};
+
+class VModulePort : public VModulePortBase {
+ public:
+  VModulePort(VDesignObject* portExpr = nullptr, const char* n = nullptr);
+  VDesignObject* clone(VDesignObject* scope) override;
+};
+
+// Copies a value between two buffers of possibly different sizes: never more
+// than the smaller one holds, nothing when either is missing.
+void copyValueBytes(void* to, int toSize, const void* from, int fromSize);
+
+#endif
