@@ -28,11 +28,14 @@ VObjectList::~VObjectList() { delete[] items; }
 
 int VObjectList::append(VDesignObject* object) {
   if (count == capacity) {
-    VDesignObject** grown = new VDesignObject*[capacity + 10]();
+    // Doubling rather than ten more each time: a flat netlist module holds
+    // hundreds of thousands of items, and fixed steps would copy quadratically.
+    const int32_t grownCapacity = capacity + (capacity > 10 ? capacity : 10);
+    VDesignObject** grown = new VDesignObject*[grownCapacity]();
     if (count) std::memcpy(grown, items, sizeof(VDesignObject*) * count);
     delete[] items;
     items = grown;
-    capacity += 10;
+    capacity = grownCapacity;
   }
   items[count] = object;
   return ++count;

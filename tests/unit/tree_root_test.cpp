@@ -170,14 +170,15 @@ TEST_F(TreeRootTest, ObjectListGrowth) {
   VObjectList list(0);
   EXPECT_EQ(list.capacity, 10);
   std::vector<int> capacities;
-  for (int i = 0; i < 31; ++i) {
+  for (int i = 0; i < 41; ++i) {
     list.append(nullptr);
     capacities.push_back(list.capacity);
   }
   EXPECT_EQ(capacities[9], 10);
   EXPECT_EQ(capacities[10], 20);
-  EXPECT_EQ(capacities[20], 30);
-  EXPECT_EQ(capacities[30], 40);
+  EXPECT_EQ(capacities[20], 40);
+  EXPECT_EQ(capacities[40], 80);
+  EXPECT_EQ(list.count, 41);
   VObjectList three(3);
   EXPECT_EQ(three.count, 3);
   EXPECT_EQ(three.capacity, 13);
