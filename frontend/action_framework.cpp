@@ -160,7 +160,7 @@ VObjectList* collectChildren() {
 
 const char* checkNewName(const char* name) {
   if (!currentScope) {
-    reportMessage(ERR_DECL_OUTSIDE_MODULE, name, nullptr, 0);
+    reportMessage(ERR_DECL_OUTSIDE_MODULE, name, theLexer->currentFile(), theLexer->currentLine());
     return nullptr;
   }
   VDesignObject* earlier = currentScope->findLocal(name);
