@@ -50,16 +50,12 @@ AstTable::AstTable() : items(new AstItem[INITIAL_ROOM]()) {}
 
 AstTable::~AstTable() { delete[] items; }
 
-int AstTable::add() {
-  if (count == room) {
-    AstItem* larger = new AstItem[static_cast<size_t>(room) * 2]();
-    memcpy(larger, items, sizeof(AstItem) * static_cast<size_t>(count));
-    delete[] items;
-    items = larger;
-    room *= 2;
-  }
-  items[count] = AstItem{};
-  return count++;
+void AstTable::grow() {
+  AstItem* larger = new AstItem[static_cast<size_t>(room) * 2]();
+  memcpy(larger, items, sizeof(AstItem) * static_cast<size_t>(count));
+  delete[] items;
+  items = larger;
+  room *= 2;
 }
 
 void resetAstTable() {

@@ -41,7 +41,11 @@ class AstTable {
   AstTable& operator=(const AstTable&) = delete;
 
   // Index of a new zeroed item; the table may move.
-  int add();
+  int add() {
+    if (count == room) grow();
+    items[count] = AstItem{};
+    return count++;
+  }
   AstItem& operator[](int index) { return items[index]; }
   const AstItem& operator[](int index) const { return items[index]; }
   int getCount() const { return count; }
@@ -50,6 +54,8 @@ class AstTable {
   void truncate(int index) { count = index; }
 
  private:
+  void grow();
+
   AstItem* items;
   int count = 1;  // index 0 is never an item: it means "none" in every link
   int room = INITIAL_ROOM;

@@ -7,6 +7,7 @@
 
 #include "frontend/parse_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "driver/application.h"
@@ -53,31 +54,34 @@ void traceToken(const ParseTables& t, int token) {
 }
 
 // Walks reduction p and the reductions its goto chains to: records them as
-// pending and moves the state stack; nothing is committed.
-void walkReduction(VParseEngine& e, const ParseTables& t, int p) {
+// pending and moves the state stack; nothing is committed. state and top
+// are the caller's copies of the engine's.
+inline void walkReduction(VParseEngine& e, const ParseTables& t, int p, int& state, int& top) {
+  int32_t* const stack = e.stateStack.data();
   for (;;) {
     e.pending.push_back(p);
     const int length = t.length[p];
     if (length < 0) {
-      const int slot = e.top + 1;
+      const int slot = top + 1;
       if (slot >= e.stackCapacity) stackOverflow();
       // A slot of the stack as the token found it: kept so that a syntax
       // error can give it back.
-      if (slot <= e.savedTop) e.slotLog.emplace_back(slot, e.stateStack[slot]);
-      e.top = slot;
-      e.stateStack[slot] = e.state;
+      if (slot <= e.savedTop) e.slotLog.emplace_back(slot, stack[slot]);
+      top = slot;
+      stack[slot] = state;
     } else {
-      e.top -= length;
+      top -= length;
     }
-    const int below = e.stateStack[e.top];
-    const int g = findGoto(t, below, t.leftSide[p]);
-    if (!g) missingGoto(below, t.leftSide[p]);
+    const int below = stack[top];
+    const int lhs = t.leftSide[p];
+    const int g = gotoTarget(e, below, lhs);
+    if (!g) missingGoto(below, lhs);
     if (e.parserTrace) {
-      printf("\t\t\tReduce to %s,now in state %d\n", symbolName(t, t.leftSide[p]), below);
-      if (g > 0) printf("\t\t\tShift %s, go to state %d\n", symbolName(t, t.leftSide[p]), g);
+      printf("\t\t\tReduce to %s,now in state %d\n", symbolName(t, lhs), below);
+      if (g > 0) printf("\t\t\tShift %s, go to state %d\n", symbolName(t, lhs), g);
     }
     if (g > 0) {
-      e.state = g;
+      state = g;
       return;
     }
     p = -g;
@@ -94,10 +98,39 @@ bool commentChecksWanted() {
   return !(theDesignRun && theDesignRun->isScanningLibraries() && theOptions && theOptions->noLibraryCommentChecks);
 }
 
+void indexTables(VParseEngine& e) {
+  const ParseTables& t = *e.tables;
+  const void* lists[4] = {t.accessingSymbol, t.shiftList, t.gotoList, t.gotoIndex};
+  if (std::equal(lists, lists + 4, e.indexedLists) && !e.shiftTargets.empty()) return;
+  const size_t states = static_cast<size_t>(t.stateCount);
+  const size_t terminals = static_cast<size_t>(t.terminalCount);
+  const size_t nonterminals = static_cast<size_t>(t.nonterminalCount);
+  e.shiftTargets.assign(states * terminals, 0);
+  e.gotoTargets.assign(states * nonterminals, 0);
+  const std::int16_t* accessing = t.accessingSymbol + t.productionCount;
+  for (size_t s = 0; s < states; ++s) {
+    for (const std::int16_t* g = t.shiftList + t.shiftIndex[s]; *g; ++g) {
+      const int token = accessing[*g];
+      if (token >= 0 && static_cast<size_t>(token) < terminals && !e.shiftTargets[s * terminals + token])
+        e.shiftTargets[s * terminals + static_cast<size_t>(token)] = *g;
+    }
+    // A goto list runs on into the lists after it: the first match from its
+    // start is the answer.
+    for (int k = t.gotoIndex[s]; k < t.gotoEntryCount; ++k) {
+      const int symbol = -accessing[t.gotoList[k]];
+      if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
+      std::int16_t& slot = e.gotoTargets[s * nonterminals + static_cast<size_t>(symbol) - terminals];
+      if (!slot) slot = t.gotoList[k];
+    }
+  }
+  std::copy(lists, lists + 4, e.indexedLists);
+}
+
 }  // namespace
 
 void resetEngine() {
   VParseEngine& e = theEngine;
+  indexTables(e);
   e.state = 0;
   e.top = -1;
   e.valueTop = -1;
@@ -152,6 +185,10 @@ void lrParse() {
   VParseEngine& e = theEngine;
   const ParseTables& t = *e.tables;
   VLexer& lx = *theLexer;
+  // The hot state in locals; the engine's copies are brought up to date
+  // before anything that reads them (the repair, the end of the parse).
+  int state = e.state;
+  int top = e.top;
   bool first = true;
   bool haveToken = false;
   int token = 0;
@@ -162,29 +199,29 @@ void lrParse() {
       token = nextToken();
       if (e.parserTrace) traceToken(t, token);
       haveToken = true;
-      e.savedTop = e.top;
+      e.savedTop = top;
       e.savedPending = static_cast<int>(e.pending.size());
     }
-    e.token = token;
     e.visited.clear();
     e.slotLog.clear();
 
     int g;
     for (;;) {
-      g = findShift(t, e.state, token);
+      g = shiftTarget(e, state, token);
       if (g) break;
-      e.visited.push_back(e.state);
-      const int p = defaultFor(t, e.state, token);
+      e.visited.push_back(state);
+      const int p = defaultFor(t, state, token);
       if (p < 0) break;
-      walkReduction(e, t, p);
+      walkReduction(e, t, p, state, top);
     }
 
     if (!g) {
       // Back to the parse as it was when the token arrived.
       undoSlotLog(e);
-      e.top = e.savedTop;
+      top = e.top = e.savedTop;
       e.pending.resize(static_cast<size_t>(e.savedPending));
-      e.state = e.visited.front();
+      state = e.state = e.visited.front();
+      e.token = token;
       reportSyntaxError();
       expectedTokens();
       const int next = repairSyntaxError(token);
@@ -203,31 +240,36 @@ void lrParse() {
       continue;
     }
 
-    // Shift: the reductions found for this token take effect now.
-    for (int p : e.pending) lrReduce(p);
-    if (e.top + 1 >= e.stackCapacity) stackOverflow();
-    e.stateStack[++e.top] = e.state;
-    e.valueStack[++e.valueTop] = 0;
+    // Shift: the reductions found for this token take effect now. A
+    // production of one symbol without flags would leave the value stack as
+    // it is, so it is passed over.
+    for (const int p : e.pending)
+      if (t.flags[p] || t.length[p] != 0) lrReduce(p);
+    if (top + 1 >= e.stackCapacity) stackOverflow();
+    e.stateStack[static_cast<size_t>(++top)] = state;
+    e.valueStack[static_cast<size_t>(++e.valueTop)] = 0;
     e.lastShiftedLine = lx.line();
     lx.setCurrentLine(e.lastShiftedLine);
     e.lastShiftedValue = e.rawToken;
     e.previousTokenPosition = lx.tokenStart();
     e.pending.clear();
-    e.visited.clear();
-    e.slotLog.clear();
     if (e.parserTrace) printf("\t\t\tShift %s\n", symbolName(t, token));
     haveToken = false;
     if (g > 0) {
-      e.state = g;
+      state = g;
       if (g == t.acceptState) {
         lrReduce(0);
         break;
       }
       if (e.parserTrace) printf("\t\t\tGo to state %d.\n", g);
     } else {
-      walkReduction(e, t, -g);
+      walkReduction(e, t, -g, state, top);
     }
   }
+  e.state = state;
+  e.top = top;
+  e.visited.clear();
+  e.slotLog.clear();
   if (e.parserTrace) fputs("\t\t\tQuit parsing.\n\n", stdout);
   actionRoot = theAstTable && theAstTable->getCount() > 1 ? topItem : 0;
 }

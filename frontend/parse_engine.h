@@ -8,6 +8,7 @@
 // shifted, so a syntax error finds the parse exactly as it was when the
 // offending token arrived and the repair can retry from there.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -57,6 +58,13 @@ struct VParseEngine {
   // Start of the previous token, for the comment-convention check.
   const char* previousTokenPosition = nullptr;
 
+  // Shift and goto targets by state and symbol, derived from the lists with
+  // the same first-match answers, so a lookup is one load. indexedLists
+  // names the lists they were derived from.
+  std::vector<std::int16_t> shiftTargets;  // [state * terminalCount + token]
+  std::vector<std::int16_t> gotoTargets;   // [state * nonterminalCount + symbol - terminalCount]
+  const void* indexedLists[4] = {};
+
   // Parse-stack backup of the repair.
   std::vector<int32_t> backupStack;
   int backupTop = -1;
@@ -86,8 +94,19 @@ inline int findGoto(const ParseTables& t, int state, int symbol) {
   return 0;
 }
 
-// Engine reset: state 0, empty stacks and logs.
+// Engine reset: state 0, empty stacks and logs; indexes the tables when
+// they changed.
 void resetEngine();
+
+inline int shiftTarget(const VParseEngine& e, int state, int token) {
+  return e.shiftTargets[static_cast<size_t>(state) * static_cast<size_t>(e.tables->terminalCount) +
+                        static_cast<size_t>(token)];
+}
+inline int gotoTarget(const VParseEngine& e, int state, int symbol) {
+  const ParseTables& t = *e.tables;
+  return e.gotoTargets[static_cast<size_t>(state) * static_cast<size_t>(t.nonterminalCount) +
+                       static_cast<size_t>(symbol - t.terminalCount)];
+}
 
 // Parses until the input is accepted, the repair gives up or the error limit
 // is reached.

@@ -54,7 +54,7 @@ bool trialReduce(VParseEngine& e, const ParseTables& t, int p, int& top, int& st
     } else {
       top -= length;
     }
-    const int g = findGoto(t, e.stateStack[top], t.leftSide[p]);
+    const int g = gotoTarget(e, e.stateStack[top], t.leftSide[p]);
     if (g == 0) return false;
     if (g > 0) {
       state = g;
@@ -156,7 +156,7 @@ int trialParse(int token) {
       if (token < 0) return count;
       needToken = false;
     }
-    const int g = findShift(t, state, token);
+    const int g = shiftTarget(e, state, token);
     if (g) {
       if (++count >= VParseEngine::TRIAL_LENGTH) return count;
       if (top + 1 >= e.stackCapacity) stackOverflow();

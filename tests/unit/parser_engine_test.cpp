@@ -120,6 +120,22 @@ TEST_F(ParserEngineTest, ADroppedModuleItemGivesItsItemsBack) {
   EXPECT_EQ(keywords[2].tableCount, keywords[0].tableCount);
 }
 
+// Items are reached by index: a table that grows in the middle of an item
+// keeps every link of the items made before.
+TEST_F(ParserEngineTest, TheTableGrowsInTheMiddleOfAnItem) {
+  std::string text = "module m;\n  assign y = a0";
+  for (int i = 1; i < 1000; ++i) text += " + a" + std::to_string(i);
+  text += ";\nendmodule\n";
+  EXPECT_EQ(messages(parseRecorded(text)), "");
+  const std::vector<VCommit> adds = VRecordingTables::of("_add");
+  ASSERT_EQ(adds.size(), 999u);
+  for (const VCommit& c : adds) ASSERT_EQ(c.children, 2);
+  EXPECT_GT(adds.back().tableCount, 2 * AstTable::INITIAL_ROOM);
+  const std::vector<VCommit> assignment = VRecordingTables::of("_contassignment");
+  ASSERT_EQ(assignment.size(), 1u);
+  EXPECT_EQ(assignment[0].children, 2);
+}
+
 TEST(AstTableTest, GrowsByDoublingAndKeepsItsItems) {
   AstTable table;
   EXPECT_EQ(table.getCount(), 1);
