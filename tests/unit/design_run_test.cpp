@@ -3,11 +3,12 @@
 // front end built on the recording tables defines and wants them the way the
 // module actions do.
 
+#include "driver/design_run.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "driver/design_run.h"
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "frontend/macros.h"
@@ -20,7 +21,8 @@ namespace {
 
 class TestUnit : public VDesignObject {
  public:
-  TestUnit(int k, const char* n, int lib = 0, int used = 0) : VDesignObject(KIND_UNSET), name(n), libType(lib), usedFlag(used) {
+  TestUnit(int k, const char* n, int lib = 0, int used = 0)
+      : VDesignObject(KIND_UNSET), name(n), libType(lib), usedFlag(used) {
     nodeInfo->kind = k;
   }
   VDesignObject* clone(VDesignObject*) override { return this; }

@@ -3,7 +3,6 @@
 // lexical errors, and the state-stack limit.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,8 +38,7 @@ TEST_F(ParserEngineTest, ActionsRunWhenTheTokenAfterTheRuleIsShifted) {
   EXPECT_EQ(modules[0].lastToken, "endmodule");
   // The end of the input is the token after the module.
   EXPECT_EQ(modules[0].lookAhead, "");
-  EXPECT_EQ(VRecordingTables::actionText(),
-            "_identifier _nameofmodule _implicitporton _implicitportoff _module");
+  EXPECT_EQ(VRecordingTables::actionText(), "_identifier _nameofmodule _implicitporton _implicitportoff _module");
 }
 
 TEST_F(ParserEngineTest, AnItemBeforeASyntaxErrorIsBuiltOnceAfterTheRepair) {
@@ -60,8 +58,8 @@ TEST_F(ParserEngineTest, InteractiveModeOnlyAsTheFirstWordOfAList) {
   const std::string out = parseRecorded("InteractiveMode\n.\n;\n,\n:\n7\n- 2\n$stop;\n");
   EXPECT_EQ(messages(out), "");
   const std::string actions = VRecordingTables::actionText();
-  for (const char* a : {"_startsimulation", "_stepsimulation", "_steptracesimulation", "_where",
-                        "_reexecutecommand", "_disablecommand", "_interactivecommand"})
+  for (const char* a : {"_startsimulation", "_stepsimulation", "_steptracesimulation", "_where", "_reexecutecommand",
+                        "_disablecommand", "_interactivecommand"})
     EXPECT_NE(actions.find(a), std::string::npos) << a;
 
   const std::string later = parseText("module m;\nendmodule\nInteractiveMode\n", "u.v");
@@ -157,11 +155,7 @@ TEST(ActionRoutinesTest, NumberTextHelpers) {
     char base;
     const char* digits;
   } cases[] = {
-      {"'hFF", 'h', "FF"},
-      {"'b 0101", 'b', "0101"},
-      {"  'o\n 17", '-', "17"},
-      {"12", '-', nullptr},
-      {"'", 0, nullptr},
+      {"'hFF", 'h', "FF"}, {"'b 0101", 'b', "0101"}, {"  'o\n 17", '-', "17"}, {"12", '-', nullptr}, {"'", 0, nullptr},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(baseLetter(c.text), c.base) << c.text;

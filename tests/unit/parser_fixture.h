@@ -38,7 +38,7 @@ struct VCommit {
   int children;           // items in the root's first-child chain
   int firstChild;         // of the root item (0 without one)
   int value;
-  std::string file;       // the parser's position when it ran
+  std::string file;  // the parser's position when it ran
   int line;
 };
 

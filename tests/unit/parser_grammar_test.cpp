@@ -1,9 +1,8 @@
 // The valid fixture set against the grammar: every file parses without a
 // message, and together they reduce every production of the grammar.
 
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -62,7 +61,8 @@ TEST_F(ParserGrammarTest, FixturesReduceEveryProduction) {
   std::vector<std::string> errors, warnings;
   const std::string grammarFile = std::string(TESSARY_SOURCE_DIR) + "/frontend/verilog.grammar";
   ASSERT_TRUE(readTextFile(grammarFile, text));
-  ASSERT_TRUE(parseGrammar(text, grammarFile, std::string(TESSARY_SOURCE_DIR) + "/frontend", grammar, errors, warnings));
+  ASSERT_TRUE(
+      parseGrammar(text, grammarFile, std::string(TESSARY_SOURCE_DIR) + "/frontend", grammar, errors, warnings));
   auto holdsDirective = [&](int p) {
     for (int s : grammar.productions[static_cast<size_t>(p)].rhs)
       if (grammar.symbols[static_cast<size_t>(s)].name == "<directive>" ||

@@ -74,8 +74,8 @@ TEST_F(RepairTest, GivingUpAtTheEndWritesALineEndAndStops) {
 
 TEST_F(RepairTest, AnErrorInAnotherFileIsReportedAgain) {
   writeFile("b.vh", "  wire b\n  wire e;\n");
-  const std::string out = parseText(
-      "module m;\n  wire a\n  wire x;\n`include \"b.vh\"\n  wire c\n  wire d;\nendmodule\n");
+  const std::string out =
+      parseText("module m;\n  wire a\n  wire x;\n`include \"b.vh\"\n  wire c\n  wire d;\nendmodule\n");
   EXPECT_EQ(messages(out),
             "(E363)  t.v, line   3: Syntax error:  x;\n"
             "(E363)  b.vh, line   2: Syntax error:  e;\n"
@@ -106,11 +106,10 @@ TEST_F(RepairTest, AnInsertionBeforeATokenOverLinesKeepsTheLines) {
   const std::string text = "module m;\n  initial\n    case (x)\n      0: a = b\n      'h" + std::string(80, ' ') +
                            "\n1: a = 2;\n    endcase\n`define Z 1\nendmodule\n";
   const std::string out = parseRecorded(text);
-  EXPECT_EQ(messages(out),
-            "(W155)  t.v, line   5: Source line is too long:       'h" + std::string(80, ' ') +
-                "\n"
-                "(E363)  t.v, line   6: Syntax error: : a = 2;\n"
-                "(W591)  t.v, line   8: Use of `define is discouraged\n");
+  EXPECT_EQ(messages(out), "(W155)  t.v, line   5: Source line is too long:       'h" + std::string(80, ' ') +
+                               "\n"
+                               "(E363)  t.v, line   6: Syntax error: : a = 2;\n"
+                               "(W591)  t.v, line   8: Use of `define is discouraged\n");
   EXPECT_EQ(VRecordingTables::of("_caseitem").size(), 2u);
 }
 
