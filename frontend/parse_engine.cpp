@@ -199,6 +199,7 @@ void lrParse() {
       token = nextToken();
       if (e.parserTrace) traceToken(t, token);
       haveToken = true;
+      e.token = token;
       e.savedTop = top;
       e.savedPending = static_cast<int>(e.pending.size());
     }
@@ -221,7 +222,6 @@ void lrParse() {
       top = e.top = e.savedTop;
       e.pending.resize(static_cast<size_t>(e.savedPending));
       state = e.state = e.visited.front();
-      e.token = token;
       reportSyntaxError();
       expectedTokens();
       const int next = repairSyntaxError(token);
@@ -234,7 +234,7 @@ void lrParse() {
       if (next == -1) {
         haveToken = false;
       } else {
-        token = next;
+        e.token = token = next;
         e.rawToken = 0;
       }
       continue;

@@ -134,6 +134,18 @@ TEST_F(ParserEngineTest, TheTableGrowsInTheMiddleOfAnItem) {
   EXPECT_EQ(assignment[0].children, 2);
 }
 
+// Closing a deep nest of statements finds thousands of reductions on one
+// token: the pending list grows as far as it must.
+TEST_F(ParserEngineTest, ManyReductionsOnOneToken) {
+  std::string text = "module m;\n  initial\n";
+  for (int i = 0; i < 3000; ++i) text += "if (c) ";
+  text += "x = 1;\nendmodule\n";
+  EXPECT_EQ(messages(parseRecorded(text)), "");
+  const std::vector<VCommit> ifs = VRecordingTables::of("_if");
+  ASSERT_EQ(ifs.size(), 3000u);
+  EXPECT_EQ(ifs.front().lookAhead, "endmodule");
+}
+
 TEST(AstTableTest, GrowsByDoublingAndKeepsItsItems) {
   AstTable table;
   EXPECT_EQ(table.getCount(), 1);
