@@ -1,22 +1,74 @@
 #include "driver/design_run.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "driver/application.h"
+#include "driver/edition.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/paths.h"
 #include "driver/platform.h"
+#include "frontend/macros.h"
+#include "frontend/parser.h"
+#include "tree/design_object.h"
+#include "tree/design_units.h"
+#include "tree/object_kind.h"
 
 VDesignRun* theDesignRun = nullptr;
 
-VDesignRun::VDesignRun(VOptions* opts) : options(opts) {}
+void (*resolveAllPass)(VDesignRun& run) = nullptr;
+void (*lintDesignPass)() = nullptr;
 
-VDesignRun::~VDesignRun() = default;
+namespace {
+
+VDesignObject* findUnitOfRun(const char* name) { return theDesignRun ? theDesignRun->findModule(name) : nullptr; }
+
+void lintDesign() {
+  if (lintDesignPass) lintDesignPass();
+}
+
+}  // namespace
+
+VDesignRun::VDesignRun(VOptions* opts) : options(opts) {
+  parser = new VParser;
+  rootScope = new VModuleDefinition("__DUMMY__");
+  MacroTable* macros = parser->getMacroTable();
+  macros->define("__ORVIK__", "");
+  for (const std::string& value : options->defineValues) defineMacro(macros, value.c_str());
+  // Seam: the system-task registry (VSystemTaskRegistry) is made anew here
+  // once the simulation engine provides it.
+  findDesignUnit = findUnitOfRun;
+}
+
+VDesignRun::~VDesignRun() {
+  // Units live in the arena: delete runs their destructors and frees nothing.
+  for (VDesignObject* unit : modules) delete unit;
+  delete parser;
+  if (findDesignUnit == findUnitOfRun && theDesignRun == this) findDesignUnit = nullptr;
+}
+
+void VDesignRun::defineMacro(MacroTable* table, const char* text) {
+  const char* equals = strchr(text, '=');
+  const std::string name = equals ? std::string(text, static_cast<size_t>(equals - text)) : std::string(text);
+  const std::string body = equals ? std::string(equals + 1) : std::string();
+  if (options && options->isPlusOptionGiven("debug_macros")) {
+    printf("macro=%s, macroName=%s, macroDef=%s\n", text, name.c_str(), body.c_str());
+    fflush(stdout);
+  }
+  table->define(name.c_str(), body.c_str());
+}
 
 bool VDesignRun::parserPosition(const char*& file, int& line) const {
-  (void)file;
-  (void)line;
-  return false;
+  if (!parser) return false;
+  file = parser->currentFile();
+  line = parser->currentLine();
+  return true;
+}
+
+void VDesignRun::parsePending() {
+  parser->parseVerilogFileList(pendingFiles);
+  pendingFiles.clear();
 }
 
 void VDesignRun::run() {
@@ -24,25 +76,139 @@ void VDesignRun::run() {
   theApp->printInfo("", nullptr, 1);
   compileStart = currentSeconds();
   scanningLibraries = 0;
-
   VMessageManager& mm = *theMessageManager;
-  if (!theApp->dataBaseMode && !options->databaseOutput && mm.errorCount()) {
+
+  pendingFiles.insert(pendingFiles.end(), options->sourceFiles.begin(), options->sourceFiles.end());
+  parsePending();
+
+  if (mm.errorCount() == 0 || options->isPlusOptionGiven("scan_libraries")) {
+    scanningLibraries = 1;
+    // A pass that defines no wanted module ends the loop; the front end
+    // sets newModules while it parses.
+    for (libraryPass = 0; newModules; ++libraryPass) {
+      newModules = 0;
+      scanLibraries();
+      parsePending();
+    }
+    scanningLibraries = 0;
+  }
+
+  if (options->isPlusOptionGiven("generate_file_list")) return;
+
+  if (mm.syntaxErrorCount() == 0) {
+    linkAll();
+    resolveAll();
+    if (theApp->lintMode) {
+      lintDesign();
+    } else if (theApp->dataBaseMode && mm.otherErrorCount() == 0) {
+      lintDesign();
+    } else if (theApp->reportMode || editionCode == 10) {
+      mm.setAllWarnings(0);
+      lintDesign();
+    }
+    if (options->databaseOutput) lintDesign();
+  }
+
+  const bool databaseForm = theApp->dataBaseMode || options->databaseOutput;
+  if (!databaseForm && mm.errorCount()) {
     if (mm.syntaxErrorCount() == 0) printTopLevelModules();
     printMessageSummary();
     finishRun();
   }
   compileEnd = currentSeconds();
-  if (mm.syntaxErrorCount() == 0 && !theApp->dataBaseMode && !options->databaseOutput) printTopLevelModules();
+  if (mm.syntaxErrorCount() == 0 && !databaseForm) printTopLevelModules();
+}
+
+void VDesignRun::queueLibraryFile(const std::string& path, bool& matched) {
+  for (const std::string& loaded : loadedLibraryFiles)
+    if (loaded == path) return;
+  // Only a regular file is a candidate: a directory that bears a module's
+  // name is no source.
+  if (!isRegularFile(path.c_str())) return;
+  loadedLibraryFiles.push_back(path);
+  pendingFiles.push_back(path);
+  matched = true;
+}
+
+void VDesignRun::scanLibraries() {
+  const bool fileList = options->isPlusOptionGiven("generate_file_list");
+  if (libraryPass == 0) {
+    for (const std::string& file : options->libraryFiles) {
+      if (fileList) {
+        printf("-v %s\n", file.c_str());
+        fflush(stdout);
+      } else {
+        theApp->printInfo("Scanning -v library", file.c_str(), 1);
+      }
+      pendingFiles.push_back(file);
+    }
+  }
+  for (const std::string& dir : options->libraryDirectories) {
+    if (fileList) {
+      printf("-y %s\n", dir.c_str());
+      fflush(stdout);
+    } else {
+      theApp->printInfo("Scanning -y library", dir.c_str(), 1);
+    }
+    for (size_t i = 0; i < wantedModules.size(); ++i) {
+      const std::string name = wantedModules[i];
+      bool matched = false;
+      if (!findModule(name.c_str()))
+        for (const std::string& ext : options->libextValues) queueLibraryFile(dir + "/" + name + ext, matched);
+      if (!matched) queueLibraryFile(dir + "/" + name, matched);
+    }
+  }
+}
+
+void VDesignRun::linkAll() {
+  for (size_t i = 0; i < modules.size(); ++i)
+    if (modules[i]->getLibType() == 0)
+      if (VDesignUnit* unit = objectCast<VDesignUnit>(modules[i])) unit->markUsedLibraryModules();
+}
+
+void VDesignRun::resolveAll() {
+  if (resolveAllPass) resolveAllPass(*this);
+}
+
+VDesignObject* VDesignRun::findModule(const char* name) const {
+  if (!name) return nullptr;
+  for (VDesignObject* unit : modules) {
+    const char* unitName = unit->getName();
+    if (unitName && strcmp(unitName, name) == 0) return unit;
+  }
+  return nullptr;
+}
+
+void VDesignRun::addModule(VDesignObject* unit) { modules.push_back(unit); }
+
+void VDesignRun::addWantedModule(const char* name) { wantedModules.push_back(name); }
+
+void VDesignRun::removeWantedModule(const char* name) {
+  for (size_t i = 0; i < wantedModules.size(); ++i)
+    if (strcmp(wantedModules[i], name) == 0) {
+      wantedModules.erase(wantedModules.begin() + static_cast<long>(i));
+      return;
+    }
+}
+
+int VDesignRun::isWantedModule(const char* name) const {
+  for (const char* wanted : wantedModules)
+    if (strcmp(wanted, name) == 0) return 1;
+  return 0;
 }
 
 void VDesignRun::printTopLevelModules() {
   theApp->printInfo("Top level modules:");
+  for (VDesignObject* unit : modules)
+    if (unit->kind() == KIND_MODULE && unit->getLibType() == 0 && !unit->getUsed()) theApp->printInfo(unit->getName());
   theApp->printInfo("");
 }
 
 void VDesignRun::printMessageSummary() { theMessageManager->printErrorCounts(); }
 
 void VDesignRun::finishRun() {
+  // The user-task table of this system has no entry, so no finish callback
+  // runs.
   simulationEnd = currentSeconds();
   if (options->getPlusOption("regression")) theApp->exit(0, 0);
   VMessageManager& mm = *theMessageManager;

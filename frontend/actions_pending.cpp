@@ -48,8 +48,6 @@ void _edgesequentialentry() {}
 void _nulllevelinputlist() {}
 void _levelinputlist() {}
 void _edge() {}
-void _edgeprocessingon() {}
-void _edgeprocessingoff() {}
 void _udpsymbol0() {}
 void _udpsymbol1() {}
 void _udpsymbolx() {}

@@ -28,18 +28,18 @@ VIdentifierTable::~VIdentifierTable() {
   delete[] slotHashes;
 }
 
+// FNV-1a over the bytes (folded under -u). Generated designs hold many
+// names that differ only in their digits; a sum of shifted bytes gives
+// those the same or neighbouring slots, and the probe chains of linear
+// probing then grow with the design.
 uint32_t VIdentifierTable::hashOf(const char* text, int length) const {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  uint32_t h = static_cast<uint32_t>(length);
-  int i = 0;
+  uint32_t h = 2166136261u;
   if (ignoreCase) {
-    for (; i < length; ++i) h += static_cast<uint32_t>(fold.lower[p[i]]) << ((i & 3) * 4);
+    for (int i = 0; i < length; ++i) h = (h ^ fold.lower[p[i]]) * 16777619u;
     return h;
   }
-  for (; i + 4 <= length; i += 4)
-    h += static_cast<uint32_t>(p[i]) + (static_cast<uint32_t>(p[i + 1]) << 4) + (static_cast<uint32_t>(p[i + 2]) << 8) +
-         (static_cast<uint32_t>(p[i + 3]) << 12);
-  for (; i < length; ++i) h += static_cast<uint32_t>(p[i]) << ((i & 3) * 4);
+  for (int i = 0; i < length; ++i) h = (h ^ p[i]) * 16777619u;
   return h;
 }
 

@@ -269,6 +269,8 @@ void VLexer::newLine(const char* lineEnd) {
 }
 
 void VLexer::reportLongLine(const char* lineEnd) {
+  if (cur.longLineReported && lineEnd <= cur.longLineReported) return;
+  cur.longLineReported = lineEnd;
   scratch.assign(cur.lineStart, static_cast<size_t>(lineEnd - cur.lineStart));
   reportPreprocessorMessage(WARN_LINE_TOO_LONG, scratch.c_str(), cur.fileName, cur.line);
 }
@@ -722,6 +724,7 @@ void VLexer::expandMacro(MacroDef* m, char* name, int length) {
   cur.fileName = expansion;
   cur.path = nullptr;
   cur.macro = m;
+  cur.longLineReported = nullptr;
   cur.bufferStart = cur.cursor = cur.tokenStart = cur.lineStart = m->textBuffer();
   cur.bufferEnd = cur.bufferStart + textLength + 1;
   cur.fileSize = textLength + 1;
@@ -1084,6 +1087,7 @@ void VLexer::readSourceFile() {
   text->push_back(END_CHAR);
   text->push_back(END_CHAR);
   cur.ownedText = text;
+  cur.longLineReported = nullptr;
   cur.bufferStart = &(*text)[0];
   cur.bufferEnd = cur.bufferStart + count;
   cur.fileSize = count > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(count);

@@ -55,6 +55,9 @@ struct VLexerState {
   std::string* ownedText = nullptr;
   // The macro whose text this is, or null.
   MacroDef* macro = nullptr;
+  // The end of the last line of this text reported as too long: a repair
+  // that reads a token again must not report its line twice.
+  const char* longLineReported = nullptr;
 };
 
 // The read position with the state a read may change, saved before a trial

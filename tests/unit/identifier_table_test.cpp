@@ -92,24 +92,32 @@ TEST(IdentifierTable, FoldedCaseKeepsTheFirstSpelling) {
 TEST(IdentifierTable, Hash) {
   VIdentifierTable exact(128, 0);
   VIdentifierTable folded(128, 1);
-  struct {
-    std::string text;
-    uint32_t expected;
-  } cases[] = {
-      {"", 0},
-      {"a", 1 + 'a'},
-      {"ab", 2 + 'a' + ('b' << 4)},
-      {"abcde", 5 + 'a' + ('b' << 4) + ('c' << 8) + ('d' << 12) + 'e'},
-      // Bytes above 127 count as unsigned.
-      {"\xe9", 1 + 0xe9},
-      {"x\xff", 2 + 'x' + (0xffu << 4)},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(exact.hashOf(c.text.data(), static_cast<int>(c.text.size())), c.expected) << c.text;
-    EXPECT_EQ(folded.hashOf(c.text.data(), static_cast<int>(c.text.size())), c.expected) << c.text;
-  }
+  // Only the given length counts, and bytes above 127 are bytes like others.
+  EXPECT_EQ(exact.hashOf("abX", 2), exact.hashOf("ab", 2));
+  EXPECT_NE(exact.hashOf("\xe9", 1), exact.hashOf("\x69", 1));
+  EXPECT_NE(exact.hashOf("", 0), exact.hashOf("a", 1));
   EXPECT_EQ(folded.hashOf("AB", 2), exact.hashOf("ab", 2));
+  EXPECT_EQ(folded.hashOf("aB", 2), folded.hashOf("Ab", 2));
   EXPECT_NE(exact.hashOf("AB", 2), exact.hashOf("ab", 2));
+}
+
+// Names that differ only in their digits, as generated designs have by the
+// thousand, spread over the index instead of piling up in a few slots.
+TEST(IdentifierTable, HashSpreadsNamesThatDifferInTheirDigits) {
+  VIdentifierTable t(128, 0);
+  std::set<uint32_t> hashes;
+  std::set<uint32_t> slots;
+  const int names = 100000;
+  const uint32_t indexSize = 153600;
+  for (int i = 0; i < names; ++i) {
+    const std::string name = "unit" + std::to_string(i);
+    const uint32_t h = t.hashOf(name.data(), static_cast<int>(name.size()));
+    hashes.insert(h);
+    slots.insert(h % indexSize);
+  }
+  EXPECT_GE(hashes.size(), static_cast<size_t>(names - 10));
+  // A uniform spread fills about 1 - e^-0.65 of the slots: about 48 000.
+  EXPECT_GE(slots.size(), 45000u);
 }
 
 TEST(IdentifierTable, GrowthKeepsEntryNumbers) {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds tessary and the design generator in Release, writes designs of the
+# given sizes and reports, for each, the lex and parse throughput of tessary
+# (lines and megabytes per second of CPU time, best of five runs) and its
+# peak memory per source line (resident set, the source text included).
+#
+#   bench/run_bench.sh [build-dir [lines ...]]
+#
+# The default sizes double, so a growing time per line shows as a falling
+# lines/s column.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-bench}
+[ $# -gt 0 ] && shift
+sizes=("$@")
+[ ${#sizes[@]} -eq 0 ] && sizes=(500000 1000000 2000000)
+
+if [ ! -x /usr/bin/time ]; then
+  echo "run_bench.sh needs /usr/bin/time for the peak memory" >&2
+  exit 1
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+cmake --build "$build" -j 8 --target tessary gen_design > /dev/null
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+printf '%10s %11s %8s %8s %11s %8s %10s %11s\n' lines bytes cpu_s wall_s lines/s MB/s peak_MB bytes/line
+for n in "${sizes[@]}"; do
+  design="$work/design_$n.v"
+  "$build/bench/gen_design" "$n" "$design" > /dev/null
+  lines=$(wc -l < "$design")
+  bytes=$(wc -c < "$design")
+  best_cpu=""
+  best_wall=""
+  peak=0
+  for run in 1 2 3 4 5; do
+    /usr/bin/time -f '%U %S %e %M' -o "$work/time" "$build/tessary" -q "$design" > "$work/out" || {
+      echo "tessary failed on $design:" >&2
+      cat "$work/out" >&2
+      exit 1
+    }
+    if grep -q '^(E' "$work/out"; then
+      echo "tessary reported errors on $design:" >&2
+      grep '^(E' "$work/out" | head >&2
+      exit 1
+    fi
+    read -r user sys wall rss < "$work/time"
+    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.3f", u + s }')
+    if [ -z "$best_cpu" ] || awk -v a="$cpu" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then
+      best_cpu=$cpu
+      best_wall=$wall
+    fi
+    [ "$rss" -gt "$peak" ] && peak=$rss
+  done
+  awk -v n="$lines" -v b="$bytes" -v c="$best_cpu" -v w="$best_wall" -v k="$peak" 'BEGIN {
+    if (c <= 0) c = 0.001
+    printf "%10d %11d %8.2f %8.2f %11.0f %8.1f %10.1f %11.1f\n", n, b, c, w, n / c, b / c / 1e6, k / 1024, k * 1024 / n
+  }'
+done

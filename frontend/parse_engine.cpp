@@ -1,0 +1,275 @@
+// The parse engine.
+//
+//   reset and the per-token steps
+//   table walks: shifts, gotos, reductions found
+//   lrParse: the token loop, commit at shift, syntax errors
+//   traces
+
+#include "frontend/parse_engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "driver/application.h"
+#include "driver/design_run.h"
+#include "driver/message_manager.h"
+#include "driver/options.h"
+#include "frontend/action_framework.h"
+#include "frontend/identifier_table.h"
+#include "frontend/lexer.h"
+#include "frontend/parser.h"
+#include "frontend/terminals.h"
+
+VParseEngine theEngine;
+
+namespace {
+
+const char* symbolName(const ParseTables& t, int symbol) {
+  return symbol >= 0 && symbol < t.terminalCount + t.nonterminalCount ? t.tokenNames[symbol] : "?";
+}
+
+// Ends the run: the tables led to a goto that is not there.
+[[noreturn]] void missingGoto(int state, int symbol) {
+  printf("Internal error: no goto for %s in state %d\n", symbolName(*theEngine.tables, symbol), state);
+  fflush(stdout);
+  theApp->exit(1, 1);
+}
+
+// The reduction a state takes on a token it does not shift, or -1 for none.
+inline int defaultFor(const ParseTables& t, int state, int token) {
+  const int d = t.defaultReduction[state];
+  if (d >= 0) return d;
+  if (d == defaultReductionError) return -1;
+  for (int e = t.exceptionStart[state]; e < t.exceptionStart[state + 1]; ++e)
+    if (t.exceptionToken[e] == token) return t.exceptionProduction[e];
+  return -d;
+}
+
+void traceToken(const ParseTables& t, int token) {
+  if (theEngine.wordToken)
+    printf("\t%s %s      read by lexer.\n", theLexer->identifierTable()->text(theEngine.rawToken),
+           symbolName(t, token));
+  else
+    printf("\t%s      Read by lexer.\n", symbolName(t, token));
+}
+
+// Walks reduction p and the reductions its goto chains to: records them as
+// pending and moves the state stack; nothing is committed. state and top
+// are the caller's copies of the engine's.
+inline void walkReduction(VParseEngine& e, const ParseTables& t, int p, int& state, int& top) {
+  int32_t* const stack = e.stateStack.data();
+  for (;;) {
+    e.pending.push_back(p);
+    const int length = t.length[p];
+    if (length < 0) {
+      const int slot = top + 1;
+      if (slot >= e.stackCapacity) stackOverflow();
+      // A slot of the stack as the token found it: kept so that a syntax
+      // error can give it back.
+      if (slot <= e.savedTop) e.slotLog.emplace_back(slot, stack[slot]);
+      top = slot;
+      stack[slot] = state;
+    } else {
+      top -= length;
+    }
+    const int below = stack[top];
+    const int lhs = t.leftSide[p];
+    const int g = gotoTarget(e, below, lhs);
+    if (!g) missingGoto(below, lhs);
+    if (e.parserTrace) {
+      printf("\t\t\tReduce to %s,now in state %d\n", symbolName(t, lhs), below);
+      if (g > 0) printf("\t\t\tShift %s, go to state %d\n", symbolName(t, lhs), g);
+    }
+    if (g > 0) {
+      state = g;
+      return;
+    }
+    p = -g;
+  }
+}
+
+void undoSlotLog(VParseEngine& e) {
+  for (size_t i = e.slotLog.size(); i-- > 0;) e.stateStack[e.slotLog[i].first] = e.slotLog[i].second;
+  e.slotLog.clear();
+}
+
+bool commentChecksWanted() {
+  if (!commentCheck) return false;
+  return !(theDesignRun && theDesignRun->isScanningLibraries() && theOptions && theOptions->noLibraryCommentChecks);
+}
+
+void indexTables(VParseEngine& e) {
+  const ParseTables& t = *e.tables;
+  const void* lists[4] = {t.accessingSymbol, t.shiftList, t.gotoList, t.gotoIndex};
+  if (std::equal(lists, lists + 4, e.indexedLists) && !e.shiftTargets.empty()) return;
+  const size_t states = static_cast<size_t>(t.stateCount);
+  const size_t terminals = static_cast<size_t>(t.terminalCount);
+  const size_t nonterminals = static_cast<size_t>(t.nonterminalCount);
+  e.shiftTargets.assign(states * terminals, 0);
+  e.gotoTargets.assign(states * nonterminals, 0);
+  const std::int16_t* accessing = t.accessingSymbol + t.productionCount;
+  for (size_t s = 0; s < states; ++s) {
+    for (const std::int16_t* g = t.shiftList + t.shiftIndex[s]; *g; ++g) {
+      const int token = accessing[*g];
+      if (token >= 0 && static_cast<size_t>(token) < terminals && !e.shiftTargets[s * terminals + token])
+        e.shiftTargets[s * terminals + static_cast<size_t>(token)] = *g;
+    }
+    // A goto list runs on into the lists after it: the first match from its
+    // start is the answer.
+    for (int k = t.gotoIndex[s]; k < t.gotoEntryCount; ++k) {
+      const int symbol = -accessing[t.gotoList[k]];
+      if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
+      std::int16_t& slot = e.gotoTargets[s * nonterminals + static_cast<size_t>(symbol) - terminals];
+      if (!slot) slot = t.gotoList[k];
+    }
+  }
+  std::copy(lists, lists + 4, e.indexedLists);
+}
+
+}  // namespace
+
+void resetEngine() {
+  VParseEngine& e = theEngine;
+  indexTables(e);
+  e.state = 0;
+  e.top = -1;
+  e.valueTop = -1;
+  if (static_cast<int>(e.stateStack.size()) != e.stackCapacity) {
+    e.stateStack.assign(static_cast<size_t>(e.stackCapacity), 0);
+    e.valueStack.assign(static_cast<size_t>(e.stackCapacity), 0);
+  }
+  e.pending.clear();
+  e.visited.clear();
+  e.slotLog.clear();
+  e.savedTop = -1;
+  e.savedPending = 0;
+  e.token = 0;
+  e.rawToken = 0;
+  e.lastShiftedValue = 0;
+  e.lastShiftedLine = 0;
+  e.previousTokenPosition = nullptr;
+  e.backupTop = -1;
+  e.parserTrace = 0;
+}
+
+int nextToken() {
+  VLexer& lx = *theLexer;
+  const ParseTables& t = *theEngine.tables;
+  int code = lx.lex();
+  if (code < 0) code = TOKEN_ERROR;
+  int value = code;
+  bool word = false;
+  for (int pass = 0; pass < 2 && t.tokenStep; ++pass) {
+    const VTokenStep step = t.tokenStep[code];
+    if (step == VTokenStep::none) break;
+    int result;
+    if (step == VTokenStep::lookupIdentifier) {
+      result = lx.lookupIdentifier(code, value);
+      word = true;
+    } else {
+      result = endOfInput();
+      if (result < 0) result = TOKEN_ERROR;
+      value = result;
+      word = false;
+    }
+    const bool changed = result != code;
+    code = result;
+    if (!changed) break;
+  }
+  theEngine.rawToken = value;
+  theEngine.wordToken = word;
+  return code;
+}
+
+void lrParse() {
+  VParseEngine& e = theEngine;
+  const ParseTables& t = *e.tables;
+  VLexer& lx = *theLexer;
+  // The hot state in locals; the engine's copies are brought up to date
+  // before anything that reads them (the repair, the end of the parse).
+  int state = e.state;
+  int top = e.top;
+  bool first = true;
+  bool haveToken = false;
+  int token = 0;
+  for (;;) {
+    if (!haveToken) {
+      if (!first && commentChecksWanted()) commentCheck(e.previousTokenPosition);
+      first = false;
+      token = nextToken();
+      if (e.parserTrace) traceToken(t, token);
+      haveToken = true;
+      e.token = token;
+      e.savedTop = top;
+      e.savedPending = static_cast<int>(e.pending.size());
+    }
+    e.visited.clear();
+    e.slotLog.clear();
+
+    int g;
+    for (;;) {
+      g = shiftTarget(e, state, token);
+      if (g) break;
+      e.visited.push_back(state);
+      const int p = defaultFor(t, state, token);
+      if (p < 0) break;
+      walkReduction(e, t, p, state, top);
+    }
+
+    if (!g) {
+      // Back to the parse as it was when the token arrived.
+      undoSlotLog(e);
+      top = e.top = e.savedTop;
+      e.pending.resize(static_cast<size_t>(e.savedPending));
+      state = e.state = e.visited.front();
+      reportSyntaxError();
+      expectedTokens();
+      const int next = repairSyntaxError(token);
+      if (theMessageManager->errorCount() >= e.errorLimit) break;
+      if (next == -2) {
+        fputs("\n", stdout);
+        fflush(stdout);
+        break;
+      }
+      if (next == -1) {
+        haveToken = false;
+      } else {
+        e.token = token = next;
+        e.rawToken = 0;
+      }
+      continue;
+    }
+
+    // Shift: the reductions found for this token take effect now. A
+    // production of one symbol without flags would leave the value stack as
+    // it is, so it is passed over.
+    for (const int p : e.pending)
+      if (t.flags[p] || t.length[p] != 0) lrReduce(p);
+    if (top + 1 >= e.stackCapacity) stackOverflow();
+    e.stateStack[static_cast<size_t>(++top)] = state;
+    e.valueStack[static_cast<size_t>(++e.valueTop)] = 0;
+    e.lastShiftedLine = lx.line();
+    lx.setCurrentLine(e.lastShiftedLine);
+    e.lastShiftedValue = e.rawToken;
+    e.previousTokenPosition = lx.tokenStart();
+    e.pending.clear();
+    if (e.parserTrace) printf("\t\t\tShift %s\n", symbolName(t, token));
+    haveToken = false;
+    if (g > 0) {
+      state = g;
+      if (g == t.acceptState) {
+        lrReduce(0);
+        break;
+      }
+      if (e.parserTrace) printf("\t\t\tGo to state %d.\n", g);
+    } else {
+      walkReduction(e, t, -g, state, top);
+    }
+  }
+  e.state = state;
+  e.top = top;
+  e.visited.clear();
+  e.slotLog.clear();
+  if (e.parserTrace) fputs("\t\t\tQuit parsing.\n\n", stdout);
+  actionRoot = theAstTable && theAstTable->getCount() > 1 ? topItem : 0;
+}

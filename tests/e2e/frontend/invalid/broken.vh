@@ -1,0 +1,2 @@
+  wire b
+  wire e;

@@ -1,0 +1,3 @@
+module first;
+  wire a
+  wire b;

@@ -1,0 +1,3 @@
+module interactive_later;
+endmodule
+InteractiveMode

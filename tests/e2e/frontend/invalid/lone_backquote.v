@@ -1,0 +1,3 @@
+module lone_backquote;
+  ` wire a;
+endmodule

@@ -1,0 +1,2 @@
+module missing_endmodule;
+  wire a;

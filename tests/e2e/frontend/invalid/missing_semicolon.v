@@ -1,0 +1,4 @@
+module missing_semicolon;
+  wire a
+  wire b;
+endmodule

@@ -1,0 +1,2 @@
+modul misspelt_keyword;
+endmodule

@@ -1,0 +1,3 @@
+module no_line_end;
+  wire a
+  wire b; endmodule

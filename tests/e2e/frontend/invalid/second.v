@@ -1,0 +1,3 @@
+  wire c
+  wire d;
+endmodule

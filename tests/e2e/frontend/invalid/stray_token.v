@@ -1,0 +1,3 @@
+module stray_token;
+  wire a;;
+endmodule

@@ -1,0 +1,5 @@
+module two_errors;
+  wire a
+  wire b
+  wire c;
+endmodule

@@ -1,0 +1,2 @@
+module unfinished_block;
+  initial begin

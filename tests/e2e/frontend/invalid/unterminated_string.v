@@ -1,0 +1,3 @@
+module unterminated_string;
+  initial $display("no end);
+endmodule

@@ -1,0 +1,4 @@
+// A file that includes itself.
+module recursion;
+`include "recursion.v"
+endmodule

@@ -1,0 +1,4 @@
+module cell_a;
+endmodule
+module cell_b;
+endmodule

@@ -1,0 +1,177 @@
+// The design run: its macros, the parser position it answers, the library
+// passes and the top-level list. Design units are stand-ins here; a small
+// front end built on the recording tables defines and wants them the way the
+// module actions do.
+
+#include "driver/design_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/message_ids.h"
+#include "driver/message_manager.h"
+#include "frontend/macros.h"
+#include "frontend/text_arena.h"
+#include "tests/unit/parser_fixture.h"
+#include "tree/design_object.h"
+#include "tree/object_kind.h"
+
+namespace {
+
+class TestUnit : public VDesignObject {
+ public:
+  TestUnit(int k, const char* n, int lib = 0, int used = 0)
+      : VDesignObject(KIND_UNSET), name(n), libType(lib), usedFlag(used) {
+    nodeInfo->kind = k;
+  }
+  VDesignObject* clone(VDesignObject*) override { return this; }
+  const char* getName() override { return name; }
+  int getLibType() override { return libType; }
+  int getUsed() override { return usedFlag; }
+  const char* name;
+  int libType;
+  int usedFlag;
+};
+
+class DesignRunTest : public ParserTest {
+ protected:
+  void TearDown() override {
+    delete theDesignRun;
+    theDesignRun = nullptr;
+    ParserTest::TearDown();
+  }
+  VDesignRun& makeRun(std::vector<std::string> args) {
+    applyArgs(std::move(args));
+    theDesignRun = new VDesignRun(theOptions);
+    return *theDesignRun;
+  }
+  // Module names read by the stand-in front end; they outlive the run.
+  VTextArena names;
+};
+
+TEST_F(DesignRunTest, DefinesThePredefinedAndCommandLineMacros) {
+  std::string out = captureStdout([&] { makeRun({"+define+W=8+FLAG+E=", "+debug_macros"}); });
+  EXPECT_EQ(out,
+            "macro=W=8, macroName=W, macroDef=8\n"
+            "macro=FLAG, macroName=FLAG, macroDef=\n"
+            "macro=E=, macroName=E, macroDef=\n");
+  MacroTable* macros = theDesignRun->getParser()->getMacroTable();
+  struct {
+    const char* name;
+    const char* text;
+  } cases[] = {{"__ORVIK__", ""}, {"W", "8"}, {"FLAG", ""}, {"E", ""}};
+  for (const auto& c : cases) {
+    MacroDef* m = macros->find(c.name);
+    ASSERT_NE(m, nullptr) << c.name;
+    EXPECT_EQ(std::string(m->getText(), static_cast<size_t>(m->getTextLength())), c.text);
+    EXPECT_EQ(m->getUsed(), 1) << c.name;
+  }
+}
+
+TEST_F(DesignRunTest, MessagesWithoutAPositionTakeTheParsers) {
+  makeRun({});
+  const char* file = nullptr;
+  int line = -1;
+  ASSERT_TRUE(theDesignRun->parserPosition(file, line));
+  EXPECT_STREQ(file, "Command line");
+  EXPECT_EQ(line, 0);
+  const std::string out = captureStdout([] { reportMessage(ERR_UNDEF_VAR, "x", nullptr, 0); });
+  EXPECT_EQ(out, "(E102)  Command line, line   0: Undefined variable: x\n");
+}
+
+TEST_F(DesignRunTest, ALibraryDirectoryOffersRegularFilesOnce) {
+  writeFile("lib/m.v", "");
+  writeFile("lib/m.vl", "");
+  writeFile("lib/n", "");
+  writeFile("lib/d.v/keep", "");
+  writeFile("lib/defined", "");
+  VDesignRun& run = makeRun({"-y", "lib", "+libext+.v+.vl"});
+  run.addModule(new TestUnit(KIND_MODULE, "defined"));
+  for (const char* name : {"m", "n", "d", "absent", "defined"}) run.addWantedModule(name);
+  const std::string out = captureStdout([&] { run.scanLibraries(); });
+  EXPECT_EQ(out, "Scanning -y library lib\n");
+  const std::vector<std::string> expected = {"lib/m.v", "lib/m.vl", "lib/n", "lib/defined"};
+  EXPECT_EQ(run.pendingFileList(), expected);
+  EXPECT_EQ(run.getLoadedLibraryFiles(), expected);
+  run.pendingFileList().clear();
+  captureStdout([&] { run.scanLibraries(); });
+  EXPECT_TRUE(run.pendingFileList().empty());
+}
+
+TEST_F(DesignRunTest, WithoutLibextOnlyTheBareNameIsTried) {
+  writeFile("lib/m.v", "");
+  writeFile("lib/m", "");
+  VDesignRun& run = makeRun({"-y", "lib", "+generate_file_list"});
+  run.addWantedModule("m");
+  EXPECT_EQ(captureStdout([&] { run.scanLibraries(); }), "-y lib\n");
+  EXPECT_EQ(run.pendingFileList(), std::vector<std::string>{"lib/m"});
+}
+
+TEST_F(DesignRunTest, WantedModules) {
+  VDesignRun& run = makeRun({});
+  run.addWantedModule("a");
+  run.addWantedModule("b");
+  EXPECT_EQ(run.isWantedModule("a"), 1);
+  run.removeWantedModule("a");
+  run.removeWantedModule("zz");
+  EXPECT_EQ(run.isWantedModule("a"), 0);
+  EXPECT_EQ(run.getWantedModules().size(), 1u);
+  run.addModule(new TestUnit(KIND_MODULE, "u1"));
+  run.addModule(new TestUnit(KIND_UDP, "u2"));
+  EXPECT_EQ(run.findModule("u2")->kind(), KIND_UDP);
+  EXPECT_EQ(run.findModule("u3"), nullptr);
+  EXPECT_EQ(findDesignUnit("u1"), run.findModule("u1"));
+}
+
+TEST_F(DesignRunTest, TopLevelModulesAreUnusedSourceModules) {
+  VDesignRun& run = makeRun({});
+  run.addModule(new TestUnit(KIND_MODULE, "top"));
+  run.addModule(new TestUnit(KIND_MODULE, "child", 0, 1));
+  run.addModule(new TestUnit(KIND_MODULE, "cell", 1));
+  run.addModule(new TestUnit(KIND_UDP, "prim"));
+  run.addModule(new TestUnit(KIND_MODULE, "second"));
+  EXPECT_EQ(captureStdout([&] { run.printTopLevelModules(); }), "Top level modules:\ntop\nsecond\n\n");
+}
+
+// Library passes repeat while a pass defines a module that was wanted.
+TEST_F(DesignRunTest, LibraryPassesRunWhileWantedModulesRemain) {
+  writeFile("top.v", "module top;\n  mid u1 ();\nendmodule\n");
+  writeFile("lib/mid.v", "module mid;\n  leaf u2 ();\n  leaf u3 ();\nendmodule\n");
+  writeFile("lib/leaf.v", "module leaf;\nendmodule\n");
+  writeFile("lib/other.v", "module other;\nendmodule\n");
+  VDesignRun& run = makeRun({"-q", "top.v", "-y", "lib", "+libext+.v"});
+  theEngine.tables = &recording.tables;
+  const char* moduleName = nullptr;
+  std::vector<std::string> parsed;
+  VRecordingTables::onCommit = [&](const VCommit& c) {
+    auto intern = [&](const std::string& s) { return static_cast<const char*>(names.copy(s.data(), s.size())); };
+    if (c.action == "_nameofmodule") {
+      moduleName = intern(c.lastToken);
+      parsed.push_back(c.file);
+    } else if (c.action == "_module") {
+      run.addModule(new TestUnit(KIND_MODULE, moduleName, run.isScanningLibraries() ? 2 : 0));
+      if (run.isWantedModule(moduleName)) {
+        run.removeWantedModule(moduleName);
+        run.setNewModules(1);
+      }
+    } else if (c.action == "_setmoduleorudpname") {
+      if (!run.findModule(c.lastToken.c_str()) && !run.isWantedModule(c.lastToken.c_str()))
+        run.addWantedModule(intern(c.lastToken));
+    }
+  };
+  const std::string out = captureStdout([&] { run.run(); });
+  EXPECT_EQ(out,
+            "\n"
+            "Scanning -y library lib\n"
+            "Scanning -y library lib\n"
+            "Scanning -y library lib\n"
+            "Top level modules:\n"
+            "top\n"
+            "\n");
+  EXPECT_EQ(parsed, (std::vector<std::string>{"top.v", "lib/mid.v", "lib/leaf.v"}));
+  EXPECT_TRUE(run.getWantedModules().empty());
+  EXPECT_EQ(run.isScanningLibraries(), 0);
+}
+
+}  // namespace
