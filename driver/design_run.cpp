@@ -151,6 +151,7 @@ void VDesignRun::scanLibraries() {
       theApp->printInfo("Scanning -y library", dir.c_str(), 1);
     }
     for (size_t i = 0; i < wantedModules.size(); ++i) {
+      if (!wantedModules[i]) continue;
       const std::string name = wantedModules[i];
       bool matched = false;
       if (!findModule(name.c_str()))
@@ -172,29 +173,54 @@ void VDesignRun::resolveAll() {
 
 VDesignObject* VDesignRun::findModule(const char* name) const {
   if (!name) return nullptr;
-  for (VDesignObject* unit : modules) {
-    const char* unitName = unit->getName();
-    if (unitName && strcmp(unitName, name) == 0) return unit;
-  }
-  return nullptr;
+  auto it = moduleIndex.find(name);
+  return it == moduleIndex.end() ? nullptr : it->second;
 }
 
-void VDesignRun::addModule(VDesignObject* unit) { modules.push_back(unit); }
+void VDesignRun::addModule(VDesignObject* unit) {
+  modules.push_back(unit);
+  // The first unit of a name is the one found.
+  if (const char* name = unit->getName()) moduleIndex.emplace(name, unit);
+}
 
-void VDesignRun::addWantedModule(const char* name) { wantedModules.push_back(name); }
+void VDesignRun::addWantedModule(const char* name) {
+  wantedPositions[name].push_back(wantedModules.size());
+  wantedModules.push_back(name);
+  ++liveWanted;
+}
 
 void VDesignRun::removeWantedModule(const char* name) {
-  for (size_t i = 0; i < wantedModules.size(); ++i)
-    if (strcmp(wantedModules[i], name) == 0) {
-      wantedModules.erase(wantedModules.begin() + static_cast<long>(i));
-      return;
-    }
+  auto it = wantedPositions.find(name);
+  if (it == wantedPositions.end()) return;
+  // Removed entries stay as holes so the others keep their order and
+  // positions; the list is compacted once holes outnumber the live names.
+  wantedModules[it->second.front()] = nullptr;
+  it->second.pop_front();
+  if (it->second.empty()) wantedPositions.erase(it);
+  --liveWanted;
+  if (wantedModules.size() > 64 && liveWanted * 2 < wantedModules.size()) compactWantedModules();
 }
 
-int VDesignRun::isWantedModule(const char* name) const {
-  for (const char* wanted : wantedModules)
-    if (strcmp(wanted, name) == 0) return 1;
-  return 0;
+void VDesignRun::compactWantedModules() {
+  std::vector<const char*> live;
+  live.reserve(liveWanted);
+  wantedPositions.clear();
+  for (const char* name : wantedModules) {
+    if (!name) continue;
+    wantedPositions[name].push_back(live.size());
+    live.push_back(name);
+  }
+  wantedModules.swap(live);
+}
+
+int VDesignRun::isWantedModule(const char* name) const { return wantedPositions.count(name) ? 1 : 0; }
+
+std::vector<const char*> VDesignRun::getWantedModules() const {
+  std::vector<const char*> names;
+  names.reserve(liveWanted);
+  for (const char* name : wantedModules)
+    if (name) names.push_back(name);
+  return names;
 }
 
 void VDesignRun::printTopLevelModules() {

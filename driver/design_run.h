@@ -8,7 +8,10 @@
 // them through the root's operations (getName, getLibType, getUsed, kind).
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class MacroTable;
@@ -63,7 +66,7 @@ class VDesignRun {
   VParser* getParser() const { return parser; }
   VDesignObject* getRootScope() const { return rootScope; }
   const std::vector<VDesignObject*>& getModules() const { return modules; }
-  const std::vector<const char*>& getWantedModules() const { return wantedModules; }
+  std::vector<const char*> getWantedModules() const;
   const std::vector<std::string>& getLoadedLibraryFiles() const { return loadedLibraryFiles; }
   // Appended to by the run, read in order by the parser, emptied after each
   // parse.
@@ -77,13 +80,20 @@ class VDesignRun {
   static int32_t span(int32_t start, int32_t end) { return start && end ? end - start : 0; }
   void parsePending();
   void queueLibraryFile(const std::string& path, bool& matched);
+  void compactWantedModules();
 
   VParser* parser = nullptr;
   VDesignObject* rootScope = nullptr;
   // Seam: the simulation's event queue (VEventQ) belongs here once it
   // exists; until then no event runs.
   std::vector<VDesignObject*> modules;
+  // Names looked up by text, so a design of many modules costs no quadratic
+  // search: the first unit of each name, and where each wanted name stands
+  // in wantedModules (which keeps holes for removed names).
+  std::unordered_map<std::string_view, VDesignObject*> moduleIndex;
   std::vector<const char*> wantedModules;
+  std::unordered_map<std::string_view, std::deque<size_t>> wantedPositions;
+  size_t liveWanted = 0;
   std::vector<std::string> loadedLibraryFiles;
   std::vector<std::string> pendingFiles;
   VOptions* options;

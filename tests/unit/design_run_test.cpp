@@ -124,6 +124,31 @@ TEST_F(DesignRunTest, WantedModules) {
   EXPECT_EQ(findDesignUnit("u1"), run.findModule("u1"));
 }
 
+TEST_F(DesignRunTest, WantedModulesKeepTheirOrderThroughManyRemovals) {
+  VDesignRun& run = makeRun({});
+  static std::vector<std::string> names;
+  names.clear();
+  for (int i = 0; i < 300; ++i) names.push_back("m" + std::to_string(i));
+  for (const std::string& n : names) run.addWantedModule(n.c_str());
+  run.addWantedModule(names[5].c_str());  // wanted twice
+  for (int i = 0; i < 300; ++i)
+    if (i % 3 != 0) run.removeWantedModule(names[i].c_str());
+  std::vector<const char*> left = run.getWantedModules();
+  ASSERT_EQ(left.size(), 101u);
+  for (size_t i = 0; i < 100; ++i) EXPECT_STREQ(left[i], names[3 * i].c_str());
+  EXPECT_STREQ(left[100], "m5");
+  EXPECT_EQ(run.isWantedModule("m5"), 1);
+  run.removeWantedModule("m5");
+  EXPECT_EQ(run.isWantedModule("m5"), 0);
+  EXPECT_EQ(run.isWantedModule("m3"), 1);
+
+  // The first unit of a name is the one found.
+  TestUnit* first = new TestUnit(KIND_MODULE, "twice");
+  run.addModule(first);
+  run.addModule(new TestUnit(KIND_MODULE, "twice"));
+  EXPECT_EQ(run.findModule("twice"), first);
+}
+
 TEST_F(DesignRunTest, TopLevelModulesAreUnusedSourceModules) {
   VDesignRun& run = makeRun({});
   run.addModule(new TestUnit(KIND_MODULE, "top"));
