@@ -676,7 +676,7 @@ void VLexer::directive(char* name, int length) {
       return;
     case DIRECTIVE_UNSUPPORTED:
       scratch.assign(name, static_cast<size_t>(length));
-      reportPreprocessorMessage(WARN_UNSPRTD_DRCTV, scratch.c_str(), cur.fileName, parserLine);
+      reportPreprocessorMessage(WARN_UNSPRTD_DRCTV, scratch.c_str(), cur.fileName, cur.line);
       skipToEndOfLine();
       return;
     case DIRECTIVE_RESETALL:
@@ -690,7 +690,7 @@ void VLexer::directive(char* name, int length) {
   MacroDef* m = macros ? macros->find(name, length) : nullptr;
   if (!m) {
     scratch.assign(name, static_cast<size_t>(length));
-    reportMessage(ERR_UNDFND_MACRO, scratch.c_str(), cur.fileName, parserLine);
+    reportMessage(ERR_UNDFND_MACRO, scratch.c_str(), cur.fileName, cur.line);
     skipToEndOfLine();
     return;
   }
@@ -715,7 +715,7 @@ void VLexer::expandMacro(MacroDef* m, char* name, int length) {
   for (const VLexerState& s : contexts) recursive = recursive || s.macro == m;
   if (recursive) {
     scratch.assign(m->getName(), static_cast<size_t>(m->getNameLength()));
-    reportMessage(FTLERR_RCRSV_INCLUDE, scratch.c_str(), cur.fileName, parserLine);
+    reportMessage(FTLERR_RCRSV_INCLUDE, scratch.c_str(), cur.fileName, cur.line);
     skipToEndOfLine();
     return;
   }
@@ -744,15 +744,15 @@ const char* VLexer::expansionName(MacroDef* m) {
 }
 
 void VLexer::ifdefResult(int number, const char* directiveText) {
-  if (number) reportMessage(number, directiveText, cur.fileName, parserLine);
+  if (number) reportMessage(number, directiveText, cur.fileName, cur.line);
 }
 
 void VLexer::directiveMessage(int number, const char* detail) {
-  reportMessage(number, detail, cur.fileName, parserLine);
+  reportMessage(number, detail, cur.fileName, cur.line);
 }
 
 void VLexer::ifdefDirective() {
-  reportPreprocessorMessage(WARN_IFDEF_NOT_SUPPORTED, nullptr, cur.fileName, parserLine);
+  reportPreprocessorMessage(WARN_IFDEF_NOT_SUPPORTED, nullptr, cur.fileName, cur.line);
   skipBlanks();
   if (atLineEnd()) directiveMessage(ERR_DRCTV_RQRS_PRM, "`ifdef");
   // An ifdef without its name still opens a level (never taken), so its
@@ -765,7 +765,10 @@ void VLexer::ifdefDirective() {
 }
 
 void VLexer::protectedRegion() {
-  reportPreprocessorMessage(WARN_PROTECTED_REGION, nullptr, cur.fileName, parserLine);
+  reportPreprocessorMessage(WARN_PROTECTED_REGION, nullptr, cur.fileName, cur.line);
+  // Before the skip, so a misplaced protected directive is reported at its
+  // own line.
+  ifdefResult(ifdefs.startProtected(), "`protected");
   char* p = cur.cursor;
   while (p < cur.bufferEnd) {
     if (*p == '`' && startsWith(p + 1, "endprotected") && !(cls(p[13]) & CC_IDCHAR)) break;
@@ -776,7 +779,6 @@ void VLexer::protectedRegion() {
     ++p;
   }
   cur.cursor = p;
-  ifdefResult(ifdefs.startProtected(), "`protected");
 }
 
 void VLexer::defineMacro() {
@@ -792,7 +794,7 @@ void VLexer::defineMacro() {
         memcmp(old->getText(), text.data(), text.size()) == 0)
       return;
     scratch.assign(name.data(), name.size());
-    reportMessageWithNote(WARN_RDFN_MACRO, scratch.c_str(), cur.fileName, parserLine,
+    reportMessageWithNote(WARN_RDFN_MACRO, scratch.c_str(), cur.fileName, cur.line,
                           "Previous definition at: ", old->fileName(), old->getLine());
     macros->remove(old);
   }
@@ -957,7 +959,7 @@ void VLexer::timescale() {
     return;
   }
   if (precision < unit) {
-    reportPreprocessorMessage(WARN_BAD_TIME_SCALE, nullptr, cur.fileName, parserLine);
+    reportPreprocessorMessage(WARN_BAD_TIME_SCALE, nullptr, cur.fileName, cur.line);
     precision = unit;
   }
   skipToEndOfLine();
@@ -1066,20 +1068,22 @@ void normalizeStringEscapes(char* buffer, char* end) {
 void VLexer::readSourceFile() {
   const char* name = cur.fileName;
   std::string* text = new std::string;
+  // Line 0: the file has no line read yet, and the counter still holds the
+  // previous text's.
   if (!readWholeFile(name, *text, true, 10)) {
     text->clear();
     if (isDirectory(name)) {
-      directiveMessage(ERR_FILE_IS_DIRECTORY, name);
+      reportMessage(ERR_FILE_IS_DIRECTORY, name, name, 0);
     } else {
       const bool missingOk = theOptions && theOptions->isPlusOptionGiven("missing_file_ok");
-      directiveMessage(missingOk ? ERR_CANNOT_OPEN_FILE : FTLERR_CANNOT_OPEN_FILE, name);
+      reportMessage(missingOk ? ERR_CANNOT_OPEN_FILE : FTLERR_CANNOT_OPEN_FILE, name, name, 0);
     }
   } else {
     const long long size = fileLength(name);
     if (text->empty() && size != 0) {
       printf("nb=0 filesz=%lld\n", size);
       fflush(stdout);
-      directiveMessage(FTLERR_CANNOT_READ, name);
+      reportMessage(FTLERR_CANNOT_READ, name, name, 0);
     }
   }
   const size_t count = text->size();
@@ -1172,7 +1176,7 @@ void VLexer::setFile(const char* name) { cur.fileName = internFileName(name ? na
 void VLexer::setCheckerTranslate(int on) {
   on = on ? 1 : 0;
   if (checkerTranslateOn == on) {
-    reportPreprocessorMessage(on ? WARN_NESTED_TESSARY_ON : WARN_NESTED_TESSARY_OFF, nullptr, cur.fileName, parserLine);
+    reportPreprocessorMessage(on ? WARN_NESTED_TESSARY_ON : WARN_NESTED_TESSARY_OFF, nullptr, cur.fileName, cur.line);
     return;
   }
   checkerTranslateOn = on;
@@ -1184,7 +1188,7 @@ void VLexer::setSynthesisTranslate(int on) {
   on = on ? 1 : 0;
   if (synthesisTranslateOn == on) {
     reportPreprocessorMessage(on ? WARN_NESTED_SYNOPSYS_ON : WARN_NESTED_SYNOPSYS_OFF, nullptr, cur.fileName,
-                              parserLine);
+                              cur.line);
     return;
   }
   synthesisTranslateOn = on;

@@ -163,7 +163,7 @@ void readSynthesisPragma(VLexer& lexer, const char* text, const char* end) {
     for (const VPragmaWord& w : synthesisPragmaWords) {
       if (!matchesWord(p, end, w.word)) continue;
       if (w.kind == UNSUPPORTED)
-        reportMessage(WARN_UNSPPRTD_SYNOPSYS, w.word, lexer.currentFile(), lexer.currentLine());
+        reportMessage(WARN_UNSPPRTD_SYNOPSYS, w.word, lexer.currentFile(), lexer.line());
       return;
     }
     const char* q = p;

@@ -51,8 +51,8 @@ TEST_F(LexerDirectiveTest, IfdefMessages) {
   });
   // 529 is shown once; a name-less ifdef gets 140; ifndef is no directive.
   EXPECT_EQ(count(out, "(W529)"), 1) << out;
-  EXPECT_NE(out.find("(E140)  t.v, line   4: directive requires 1 parameter: `ifdef"), std::string::npos) << out;
-  EXPECT_NE(out.find("(E142)  t.v, line   8: Undefined macro : ifndef"), std::string::npos) << out;
+  EXPECT_NE(out.find("(E140)  t.v, line   5: directive requires 1 parameter: `ifdef"), std::string::npos) << out;
+  EXPECT_NE(out.find("(E142)  t.v, line  10: Undefined macro : ifndef"), std::string::npos) << out;
 }
 
 TEST_F(LexerDirectiveTest, IfdefMarksTheMacroUsed) {
@@ -69,14 +69,19 @@ TEST_F(LexerDirectiveTest, NestingLimit) {
   }
   captureStdout([&] { EXPECT_EQ(dump(open99 + "x\n" + close99 + "y"), "y"); });
   resetLexer();
-  EXPECT_FATAL(dump(open99 + "`ifdef A\n"), "\\(F381\\)  t.v, line   0: `ifdef nesting level exceeded the maximum");
+  EXPECT_FATAL(dump(open99 + "`ifdef A\n"), "\\(F381\\)  t.v, line 100: `ifdef nesting level exceeded the maximum");
 }
 
 TEST_F(LexerDirectiveTest, UnexpectedConditionalsAreFatal) {
-  EXPECT_FATAL(dump("x\n`else\n"), "\\(F141\\)  t.v, line   1: Unexpected directive: `else");
+  EXPECT_FATAL(dump("x\n`else\n"), "\\(F141\\)  t.v, line   2: Unexpected directive: `else");
   EXPECT_FATAL(dump("`ifdef A\n`else\n`else\n"), "F141.*`else");
   EXPECT_FATAL(dump("`endif\n"), "F141.*`endif");
   EXPECT_FATAL(dump("`endprotected\n"), "F141.*`endprotected");
+  // A region an include leaves open: the next protected directive is
+  // reported at its own line, not where the skip after it ends.
+  writeFile("open.v", "`protected\nx\n");
+  EXPECT_FATAL(dump("`include \"open.v\"\n`protected\na\nb\n`endprotected\n"),
+               "\\(F141\\)  t.v, line   2: Unexpected directive: `protected");
 }
 
 TEST_F(LexerDirectiveTest, MacroDefinitionAndUse) {
@@ -132,18 +137,19 @@ TEST_F(LexerDirectiveTest, MacroMessages) {
   });
   EXPECT_EQ(count(out, "(W591)"), 5) << out;
   EXPECT_NE(out.find("(W591)  t.v, line   2: Use of `define is discouraged\n"), std::string::npos) << out;
-  // Only the changed text is a redefinition, reported at the parser's line
-  // with a note naming the first definition.
+  // Only the changed text is a redefinition, reported at its own line with
+  // a note naming the first definition.
   EXPECT_EQ(count(out, "(W143)"), 2) << out;
-  EXPECT_NE(out.find("(W143)  t.v, line   5: Redefining macro : W\n"
-                     "(W143)  t.v, line   5: ^--- Previous definition at: t.v 2\n"),
+  EXPECT_NE(out.find("(W143)  t.v, line   6: Redefining macro : W\n"
+                     "(W143)  t.v, line   6: ^--- Previous definition at: t.v 2\n"),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("(E142)  t.v, line   8: Undefined macro : W\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("(E142)  t.v, line   5: Undefined macro : nosuch\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("(E152)  t.v, line  10: Illegal macro name: 1bad\n"), std::string::npos) << out;
-  // A message from inside a macro text names the macro.
-  EXPECT_NE(out.find("(E142)  t.v, line  10: in macro M, Undefined macro : inner\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("(E142)  t.v, line   9: Undefined macro : nosuch\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("(E152)  t.v, line  11: Illegal macro name: 1bad\n"), std::string::npos) << out;
+  // A message from inside a macro text names the macro and carries the
+  // line of the use.
+  EXPECT_NE(out.find("(E142)  t.v, line  13: in macro M, Undefined macro : inner\n"), std::string::npos) << out;
 }
 
 TEST_F(LexerDirectiveTest, RecursiveMacrosAreFatal) {
@@ -185,34 +191,37 @@ TEST_F(LexerDirectiveTest, IncludeProblems) {
     applyArgs({"+missing_file_ok"});
     EXPECT_EQ(dump("`include \"missing.v\"\na\n`include \"d\"\nb\n`include plain.v\nc\n`include\nd"), "a b c d");
   });
-  EXPECT_NE(out.find("(E146)  t.v, line   0: Unable to open file: missing.v\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("(E109)  t.v, line   2: File is a directory: d\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("(E261)  t.v, line   4: Quoted string expected: plain.v\n"
-                     "(E261)  t.v, line   4: Quoted string expected: lain.v\n"),
+  EXPECT_NE(out.find("(E146)  t.v, line   1: Unable to open file: missing.v\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("(E109)  t.v, line   3: File is a directory: d\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("(E261)  t.v, line   5: Quoted string expected: plain.v\n"
+                     "(E261)  t.v, line   5: Quoted string expected: lain.v\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("(E140)  t.v, line   6: directive requires 1 parameter: `include\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("(E140)  t.v, line   7: directive requires 1 parameter: `include\n"), std::string::npos) << out;
   resetLexer();
   delete theOptions;
   theOptions = nullptr;
-  EXPECT_FATAL(dump("a\n`include \"missing.v\"\n"), "\\(F94\\)   t.v, line   1: Unable to open file: missing.v");
+  EXPECT_FATAL(dump("a\n`include \"missing.v\"\n"), "\\(F94\\)   t.v, line   2: Unable to open file: missing.v");
 }
 
 TEST_F(LexerDirectiveTest, RecursiveIncludesAreFatal) {
   writeFile("self.v", "x\n`include \"self.v\"\n");
   writeFile("a.v", "`include \"b.v\"\n");
   writeFile("b.v", "`include \"a.v\"\n");
-  EXPECT_FATAL(dump("`include \"self.v\"\n"), "F282\\)  self.v, line   1: Recursive include or macro: self.v");
+  EXPECT_FATAL(dump("`include \"self.v\"\n"), "F282\\)  self.v, line   2: Recursive include or macro: self.v");
   EXPECT_FATAL(dump("`include \"a.v\"\n"), "F282.*b.v.*: a.v");
 }
 
 TEST_F(LexerDirectiveTest, SourceFileProblems) {
   writeFile("dir/placeholder", "");
   writeFile("ok.v", "ok");
+  writeFile("lines.v", "a\nb\nc\n");
   applyArgs({"+missing_file_ok"});
+  // A file that cannot be read has no line: line 0, not the line counter
+  // left by the file before it.
   std::string out = captureStdout([&] {
-    openFiles({"missing.v", "dir", "ok.v"});
-    EXPECT_EQ(render(tokens()), "ok");
+    openFiles({"lines.v", "missing.v", "dir", "ok.v"});
+    EXPECT_EQ(render(tokens()), "a b c ok");
   });
   EXPECT_EQ(out,
             "(E146)  missing.v, line   0: Unable to open file: missing.v\n"
@@ -235,14 +244,14 @@ TEST_F(LexerDirectiveTest, Timescale) {
       {"100us/1ns", 4, 9, nullptr},
       {"1s/1fs", 0, 15, nullptr},
       {"1 ms/1 ms", 3, 3, nullptr},
-      {"1ps/1ns", 12, 12, "(W623)  t.v, line   1: Timescale precision should be smaller than the unit\n"},
-      {"2ns/1ns", -1, 0, "(E296)  t.v, line   1: Illegal timescale specification: 2\n"},
-      {"1000ns/1ns", -1, 0, "(E296)  t.v, line   1: Illegal timescale specification: 1000\n"},
-      {"1ns 1ps", -1, 0, "(E296)  t.v, line   1: Illegal timescale specification: 1p\n"},
-      {"1xs/1ns", -1, 0, "(E296)  t.v, line   1: Illegal timescale specification: 1x\n"},
-      {"1ns/10n more", -1, 0, "(E296)  t.v, line   1: Illegal timescale specification: 10n\n"},
-      {"1ns", -1, 0, "(E296)  t.v, line   1: Illegal timescale specification\n"},
-      {"", -1, 0, "(E296)  t.v, line   1: Illegal timescale specification\n"},
+      {"1ps/1ns", 12, 12, "(W623)  t.v, line   2: Timescale precision should be smaller than the unit\n"},
+      {"2ns/1ns", -1, 0, "(E296)  t.v, line   2: Illegal timescale specification: 2\n"},
+      {"1000ns/1ns", -1, 0, "(E296)  t.v, line   2: Illegal timescale specification: 1000\n"},
+      {"1ns 1ps", -1, 0, "(E296)  t.v, line   2: Illegal timescale specification: 1p\n"},
+      {"1xs/1ns", -1, 0, "(E296)  t.v, line   2: Illegal timescale specification: 1x\n"},
+      {"1ns/10n more", -1, 0, "(E296)  t.v, line   2: Illegal timescale specification: 10n\n"},
+      {"1ns", -1, 0, "(E296)  t.v, line   2: Illegal timescale specification\n"},
+      {"", -1, 0, "(E296)  t.v, line   2: Illegal timescale specification\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -271,7 +280,7 @@ TEST_F(LexerDirectiveTest, FileDirective) {
   EXPECT_EQ(got[1].line, 10);
   EXPECT_EQ(got[2].line, 12);
   EXPECT_EQ(lexer().currentLine(), 14);
-  EXPECT_NE(out.find("(E140)  other.v, line  12: directive requires 1 parameter: `file"), std::string::npos) << out;
+  EXPECT_NE(out.find("(E140)  other.v, line  13: directive requires 1 parameter: `file"), std::string::npos) << out;
 }
 
 TEST_F(LexerDirectiveTest, CelldefineAndUnsupportedDirectives) {

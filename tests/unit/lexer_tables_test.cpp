@@ -75,7 +75,7 @@ TEST_F(LexerTableTest, KnownSynthesisPragmaWords) {
   for (const Row& r : pragmaRows) {
     std::string out = captureStdout([&] { dump("// synopsys " + r.name + " arg\n"); });
     if (r.action == "UNSUPPORTED")
-      EXPECT_EQ(out, "(W465)  t.v, line   0: Unsupported Synopsys directive: " + r.name + "\n");
+      EXPECT_EQ(out, "(W465)  t.v, line   1: Unsupported Synopsys directive: " + r.name + "\n");
     else
       EXPECT_EQ(out, "") << r.name;
     resetLexer();

@@ -98,8 +98,8 @@ TEST_F(PragmaTest, CheckerTranslate) {
               "a d e");
   });
   EXPECT_EQ(out,
-            "(W177)  t.v, line   1: Nested Tessary translate_off comments\n"
-            "(W179)  t.v, line   7: Nested Tessary translate_on comments\n");
+            "(W177)  t.v, line   4: Nested Tessary translate_off comments\n"
+            "(W179)  t.v, line   8: Nested Tessary translate_on comments\n");
 }
 
 TEST_F(PragmaTest, TranslateRegionsCarryIntoTheNextFile) {
@@ -119,8 +119,8 @@ TEST_F(PragmaTest, SynthesisTranslate) {
   applyArgs({"+tessary+synopsys_translate"});
   out = captureStdout([&] { EXPECT_EQ(dump(text), "a c e"); });
   EXPECT_EQ(out,
-            "(W189)  t.v, line   1: Nested Synopsys translate_off comments\n"
-            "(W208)  t.v, line   6: Nested Synopsys translate_on comments\n");
+            "(W189)  t.v, line   4: Nested Synopsys translate_off comments\n"
+            "(W208)  t.v, line   8: Nested Synopsys translate_on comments\n");
 }
 
 TEST_F(PragmaTest, CasePragmas) {
@@ -148,7 +148,7 @@ TEST_F(PragmaTest, CasePragmas) {
   EXPECT_EQ(out,
             "(W464)  t.v, line   5: Unrecognized Synopsys directive: parallel_cases\n"
             "(W464)  t.v, line   6: Unrecognized Synopsys directive: _x\n"
-            "(W465)  t.v, line   3: Unsupported Synopsys directive: state_vector\n"
+            "(W465)  t.v, line   7: Unsupported Synopsys directive: state_vector\n"
             "(W464)  t.v, line  12: Unrecognized Synopsys directive\n");
 }
 
