@@ -420,47 +420,32 @@ void VDisableStatement::copyFrom(VDesignObject* source, VDesignObject* scopeArg)
   reference = cloneObject(source->getReference(), scopeArg);
 }
 
-VProceduralAssignStatement::VProceduralAssignStatement(VDesignObject* l, VDesignObject* r) : lhs(l), rhs(r) {
-  nodeInfo->kind = KIND_PROC_ASSIGN;
+VHeldAssignStatement::VHeldAssignStatement(int kind, VDesignObject* l, VDesignObject* r) : lhs(l), rhs(r) {
+  nodeInfo->kind = kind;
+}
+
+void VHeldAssignStatement::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
+  VStatement::copyFrom(source, scopeArg);
+  lhs = cloneObject(source->getLhs(), scopeArg);
+  rhs = cloneObject(source->getRhs(), scopeArg);
 }
 
 VDesignObject* VProceduralAssignStatement::clone(VDesignObject* s) {
   return cloneAs<VProceduralAssignStatement>(this, s);
 }
 
-void VProceduralAssignStatement::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
-  VStatement::copyFrom(source, scopeArg);
-  lhs = cloneObject(source->getLhs(), scopeArg);
-  rhs = cloneObject(source->getRhs(), scopeArg);
-}
+VDesignObject* VForceStatement::clone(VDesignObject* s) { return cloneAs<VForceStatement>(this, s); }
 
-VDeassignStatement::VDeassignStatement(VDesignObject* l) : lhs(l) { nodeInfo->kind = KIND_DEASSIGN; }
+VHeldReleaseStatement::VHeldReleaseStatement(int kind, VDesignObject* l) : lhs(l) { nodeInfo->kind = kind; }
+
+void VHeldReleaseStatement::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
+  VStatement::copyFrom(source, scopeArg);
+  lhs = cloneObject(source->getExpr(), scopeArg);
+}
 
 VDesignObject* VDeassignStatement::clone(VDesignObject* s) { return cloneAs<VDeassignStatement>(this, s); }
 
-void VDeassignStatement::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
-  VStatement::copyFrom(source, scopeArg);
-  lhs = cloneObject(source->getExpr(), scopeArg);
-}
-
-VForceStatement::VForceStatement(VDesignObject* l, VDesignObject* r) : lhs(l), rhs(r) { nodeInfo->kind = KIND_FORCE; }
-
-VDesignObject* VForceStatement::clone(VDesignObject* s) { return cloneAs<VForceStatement>(this, s); }
-
-void VForceStatement::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
-  VStatement::copyFrom(source, scopeArg);
-  lhs = cloneObject(source->getLhs(), scopeArg);
-  rhs = cloneObject(source->getRhs(), scopeArg);
-}
-
-VReleaseStatement::VReleaseStatement(VDesignObject* l) : lhs(l) { nodeInfo->kind = KIND_RELEASE; }
-
 VDesignObject* VReleaseStatement::clone(VDesignObject* s) { return cloneAs<VReleaseStatement>(this, s); }
-
-void VReleaseStatement::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
-  VStatement::copyFrom(source, scopeArg);
-  lhs = cloneObject(source->getExpr(), scopeArg);
-}
 
 VNullStatement::VNullStatement() { nodeInfo->kind = KIND_NULL_STMT; }
 

@@ -436,10 +436,11 @@ class VDisableStatement : public VStatement {
   VDesignObject* target = nullptr;  // run, compile
 };
 
-class VProceduralAssignStatement : public VStatement {
+// The procedural continuous assignments (assign, force): a left-hand side
+// held to a right-hand side.
+class VHeldAssignStatement : public VStatement {
  public:
-  VProceduralAssignStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr);
-  VDesignObject* clone(VDesignObject* scope) override;
+  VHeldAssignStatement(int kind, VDesignObject* l, VDesignObject* r);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return lhs; }
@@ -450,12 +451,35 @@ class VProceduralAssignStatement : public VStatement {
   VDesignObject* lhs;
   VDesignObject* rhs;
   VDesignObject* target = nullptr;  // run, compile
+
+ protected:
+  // The keyword of the brief text, with its blank.
+  virtual const char* keyword() const = 0;
 };
 
-class VDeassignStatement : public VStatement {
+class VProceduralAssignStatement : public VHeldAssignStatement {
  public:
-  explicit VDeassignStatement(VDesignObject* l = nullptr);
+  VProceduralAssignStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr)
+      : VHeldAssignStatement(KIND_PROC_ASSIGN, l, r) {}
   VDesignObject* clone(VDesignObject* scope) override;
+
+ protected:
+  const char* keyword() const override { return "assign "; }
+};
+
+class VForceStatement : public VHeldAssignStatement {
+ public:
+  VForceStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr) : VHeldAssignStatement(KIND_FORCE, l, r) {}
+  VDesignObject* clone(VDesignObject* scope) override;
+
+ protected:
+  const char* keyword() const override { return "force "; }
+};
+
+// Their undoing (deassign, release): the left-hand side alone.
+class VHeldReleaseStatement : public VStatement {
+ public:
+  VHeldReleaseStatement(int kind, VDesignObject* l);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   VDesignObject* getExpr() override { return lhs; }
   void setExpr(VDesignObject* e) override { lhs = e; }
@@ -464,32 +488,16 @@ class VDeassignStatement : public VStatement {
   VDesignObject* target = nullptr;  // run, compile
 };
 
-class VForceStatement : public VStatement {
+class VDeassignStatement : public VHeldReleaseStatement {
  public:
-  VForceStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr);
+  explicit VDeassignStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_DEASSIGN, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
-  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
-  void printBriefOn(std::ostream& os) override;
-  VDesignObject* getLhs() override { return lhs; }
-  void setLhs(VDesignObject* e) override { lhs = e; }
-  VDesignObject* getRhs() override { return rhs; }
-  void setRhs(VDesignObject* e) override { rhs = e; }
-
-  VDesignObject* lhs;
-  VDesignObject* rhs;
-  VDesignObject* target = nullptr;  // run, compile
 };
 
-class VReleaseStatement : public VStatement {
+class VReleaseStatement : public VHeldReleaseStatement {
  public:
-  explicit VReleaseStatement(VDesignObject* l = nullptr);
+  explicit VReleaseStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_RELEASE, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
-  void copyFrom(VDesignObject* source, VDesignObject* scope) override;
-  VDesignObject* getExpr() override { return lhs; }
-  void setExpr(VDesignObject* e) override { lhs = e; }
-
-  VDesignObject* lhs;
-  VDesignObject* target = nullptr;  // run, compile
 };
 
 class VNullStatement : public VStatement {

@@ -99,14 +99,8 @@ void VSystemTaskEnableStatement::printBriefOn(std::ostream& os) { os << (name ? 
 void VScopeTaskStatement::printBriefOn(std::ostream& os) { os << "$scope (...)"; }
 void VDottedScopeTaskStatement::printBriefOn(std::ostream& os) { os << "$scope (...)"; }
 
-void VProceduralAssignStatement::printBriefOn(std::ostream& os) {
-  os << "assign ";
-  printIfAny(os, lhs);
-  os << " = ...;";
-}
-
-void VForceStatement::printBriefOn(std::ostream& os) {
-  os << "force ";
+void VHeldAssignStatement::printBriefOn(std::ostream& os) {
+  os << keyword();
   printIfAny(os, lhs);
   os << " = ...;";
 }

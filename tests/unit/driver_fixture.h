@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,13 @@ class DriverTest : public ::testing::Test {
     theOptions->applyOptions();
   }
 };
+
+// Writes a scratch file, making its directories first.
+inline void writeTestFile(const std::string& name, const std::string& text) {
+  const std::filesystem::path path(name);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  std::ofstream(name, std::ios::binary) << text;
+}
 
 // Standard output printed while fn runs.
 template <typename Fn>

@@ -84,14 +84,7 @@ class LexerTest : public DriverTest {
     return *theLexer;
   }
 
-  void writeFile(const std::string& name, const std::string& text) {
-    size_t slash = name.rfind('/');
-    if (slash != std::string::npos) {
-      std::string cmd = "mkdir -p '" + name.substr(0, slash) + "'";
-      if (system(cmd.c_str()) != 0) ADD_FAILURE() << "mkdir failed";
-    }
-    std::ofstream(name, std::ios::binary) << text;
-  }
+  void writeFile(const std::string& name, const std::string& text) { writeTestFile(name, text); }
 
   // Reads the given files as one source list.
   void openFiles(const std::vector<std::string>& paths) {

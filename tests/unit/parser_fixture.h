@@ -163,14 +163,7 @@ class ParserTest : public DriverTest {
     return *parserObject;
   }
 
-  void writeFile(const std::string& name, const std::string& text) {
-    size_t slash = name.rfind('/');
-    if (slash != std::string::npos) {
-      std::string cmd = "mkdir -p '" + name.substr(0, slash) + "'";
-      if (system(cmd.c_str()) != 0) ADD_FAILURE() << "mkdir failed";
-    }
-    std::ofstream(name, std::ios::binary) << text;
-  }
+  void writeFile(const std::string& name, const std::string& text) { writeTestFile(name, text); }
 
   // Parses the files as one list; the standard output printed meanwhile.
   std::string parseFiles(const std::vector<std::string>& paths) {
