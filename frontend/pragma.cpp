@@ -62,6 +62,14 @@ bool matchesWord(const char* p, const char* end, const char* word) {
   return after >= end || !isLetter(*after);
 }
 
+// The word, ignoring case, followed by a blank, a tab, a line end or the end
+// of the comment.
+bool beginsWithWord(const char* p, const char* end, const char* word) {
+  if (!beginsWith(p, end, word)) return false;
+  const char* after = p + strlen(word);
+  return after >= end || *after == ' ' || *after == '\t' || *after == '\n' || *after == '\r';
+}
+
 }  // namespace
 
 VPragmaState::~VPragmaState() {
@@ -83,8 +91,10 @@ void handleComment(VLexer& lexer, const char* text, const char* end) {
   // nearly all of them.
   const char first = lower(p < end ? *p : 0);
   if (first != 'c' && first != 't' && first != 's' && first != '$') return;
-  if (beginsWith(p, end, "Corvane ") || beginsWith(p, end, "Tessary ")) {
-    readCheckerPragma(lexer, p + 8, end);
+  // The product word may also end the comment or its line: a comment that
+  // holds only the word is a malformed message-control comment.
+  if (beginsWithWord(p, end, "Corvane") || beginsWithWord(p, end, "Tessary")) {
+    readCheckerPragma(lexer, p + 7, end);
     return;
   }
   if (beginsWith(p, end, "synopsys ")) {

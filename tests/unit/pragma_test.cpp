@@ -70,7 +70,10 @@ TEST_F(PragmaTest, MalformedMessageControlComments) {
       {"// Tessary 201 MAYBE", "(W361)  t.v, line   1: Unrecognized error name or number in Corvane comment: MAYBE\n"},
       {"// Tessary translate STICKY_OFF",
        "(W361)  t.v, line   1: Unrecognized error name or number in Corvane comment: STICKY_OFF\n"},
-      {"// Tessary", ""},
+      // The word alone, up to the end of the comment or of its line.
+      {"// Tessary", "(W360)  t.v, line   1: * Improper Corvane comment syntax: Need to provide a warning name or number\n"},
+      {"/* Tessary*/", "(W360)  t.v, line   1: * Improper Corvane comment syntax: Need to provide a warning name or number\n"},
+      {"// Tessarys 201 OFF", ""},
   };
   for (const auto& c : cases) {
     std::string out = captureStdout([&] { dump(c.comment); });
