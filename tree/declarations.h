@@ -102,7 +102,18 @@ class VDefparamItem : public VModuleItem {
   VDesignObject* valueExpr;
 };
 
-class VVariableDecl : public VModuleItem {
+// A module item that keeps the triggers installed on it and fires them when
+// its value changes.
+class VTriggeredItem : public VModuleItem {
+ public:
+  void addTrigger(VTrigger* trigger) override;
+  void removeTrigger(VTrigger* trigger) override;
+  void execTriggerList() override;
+
+  VTriggerList triggers;  // run, link
+};
+
+class VVariableDecl : public VTriggeredItem {
  public:
   explicit VVariableDecl(const char* n);
 
@@ -116,9 +127,6 @@ class VVariableDecl : public VModuleItem {
   VTriggerList* getTriggerList() override { return &triggers; }
   int getForced() override { return forced; }
   void setForced(int flag) override { forced = flag; }
-  void addTrigger(VTrigger* trigger) override;
-  void removeTrigger(VTrigger* trigger) override;
-  void execTriggerList() override;
   void force(VDesignObject* expr) override;
   void release() override;
   void eval() override;
@@ -126,7 +134,6 @@ class VVariableDecl : public VModuleItem {
   const char* name;
   int32_t direction = 0;  // 0 none, 1 input, 2 output, 3 inout
   VDesignObject* variableScope = nullptr;
-  VTriggerList triggers;
   int32_t forced = 0;
   VTrigger* forceTrigger = nullptr;
   VDesignObject* forcingExpr = nullptr;
@@ -157,19 +164,15 @@ class VRegDecl : public VRegDeclBase {
   VDesignObject* clone(VDesignObject* scope) override;
 };
 
-class VEventDecl : public VModuleItem {
+class VEventDecl : public VTriggeredItem {
  public:
   explicit VEventDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   const char* getName() override { return name; }
   VObjectList* getPorts() override { return nullptr; }
-  void addTrigger(VTrigger* trigger) override;
-  void removeTrigger(VTrigger* trigger) override;
-  void execTriggerList() override;
 
   const char* name;
-  VTriggerList triggers;
 };
 
 class VArrayDecl : public VVariableDecl {
@@ -309,7 +312,7 @@ class VNetDecl : public VNetDeclBase {
   VDesignObject* clone(VDesignObject* scope) override;
 };
 
-class VModulePortBase : public VModuleItem {
+class VModulePortBase : public VTriggeredItem {
  public:
   VModulePortBase(VDesignObject* portExpr, const char* n);
 
@@ -329,9 +332,6 @@ class VModulePortBase : public VModuleItem {
   VEvent* getSetValueEvent() override { return &setValueEvent; }
   int32_t getEarliestChangeTime() override { return earliestChange; }
   void setEarliestChangeTime(int32_t t) override { earliestChange = t; }
-  void addTrigger(VTrigger* trigger) override;
-  void removeTrigger(VTrigger* trigger) override;
-  void execTriggerList() override;
   void eval() override;
 
   int32_t direction = 0;
@@ -343,7 +343,6 @@ class VModulePortBase : public VModuleItem {
   int32_t collapsable = 1;
   VEvent* evalEvent = nullptr;  // run, link
   VSetValueEvent setValueEvent{this};
-  VTriggerList triggers;
   int32_t earliestChange = 0;
 };
 

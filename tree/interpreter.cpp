@@ -346,14 +346,14 @@ void VModuleItem::setValue() {
 
 // ---- Variables: force and release.
 
-void VVariableDecl::addTrigger(VTrigger* trigger) {
+void VTriggeredItem::addTrigger(VTrigger* trigger) {
   sensitive = 1;
   triggers.addFront(trigger);
 }
 
-void VVariableDecl::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
+void VTriggeredItem::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
 
-void VVariableDecl::execTriggerList() { fireTriggers(triggers); }
+void VTriggeredItem::execTriggerList() { fireTriggers(triggers); }
 
 void VVariableDecl::force(VDesignObject* expr) {
   if (forced) release();
@@ -379,15 +379,6 @@ void VVariableDecl::eval() {
   copyValueBytes(nextValue, size, forcingExpr->getAddress(), forcingExpr->getSize());
   setValue();
 }
-
-void VEventDecl::addTrigger(VTrigger* trigger) {
-  sensitive = 1;
-  triggers.addFront(trigger);
-}
-
-void VEventDecl::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
-
-void VEventDecl::execTriggerList() { fireTriggers(triggers); }
 
 // ---- Parameters and defparams.
 
@@ -472,15 +463,6 @@ void VNetDeclBase::addDriverToNet(VNetDriver* driver) {
 
 // ---- Ports.
 
-void VModulePortBase::addTrigger(VTrigger* trigger) {
-  sensitive = 1;
-  triggers.addFront(trigger);
-}
-
-void VModulePortBase::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
-
-void VModulePortBase::execTriggerList() { fireTriggers(triggers); }
-
 void VModulePortBase::eval() {
   VDesignObject* from = direction == 1 ? highConn : direction == 2 ? lowConn : nullptr;
   if (!from) return;
@@ -496,15 +478,6 @@ void VModulePortBase::eval() {
 }
 
 // ---- Continuous assignments.
-
-void VContinuousAssign::addTrigger(VTrigger* trigger) {
-  sensitive = 1;
-  triggers.addFront(trigger);
-}
-
-void VContinuousAssign::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
-
-void VContinuousAssign::execTriggerList() { fireTriggers(triggers); }
 
 void VContinuousAssign::eval() {
   if (!rhs) return;
@@ -572,15 +545,6 @@ int32_t integerValueOf(VDesignObject* e) {
 }
 
 }  // namespace
-
-void VGateInstance::addTrigger(VTrigger* trigger) {
-  sensitive = 1;
-  triggers.addFront(trigger);
-}
-
-void VGateInstance::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
-
-void VGateInstance::execTriggerList() { fireTriggers(triggers); }
 
 void VGateInstance::eval() {
   if (!terminals || terminals->count == 0) return;

@@ -33,7 +33,7 @@ class VInitialBlock : public VProcess {
   VDesignObject* clone(VDesignObject* scope) override;
 };
 
-class VContinuousAssign : public VModuleItem {
+class VContinuousAssign : public VTriggeredItem {
  public:
   VContinuousAssign(VDesignObject* l = nullptr, VDesignObject* r = nullptr, VDelay* d = nullptr,
                     VDriveStrength* strength = nullptr);
@@ -48,16 +48,12 @@ class VContinuousAssign : public VModuleItem {
   VDriveStrength* getDriveStrength() override { return driveStrength; }
   void setDriveStrength(VDriveStrength* s) override { driveStrength = s; }
   VEvent* getEvalEvent() override { return &evalEvent; }
-  void addTrigger(VTrigger* trigger) override;
-  void removeTrigger(VTrigger* trigger) override;
-  void execTriggerList() override;
   void eval() override;
 
   VDesignObject* lhs;
   VDesignObject* rhs;
   VDelay* delay;
   VDriveStrength* driveStrength;
-  VTriggerList triggers;
   VEvalTrigger evalTrigger{this};
   VEvalEvent evalEvent{this};
   VSetValueEvent setValueEvent{this};
@@ -108,7 +104,7 @@ enum VGateType : int {
 // The keyword of a gate type, "Unknown_gate" for any other code.
 const char* gateTypeName(int type);
 
-class VGateInstance : public VModuleItem {
+class VGateInstance : public VTriggeredItem {
  public:
   explicit VGateInstance(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
@@ -129,9 +125,6 @@ class VGateInstance : public VModuleItem {
   const char* getGateName() override { return gateTypeName(gateType); }
   VTriggerList* getTriggerList() override { return &triggers; }
   VEvent* getEvalEvent() override { return evalEvent; }
-  void addTrigger(VTrigger* trigger) override;
-  void removeTrigger(VTrigger* trigger) override;
-  void execTriggerList() override;
   void eval() override;
   void dump(std::ostream& os) override;
 
@@ -142,7 +135,6 @@ class VGateInstance : public VModuleItem {
   VDriveStrength* driveStrength = nullptr;
   VDelay* delay = nullptr;
   int32_t gateType = GATE_UNKNOWN;
-  VTriggerList triggers;                 // run, link
   VEvent* evalEvent = nullptr;           // run, link
   VEvent* setValueEvent = nullptr;       // run, link
   VGateRoutine routine = noGateRoutine;  // run, compile
