@@ -246,9 +246,4 @@ void normalizeStringEscapes(char* buffer, char* end);
 // when the status cannot be read.
 long long fileLength(const char* path);
 
-// Seam: the comment-convention checks of the lint subsystem, which read
-// lastCommentPosition and commentState (defined there, not yet built).
-void checkComments(const char* previousTokenPosition);
-void checkFileHeader(const char* text);
-
 #endif
