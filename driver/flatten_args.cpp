@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "driver/platform.h"
+#include "driver/text_utils.h"
 
 std::string FlattenArgs::errorText;
 int FlattenArgs::depth = 0;
 std::string FlattenArgs::programPath;
 
 namespace {
-
-bool isWhite(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Restores the nesting depth on every way out of parseFile.
 struct DepthGuard {
@@ -22,7 +21,7 @@ struct DepthGuard {
 }  // namespace
 
 const char* skipWhiteSpace(const char* p) {
-  while (*p && isWhite(static_cast<unsigned char>(*p))) ++p;
+  while (*p && isSpaceChar(static_cast<unsigned char>(*p))) ++p;
   return p;
 }
 
@@ -109,9 +108,9 @@ FlattenStatus FlattenArgs::parseFile(const std::string& fileName, std::vector<st
     const unsigned char c = static_cast<unsigned char>(text[i]);
     switch (state) {
       case Between:
-        if (c == '-' && i + 2 < n && text[i + 1] == 'f' && isWhite(static_cast<unsigned char>(text[i + 2]))) {
+        if (c == '-' && i + 2 < n && text[i + 1] == 'f' && isSpaceChar(static_cast<unsigned char>(text[i + 2]))) {
           size_t j = i + 2;
-          while (j < n && isWhite(static_cast<unsigned char>(text[j]))) ++j;
+          while (j < n && isSpaceChar(static_cast<unsigned char>(text[j]))) ++j;
           if (j >= n) return ALL_OK;  // "-f" with nothing after it names no file
           start = j;
           i = j;
@@ -132,7 +131,7 @@ FlattenStatus FlattenArgs::parseFile(const std::string& fileName, std::vector<st
           start = i + 1;
           ++i;
           state = BlockComment;
-        } else if (!isWhite(c)) {
+        } else if (!isSpaceChar(c)) {
           start = i;
           state = Word;
           if (i == n - 1) {
@@ -142,7 +141,7 @@ FlattenStatus FlattenArgs::parseFile(const std::string& fileName, std::vector<st
         }
         break;
       case Word:
-        if (isWhite(c)) {
+        if (isSpaceChar(c)) {
           addOneToken(text.substr(start, i - start), tokens);
           state = Between;
         } else if (i == n - 1) {
@@ -169,8 +168,8 @@ FlattenStatus FlattenArgs::parseFile(const std::string& fileName, std::vector<st
         }
         break;
       case FileName:
-        if (isWhite(c) || i == n - 1) {
-          size_t end = isWhite(c) ? i : i + 1;
+        if (isSpaceChar(c) || i == n - 1) {
+          size_t end = isSpaceChar(c) ? i : i + 1;
           FlattenStatus st = parseFile(text.substr(start, end - start), tokens);
           if (st != ALL_OK) return st;
           state = Between;

@@ -6,7 +6,7 @@ int32_t leadingDecimal(const char* text, bool* digits) {
   if (digits) *digits = false;
   if (!text) return 0;
   const char* p = text;
-  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+  while (isSpaceChar(static_cast<unsigned char>(*p))) ++p;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
   int64_t value = 0;

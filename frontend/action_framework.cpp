@@ -8,6 +8,8 @@
 
 #include "frontend/action_framework.h"
 
+#include "driver/text_utils.h"
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -186,15 +188,11 @@ void resetInstanceState() {
   parameterValues = nullptr;
 }
 
-namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-}  // namespace
-
 char baseLetter(const char* text) { return text && text[0] == '\'' ? text[1] : '-'; }
 
 const char* skipSpaces(const char* text) {
   if (!text) return nullptr;
-  while (isSpace(*text)) ++text;
+  while (isSpaceChar(static_cast<unsigned char>(*text))) ++text;
   return text;
 }
 
