@@ -14,6 +14,7 @@
 #include "tree/design_object.h"
 #include "tree/design_units.h"
 #include "tree/object_kind.h"
+#include "tree/udp_tables.h"
 
 VDesignRun* theDesignRun = nullptr;
 
@@ -39,6 +40,7 @@ VDesignRun::VDesignRun(VOptions* opts) : options(opts) {
   // Seam: the system-task registry (VSystemTaskRegistry) is made anew here
   // once the simulation engine provides it.
   findDesignUnit = findUnitOfRun;
+  udpTableEvaluation = evaluateUdpTables;
 }
 
 VDesignRun::~VDesignRun() {

@@ -129,7 +129,8 @@ enum VUdpTableType : int {
 class VUdpDefinition : public VDesignUnit {
  public:
   explicit VUdpDefinition(const char* n = nullptr, VDesignObject* parentScope = nullptr);
-  // Also releases the row list unless it is shared with the source of a copy.
+  // Also releases the row list and the tables unless they are shared with
+  // the source of a copy.
   ~VUdpDefinition() override;
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
@@ -147,6 +148,8 @@ class VUdpDefinition : public VDesignUnit {
   void setEdgeTable(VEdgeTable* t) override { edgeTable = t; }
   VEvent* getEvalEvent() override { return &evalEvent; }
   void eval() override;
+  // The working output from the state tables (udp_tables.cpp).
+  void evaluateTables(const unsigned char* previous, unsigned char* const* inputs, unsigned char* working);
 
   void setInitial(VDesignObject* reg, VDesignObject* value) {
     initialRegister = reg;
@@ -177,7 +180,7 @@ class VUdpDefinition : public VDesignUnit {
 };
 
 // The state-table lookup of a primitive evaluation: the working output from
-// the previous and current inputs. The state tables install it; until then
+// the previous and current inputs. The design run installs it; without it
 // the output keeps its value.
 extern void (*udpTableEvaluation)(VUdpDefinition* udp, const unsigned char* previousInputs,
                                   unsigned char* const* inputValues, unsigned char* workingOutput);
