@@ -11,6 +11,8 @@
 #include "driver/platform.h"
 #include "frontend/macros.h"
 #include "frontend/parser.h"
+#include "sim/event_queue.h"
+#include "sim/system_tasks.h"
 #include "tree/design_object.h"
 #include "tree/design_units.h"
 #include "tree/object_kind.h"
@@ -34,11 +36,12 @@ void lintDesign() {
 VDesignRun::VDesignRun(VOptions* opts) : options(opts) {
   parser = new VParser;
   rootScope = new VModuleDefinition("__DUMMY__");
+  eventQueue = new VEventQ;
+  installEventQueue(eventQueue);
   MacroTable* macros = parser->getMacroTable();
   macros->define("__ORVIK__", "");
   for (const std::string& value : options->defineValues) defineMacro(macros, value.c_str());
-  // Seam: the system-task registry (VSystemTaskRegistry) is made anew here
-  // once the simulation engine provides it.
+  systemTasks = createSystemTaskRegistry();
   findDesignUnit = findUnitOfRun;
   udpTableEvaluation = evaluateUdpTables;
 }
@@ -48,6 +51,9 @@ VDesignRun::~VDesignRun() {
   for (VDesignObject* unit : modules) delete unit;
   delete parser;
   if (findDesignUnit == findUnitOfRun && theDesignRun == this) findDesignUnit = nullptr;
+  if (theEventQueue == eventQueue) installEventQueue(nullptr);
+  delete eventQueue;
+  if (theSystemTaskRegistry == systemTasks) deleteSystemTaskRegistry();
 }
 
 void VDesignRun::defineMacro(MacroTable* table, const char* text) {
@@ -235,13 +241,12 @@ void VDesignRun::printTopLevelModules() {
 void VDesignRun::printMessageSummary() { theMessageManager->printErrorCounts(); }
 
 void VDesignRun::finishRun() {
-  // The user-task table of this system has no entry, so no finish callback
-  // runs.
+  finishUserTasks();
   simulationEnd = currentSeconds();
   if (options->getPlusOption("regression")) theApp->exit(0, 0);
   VMessageManager& mm = *theMessageManager;
   if (!options->compileOnly && mm.errorCount() == 0) {
-    printf("\n0 simulation events\n");
+    printf("\n%llu simulation events\n", static_cast<unsigned long long>(eventQueue->executedEvents));
     printf("CPU time: %d secs to compile + %d secs to link + %d secs in simulation\n", compileSeconds(), linkSeconds(),
            simulationSeconds());
     fflush(stdout);

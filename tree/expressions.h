@@ -68,6 +68,11 @@ enum VNumberBase : int { BASE_HEX = 0, BASE_DECIMAL = 1, BASE_OCTAL = 2, BASE_BI
 // Width stores are cut to the max_var_width option (default 10000).
 int clampWidth(int width);
 
+// Whether a plain reference to an array is accepted: set while system-task
+// arguments and select targets are resolved. Answers the previous value.
+int swapCheckFlag(int value);
+int arrayReferenceAllowed();
+
 class VExpr : public VDesignObject {
  public:
   VExpr() : VDesignObject(KIND_UNSET) {}
