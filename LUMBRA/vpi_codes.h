@@ -1,0 +1,46 @@
+// The numbers through which the object model is built and read. Each
+// numbering space is its own enum: the spaces overlap (81 is both the parent
+// relation and the parenthesized property).
+#pragma once
+
+enum VpiType {
+#define LB_TYPE(name, number) name = number,
+#include "LUMBRA/vpi_types.def"
+#undef LB_TYPE
+};
+
+enum VpiRelation {
+#define LB_RELATION(name, number) name = number,
+#include "LUMBRA/vpi_relations.def"
+#undef LB_RELATION
+};
+
+enum VpiProperty {
+#define LB_PROPERTY(name, number) name = number,
+#include "LUMBRA/vpi_properties.def"
+#undef LB_PROPERTY
+};
+
+enum VpiFormat {
+#define LB_FORMAT(name, number) name = number,
+#include "LUMBRA/vpi_formats.def"
+#undef LB_FORMAT
+};
+
+// Values that the integer properties answer by default.
+enum VpiPropertyValue {
+#define LB_VALUE(name, number) name = number,
+#define LB_FLAG(name, number)
+#include "LUMBRA/vpi_values.def"
+#undef LB_VALUE
+#undef LB_FLAG
+};
+
+// Flags of vpi_put_value.
+enum VpiPutFlag {
+#define LB_VALUE(name, number)
+#define LB_FLAG(name, number) name = number,
+#include "LUMBRA/vpi_values.def"
+#undef LB_VALUE
+#undef LB_FLAG
+};
