@@ -44,3 +44,28 @@ enum VpiPutFlag {
 #undef LB_VALUE
 #undef LB_FLAG
 };
+
+// Values of the subtype properties.
+enum VpiOpType {
+#define LB_OPERATOR(name, number) name = number,
+#include "LUMBRA/vpi_operators.def"
+#undef LB_OPERATOR
+};
+
+enum VpiConstType {
+#define LB_CONSTANT_TYPE(name, number) name = number,
+#include "LUMBRA/vpi_constant_types.def"
+#undef LB_CONSTANT_TYPE
+};
+
+enum VpiTchkType {
+#define LB_TIMING_CHECK(name, number) name = number,
+#include "LUMBRA/vpi_timing_checks.def"
+#undef LB_TIMING_CHECK
+};
+
+enum VpiNetType {
+#define LB_NET_TYPE(name, number) name = number,
+#include "LUMBRA/vpi_net_types.def"
+#undef LB_NET_TYPE
+};

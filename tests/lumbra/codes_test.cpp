@@ -67,6 +67,23 @@ TEST(LumbraCodes, EveryNumberingSpaceIsCompleteAndUnique) {
 #define LB_FORMAT(name, number) formats.push_back(number);
 #include "LUMBRA/vpi_formats.def"
 #undef LB_FORMAT
+  std::vector<int> operators, constants, checks;
+#define LB_OPERATOR(name, number) operators.push_back(number);
+#include "LUMBRA/vpi_operators.def"
+#undef LB_OPERATOR
+#define LB_CONSTANT_TYPE(name, number) constants.push_back(number);
+#include "LUMBRA/vpi_constant_types.def"
+#undef LB_CONSTANT_TYPE
+#define LB_TIMING_CHECK(name, number) checks.push_back(number);
+#include "LUMBRA/vpi_timing_checks.def"
+#undef LB_TIMING_CHECK
+  ASSERT_EQ(operators.size(), 40u);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(operators[i], i + 1);
+  ASSERT_EQ(constants.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(constants[i], i + 1);
+  ASSERT_EQ(checks.size(), 7u);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(checks[i], i + 1);
+  EXPECT_EQ(int(vpiTriReg), 7);
   ASSERT_EQ(types.size(), 70u);
   for (int i = 0; i < 70; ++i) EXPECT_EQ(types[i], i + 1);
   ASSERT_EQ(formats.size(), 13u);
