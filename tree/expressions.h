@@ -71,6 +71,7 @@ int clampWidth(int width);
 class VExpr : public VDesignObject {
  public:
   VExpr() : VDesignObject(KIND_UNSET) {}
+  void compile() override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printBriefOn(std::ostream& os) override;
@@ -108,6 +109,9 @@ class VConversion : public VExpr {
  public:
   VConversion() : VConversion(nullptr, VALUE_NONE, 0) {}
   VConversion(VDesignObject* expr, VValueType type, int width);
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
@@ -145,6 +149,8 @@ class VConstExpr : public VExpr {
   void checkRValue() override;
   void linkExpr(VDesignObject* scope, int contextWidth) override;
   void interpretSetValue() override;
+  void compile() override;
+  void interpretGetValue() override;
 };
 
 class VDecimalNumber : public VConstExpr {
@@ -155,6 +161,7 @@ class VDecimalNumber : public VConstExpr {
   void setDecimalNumber(int32_t v) override { number = v; }
   int getMinWidth() override;
   int isNonWidthedNumber() override { return 1; }
+  void compile() override;
 
   int32_t number;
 };
@@ -170,6 +177,7 @@ class VBasedNumber : public VConstExpr {
   int getMinWidth() override { return sized ? numberWidth : 32; }
   int isNonWidthedNumber() override { return !sized; }
   int hasXZ(int xAllowed) override;
+  void compile() override;
 
   // The front end marks a sized number with its size.
   void setNumberWidth(int w) { numberWidth = w; }
@@ -186,6 +194,7 @@ class VRealNumber : public VConstExpr {
   explicit VRealNumber(double value = 0.0);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   double getFloatingNumber() override { return real; }
+  void compile() override;
 
   double real;
 };
@@ -196,6 +205,7 @@ class VStringConst : public VConstExpr {
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   const char* getString() override { return text; }
   int isString() override { return 1; }
+  void compile() override;
 
   const char* text;
 };
@@ -203,6 +213,9 @@ class VStringConst : public VConstExpr {
 class VOperator : public VExpr {
  public:
   VOperator(int code, VObjectList* list) : op(code), operands(list) {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   int getOp() override { return op; }
@@ -238,6 +251,9 @@ class VMinTypMax : public VOperator {
  public:
   VMinTypMax(int code = OP_MINTYPMAX, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   void* minValue = nullptr;
   void* typValue = nullptr;
@@ -247,6 +263,7 @@ class VMinTypMax : public VOperator {
 class VBinaryOp : public VOperator {
  public:
   VBinaryOp(int code, VObjectList* list) : VOperator(code, list) {}
+  void compile() override;
 
   void* leftValue = nullptr;
   void* rightValue = nullptr;
@@ -256,6 +273,9 @@ class VArithmeticOp : public VBinaryOp {
  public:
   VArithmeticOp(int code = OP_ADD, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -263,6 +283,9 @@ class VBitwiseOp : public VBinaryOp {
  public:
   VBitwiseOp(int code = OP_BIT_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -270,13 +293,28 @@ class VLogicalOp : public VBinaryOp {
  public:
   VLogicalOp(int code = OP_LOGICAL_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
+  // Where the truth value of each operand is read: the value under the
+  // conversion to one bit, which keeps bit 0 alone.
+  struct VTruthSource {
+    const void* value = nullptr;
+    int32_t width = 0;
+    VUnaryRoutine truth = noUnaryRoutine;
+  };
+  VTruthSource truthSources[2];
+  unsigned char truthBits[2] = {LOGIC_X, LOGIC_X};
 };
 
 class VRelationalOp : public VBinaryOp {
  public:
   VRelationalOp(int code = OP_LOGICAL_EQUAL, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -303,6 +341,9 @@ class VConditionalOp : public VBinaryOp {
   int isConstant() override;
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* condition;
   void* conditionValue = nullptr;
@@ -314,6 +355,7 @@ class VConditionalOp : public VBinaryOp {
 class VUnaryOp : public VOperator {
  public:
   VUnaryOp(int code, VObjectList* list) : VOperator(code, list) {}
+  void compile() override;
 
   void* operandValue = nullptr;
 };
@@ -322,6 +364,9 @@ class VUnaryArithOp : public VUnaryOp {
  public:
   VUnaryArithOp(int code = OP_UNARY_SUB, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -329,6 +374,9 @@ class VBitNotOp : public VUnaryOp {
  public:
   VBitNotOp(int code = OP_BIT_NOT, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -336,6 +384,9 @@ class VLogicalNotOp : public VUnaryOp {
  public:
   VLogicalNotOp(int code = OP_LOGICAL_NOT, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -343,6 +394,9 @@ class VReductionOp : public VUnaryOp {
  public:
   VReductionOp(int code = OP_REDUCE_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -376,6 +430,8 @@ class VMultipleConcatenation : public VUnaryOp {
   VMultipleConcatenation(int code = OP_MULTIPLE_CONCATENATION, VDesignObject* count = nullptr,
                          VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   VDesignObject* getExpr() override { return repeat; }
   void setExpr(VDesignObject* expr) override { repeat = expr; }
@@ -395,6 +451,9 @@ class VShiftOp : public VUnaryOp {
   int isConstant() override;
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* shift;
   void* shiftValue = nullptr;
@@ -408,6 +467,9 @@ class VConcatenation : public VOperator {
   VDesignObject* clone(VDesignObject* scope) override;
   int getExpDirection() override;
   void addDriver(VDesignObject* item, int offset) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 };
 
 #endif
