@@ -40,9 +40,15 @@ unsigned char equalBytes(const void* left, const void* right, int width) {
   return static_cast<unsigned char>(state);
 }
 
+// X when either operand has an X or Z bit anywhere, not only below the
+// first difference.
 void orderBytes(void* result, const void* left, const void* right, int width, unsigned char less, unsigned char equal,
                 unsigned char greater) {
-  byteAt(result) = compareBitVectorsOrdered(bytesOf(left), bytesOf(right), width, less, equal, greater);
+  const unsigned char* a = bytesOf(left);
+  const unsigned char* b = bytesOf(right);
+  byteAt(result) = bitVectorHasUnknown(a, width) || bitVectorHasUnknown(b, width)
+                       ? static_cast<unsigned char>(LOGIC_X)
+                       : compareBitVectorsOrdered(a, b, width, less, equal, greater);
 }
 
 }  // namespace

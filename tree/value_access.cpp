@@ -133,27 +133,30 @@ void VShiftOp::interpretSetValue() {}
 void VConditionalOp::interpretSetValue() {}
 void VMinTypMax::interpretSetValue() {}
 
-// ---- Concatenations. The first operand takes the most significant end; a
-// part that falls below the start of the buffer, when the width was cut to
-// the largest allowed, is dropped.
+// ---- Concatenations. The first operand takes the most significant end; the
+// part above the buffer, when the width was cut to the largest allowed, is
+// dropped.
 
 namespace {
 
 // Each operand's place in the buffer, from the top down; calls the action
-// with the operand, the buffer offset and the operand offset and length
+// with the operand, the buffer offset, and the operand offset and length
 // that lie inside the buffer.
 template <class Action>
 void walkPieces(VObjectList* operands, int ownBytes, Action action) {
   if (!operands) return;
-  int64_t p = ownBytes;
+  int64_t total = 0;
+  for (int i = 0; i < operands->count; ++i) total += heldValueBytes(operands->items[i]);
+  int64_t p = total > ownBytes ? total : ownBytes;
   for (int i = 0; i < operands->count; ++i) {
     VDesignObject* e = operands->items[i];
     if (!e) continue;
     const int n = heldValueBytes(e);
     p -= n;
-    const int64_t skip = p < 0 ? -p : 0;
-    if (skip >= n) continue;
-    action(e, static_cast<int>(p + skip), static_cast<int>(skip), static_cast<int>(n - skip));
+    const int64_t from = p < 0 ? -p : 0;
+    const int64_t to = p + n > ownBytes ? ownBytes - p : n;
+    if (from >= to) continue;
+    action(e, static_cast<int>(p + from), static_cast<int>(from), static_cast<int>(to - from));
   }
 }
 
