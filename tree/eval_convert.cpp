@@ -6,23 +6,10 @@
 //   reals
 // Each takes (destination, destination width, source, source width).
 
-#include <cmath>
 #include <cstring>
 
 #include "tree/eval_routines.h"
 #include "tree/logic_values.h"
-
-int64_t truncateRealToInteger(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9223372036854775807.0) return INT64_MAX;
-  if (value <= -9223372036854775808.0) return INT64_MIN;
-  return static_cast<int64_t>(value);
-}
-
-int64_t roundRealToInteger(double value) {
-  if (std::isnan(value)) return 0;
-  return truncateRealToInteger(value >= 0.0 ? value + 0.5 : value - 0.5);
-}
 
 namespace {
 

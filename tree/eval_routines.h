@@ -195,11 +195,6 @@ CONVERT_ROUTINE(convertBytesToReal)
 CONVERT_ROUTINE(convertRealToReal)
 #undef CONVERT_ROUTINE
 
-// A real as an integer: rounded half away from zero, or truncated; NaN gives
-// 0 and values beyond 64 bits saturate.
-int64_t roundRealToInteger(double value);
-int64_t truncateRealToInteger(double value);
-
 // ---- Selects. Bit select get (result, base, index, index unknown, left,
 // right) and set (base, source, ...); part select get and set with the
 // select's bounds and the declared bounds; memory select get and set with

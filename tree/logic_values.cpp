@@ -4,9 +4,11 @@
 //   digit texts
 //   comparisons
 //   ripple arithmetic
+//   reals as integers
 
 #include "tree/logic_values.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -243,4 +245,18 @@ unsigned char subtractBitVectorInPlace(unsigned char* a, const unsigned char* b,
 
 void fillDoubles(double* out, double value, int count) {
   for (int i = 0; i < count; ++i) out[i] = value;
+}
+
+// ---- Reals as integers.
+
+int64_t truncateRealToInteger(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 9223372036854775807.0) return INT64_MAX;
+  if (value <= -9223372036854775808.0) return INT64_MIN;
+  return static_cast<int64_t>(value);
+}
+
+int64_t roundRealToInteger(double value) {
+  if (std::isnan(value)) return 0;
+  return truncateRealToInteger(value >= 0.0 ? value + 0.5 : value - 0.5);
 }

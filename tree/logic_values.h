@@ -72,4 +72,9 @@ unsigned char subtractBitVectorInPlace(unsigned char* a, const unsigned char* b,
 
 void fillDoubles(double* out, double value, int count);
 
+// A real as an integer: truncated toward zero, or rounded half away from
+// zero; NaN gives 0 and values beyond 64 bits saturate.
+int64_t truncateRealToInteger(double value);
+int64_t roundRealToInteger(double value);
+
 #endif

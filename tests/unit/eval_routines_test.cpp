@@ -73,6 +73,8 @@ std::string binaryOp(int op, int type, const std::string& a, const std::string& 
   return oneBitResult ? std::string(1, digitOf(*r.bytes())) : r.text(type, w);
 }
 
+VUnaryRoutine evalNegate(int type) { return unaryRoutineFor(OP_UNARY_SUB, type); }
+
 bool isTestOp(int op) { return op >= OP_LOGICAL_OR && op <= OP_GREATER_EQUAL; }
 
 // 2^k - 1, width bits.
@@ -208,28 +210,105 @@ TEST(EvalRoutines, RealOperators) {
   }
 }
 
-// Byte vectors wider than 32 bits against 128-bit arithmetic.
-TEST(EvalRoutines, WideVectorArithmetic) {
+// Packed values and byte vectors of every width against 128-bit unsigned
+// arithmetic.
+TEST(EvalRoutines, ArithmeticAtEveryWidth) {
   std::mt19937_64 random(15);
-  for (int width : {33, 40, 64, 65, 100}) {
-    const unsigned __int128 mask = width >= 128 ? ~static_cast<unsigned __int128>(0)
-                                                : (static_cast<unsigned __int128>(1) << width) - 1;
+  for (int width : {31, 32, 33, 40, 64, 65, 100}) {
+    const unsigned __int128 mask = (static_cast<unsigned __int128>(1) << width) - 1;
     for (int round = 0; round < 40; ++round) {
       unsigned __int128 a = ((static_cast<unsigned __int128>(random()) << 64) | random()) & mask;
       unsigned __int128 b = ((static_cast<unsigned __int128>(random()) << 64) | random()) & mask;
       if (round % 4 == 1) b >>= width / 2;  // small divisors too
       if (round % 4 == 2) b &= 0xff;
+      if (round == 3) a = mask;
       if (b == 0) b = 3;
       const std::string ta = binary(a, width), tb = binary(b, width);
-      EXPECT_EQ(binaryOp(OP_ADD, VALUE_BYTES, ta, tb, false), binary((a + b) & mask, width)) << width;
-      EXPECT_EQ(binaryOp(OP_SUB, VALUE_BYTES, ta, tb, false), binary((a - b) & mask, width)) << width;
-      EXPECT_EQ(binaryOp(OP_MULTIPLY, VALUE_BYTES, ta, tb, false), binary((a * b) & mask, width)) << width;
-      EXPECT_EQ(binaryOp(OP_DIVIDE, VALUE_BYTES, ta, tb, false), binary(a / b, width)) << width;
-      EXPECT_EQ(binaryOp(OP_MODULUS, VALUE_BYTES, ta, tb, false), binary(a % b, width)) << width;
-      EXPECT_EQ(binaryOp(OP_LESS, VALUE_BYTES, ta, tb, true), a < b ? "1" : "0") << width;
-      EXPECT_EQ(binaryOp(OP_LOGICAL_EQUAL, VALUE_BYTES, ta, ta, true), "1") << width;
+      for (int type : {VALUE_PACKED, VALUE_BYTES}) {
+        if (type == VALUE_PACKED && width > 32) continue;
+        EXPECT_EQ(binaryOp(OP_ADD, type, ta, tb, false), binary((a + b) & mask, width)) << width;
+        EXPECT_EQ(binaryOp(OP_SUB, type, ta, tb, false), binary((a - b) & mask, width)) << width;
+        EXPECT_EQ(binaryOp(OP_MULTIPLY, type, ta, tb, false), binary((a * b) & mask, width)) << width;
+        EXPECT_EQ(binaryOp(OP_DIVIDE, type, ta, tb, false), binary(a / b, width)) << width << " " << type;
+        EXPECT_EQ(binaryOp(OP_MODULUS, type, ta, tb, false), binary(a % b, width)) << width << " " << type;
+        EXPECT_EQ(binaryOp(OP_LESS, type, ta, tb, true), a < b ? "1" : "0") << width;
+        EXPECT_EQ(binaryOp(OP_GREATER_EQUAL, type, ta, tb, true), a >= b ? "1" : "0") << width;
+        EXPECT_EQ(binaryOp(OP_LOGICAL_EQUAL, type, ta, ta, true), "1") << width;
+        Value x(type, ta), negated(type, repeated('z', width));
+        evalNegate(type)(negated.data(), x.data(), width);
+        EXPECT_EQ(negated.text(type, width), binary((0 - a) & mask, width)) << width;
+      }
     }
   }
+}
+
+// 200-bit quotients and remainders put back together give the dividend.
+TEST(EvalRoutines, TwoHundredBitDivisionPutsBackTogether) {
+  std::mt19937_64 random(39);
+  auto randomBits = [&](int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += (random() & 1) ? '1' : '0';
+    return repeated('0', 200 - n) + t;
+  };
+  for (int round = 0; round < 12; ++round) {
+    const std::string a = randomBits(200), b = randomBits(1 + static_cast<int>(random() % 199));
+    if (b == repeated('0', 200)) continue;
+    const std::string q = binaryOp(OP_DIVIDE, VALUE_BYTES, a, b, false);
+    const std::string r = binaryOp(OP_MODULUS, VALUE_BYTES, a, b, false);
+    EXPECT_EQ(binaryOp(OP_LESS, VALUE_BYTES, r, b, true), "1");
+    EXPECT_EQ(binaryOp(OP_ADD, VALUE_BYTES, binaryOp(OP_MULTIPLY, VALUE_BYTES, q, b, false), r, false), a);
+  }
+}
+
+TEST(EvalRoutines, UnknownBitsAtEveryWidth) {
+  struct {
+    int op, type;
+    std::string a;
+    const char* expected;
+  } unary[] = {
+      {OP_REDUCE_AND, VALUE_BYTES, repeated('1', 200), "1"},
+      {OP_REDUCE_AND, VALUE_BYTES, "z" + repeated('1', 199), "x"},
+      {OP_REDUCE_AND, VALUE_BYTES, "0" + repeated('x', 199), "0"},
+      {OP_REDUCE_NAND, VALUE_BYTES, repeated('1', 200), "0"},
+      {OP_REDUCE_OR, VALUE_BYTES, repeated('x', 64) + "1", "1"},
+      {OP_REDUCE_OR, VALUE_BYTES, "z" + repeated('0', 64), "x"},
+      {OP_REDUCE_NOR, VALUE_BYTES, repeated('0', 65), "1"},
+      {OP_REDUCE_XOR, VALUE_BYTES, repeated('1', 65), "1"},
+      {OP_REDUCE_XOR, VALUE_BYTES, repeated('1', 64), "0"},
+      {OP_REDUCE_XNOR, VALUE_BYTES, "x" + repeated('1', 64), "x"},
+      {OP_LOGICAL_NOT, VALUE_BYTES, repeated('z', 199) + "1", "0"},
+      {OP_LOGICAL_NOT, VALUE_BYTES, repeated('0', 33), "1"},
+      {OP_REDUCE_AND, VALUE_PACKED, repeated('1', 32), "1"},
+      {OP_REDUCE_AND, VALUE_PACKED, repeated('1', 31), "1"},
+      {OP_REDUCE_AND, VALUE_PACKED, "0" + repeated('1', 31), "0"},
+      {OP_REDUCE_OR, VALUE_PACKED, "1" + repeated('x', 31), "1"},
+      {OP_REDUCE_XOR, VALUE_PACKED, repeated('1', 31), "1"},
+      {OP_REDUCE_NAND, VALUE_PACKED, repeated('1', 31) + "z", "x"},
+  };
+  for (const auto& c : unary) {
+    const int w = static_cast<int>(c.a.size());
+    Value a(c.type, c.a), r(c.type, "");
+    unaryRoutineFor(c.op, c.type)(r.data(), a.data(), w);
+    EXPECT_EQ(digitOf(*r.bytes()), c.expected[0]) << operatorText(c.op) << " width " << w << " type " << c.type;
+  }
+  struct {
+    int op;
+    std::string a, b, expected;
+  } binary[] = {
+      {OP_BIT_AND, "x0z1" + repeated('1', 61), "1111" + repeated('z', 61), "x0x1" + repeated('x', 61)},
+      {OP_BIT_OR, "x0z1" + repeated('0', 196), "1111" + repeated('1', 196), repeated('1', 200)},
+      {OP_LOGICAL_EQUAL, repeated('1', 200), repeated('1', 200), "1"},
+      {OP_LOGICAL_EQUAL, repeated('1', 199) + "z", repeated('1', 200), "x"},
+      {OP_LOGICAL_NOT_EQUAL, repeated('1', 199) + "z", repeated('1', 200), "x"},
+      {OP_IDENTICAL, repeated('z', 65), repeated('z', 65), "1"},
+      {OP_NOT_IDENTICAL, repeated('z', 64) + "x", repeated('z', 65), "1"},
+      {OP_LESS, "1" + repeated('0', 64), repeated('1', 65), "1"},
+      {OP_GREATER, "1" + repeated('0', 64), "0" + repeated('1', 64), "1"},
+      {OP_ADD, "x" + repeated('0', 32), repeated('0', 33), repeated('x', 33)},
+  };
+  for (const auto& c : binary)
+    EXPECT_EQ(binaryOp(c.op, VALUE_BYTES, c.a, c.b, isTestOp(c.op)), c.expected)
+        << operatorText(c.op) << " width " << c.a.size();
 }
 
 TEST(EvalRoutines, LongDivisionAndMultiplication) {
@@ -278,6 +357,25 @@ TEST(EvalRoutines, Shifts) {
       shiftRoutineFor(c.op, type)(r.data(), a.data(), w, c.amount, c.unknown);
       EXPECT_EQ(r.text(type, w), c.expected) << operatorText(c.op) << " " << c.a << " by " << c.amount;
     }
+  struct {
+    int op, type;
+    std::string a;
+    uint32_t amount;
+    std::string expected;
+  } widths[] = {
+      {OP_RIGHT_SHIFT, VALUE_PACKED, "1" + repeated('0', 31), 31, binary(1, 32)},
+      {OP_LEFT_SHIFT, VALUE_PACKED, "1" + repeated('0', 31), 1, repeated('0', 32)},
+      {OP_LEFT_SHIFT, VALUE_PACKED, repeated('z', 32), 31, "z" + repeated('0', 31)},
+      {OP_RIGHT_SHIFT, VALUE_BYTES, "1" + repeated('0', 32), 32, binary(1, 33)},
+      {OP_LEFT_SHIFT, VALUE_BYTES, binary(1, 65), 64, "1" + repeated('0', 64)},
+      {OP_LEFT_SHIFT, VALUE_BYTES, binary(1, 65), 65, repeated('0', 65)},
+  };
+  for (const auto& c : widths) {
+    const int w = static_cast<int>(c.a.size());
+    Value a(c.type, c.a), r(c.type, repeated('x', w));
+    shiftRoutineFor(c.op, c.type)(r.data(), a.data(), w, c.amount, 0);
+    EXPECT_EQ(r.text(c.type, w), c.expected) << operatorText(c.op) << " width " << w << " by " << c.amount;
+  }
   // Wide byte vectors.
   Value wide(VALUE_BYTES, powerPlus(10, 1, 200)), out(VALUE_BYTES, repeated('z', 200));
   evalShiftLeftBytes(out.data(), wide.data(), 200, 189, 0);
