@@ -596,6 +596,13 @@ TEST(EvalRoutines, Conversions) {
     conversionRoutineFor(VALUE_REAL, c.from)(d.data(), 1, s.data(), static_cast<int>(std::strlen(c.source)));
     EXPECT_EQ(d.real(), c.expected) << c.source;
   }
+  for (int to = VALUE_WORD; to <= VALUE_REAL; ++to)
+    for (int from = VALUE_WORD; from <= VALUE_REAL; ++from)
+      EXPECT_NE(conversionRoutineFor(to, from), &noConvertRoutine) << to << " from " << from;
+  EXPECT_EQ(conversionRoutineFor(VALUE_WORD, VALUE_PACKED), &convertWordToWord);
+  EXPECT_EQ(conversionRoutineFor(VALUE_BIT, VALUE_BYTES), &convertBitToBit);
+  EXPECT_EQ(conversionRoutineFor(VALUE_BYTES, VALUE_WORD), &wordToBitVector);
+  EXPECT_EQ(conversionRoutineFor(VALUE_BYTES, VALUE_PACKED), &packedToBitVector);
   for (int t = 0; t <= 6; ++t) {
     EXPECT_EQ(conversionRoutineFor(t, VALUE_NONE), &noConvertRoutine) << t;
     EXPECT_EQ(conversionRoutineFor(VALUE_EVENT, t), &noConvertRoutine) << t;
