@@ -50,8 +50,8 @@ bool holds(VDesignObject* e, int type, int width) {
 
 bool hasBuffer(VDesignObject* e) { return e && e->getAddress(); }
 
-// The routine when the operand code belongs to the class; otherwise the
-// diagnostic line and no routine.
+// Whether the operator code belongs to the class; when it does not, the
+// diagnostic line is printed and no routine is chosen.
 bool opBelongs(VOperator* e, int first, int last) {
   if (e->op >= first && e->op <= last) return true;
   std::cout << "op=" << e->op << ' ';
@@ -491,8 +491,6 @@ void compileCondition(VDesignObject* condition, VConditionValue& test) {
   if (truth && holds(condition, condition->getType(), test.width)) test.truth = truth;
 }
 
-VDesignObject* referencedObject(VDesignObject* reference) { return declarationOf(reference); }
-
 }  // namespace
 
 void VStatement::compile() {}
@@ -557,9 +555,9 @@ void VEventControlStatement::compile() {
   compileObject(stmt);
 }
 
-void VEventTriggerStatement::compile() { triggered = referencedObject(reference); }
+void VEventTriggerStatement::compile() { triggered = declarationOf(reference); }
 
-void VDisableStatement::compile() { target = referencedObject(reference); }
+void VDisableStatement::compile() { target = declarationOf(reference); }
 
 void VSequentialBlock::compile() { compileList(stmts); }
 
@@ -577,12 +575,12 @@ void VSystemTaskEnableStatement::compile() { compileList(arguments); }
 void VHeldAssignStatement::compile() {
   compileObject(lhs);
   compileObject(rhs);
-  target = referencedObject(lhs);
+  target = declarationOf(lhs);
 }
 
 void VHeldReleaseStatement::compile() {
   compileObject(lhs);
-  target = referencedObject(lhs);
+  target = declarationOf(lhs);
 }
 
 void VAssignmentStatement::compile() {

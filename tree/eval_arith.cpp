@@ -233,10 +233,18 @@ void evalModBytes(void* result, const void* left, const void* right, int width) 
 
 // ---- Reals.
 
-void evalAddReal(void* result, const void* left, const void* right, int) { realAt(result) = realOf(left) + realOf(right); }
-void evalSubReal(void* result, const void* left, const void* right, int) { realAt(result) = realOf(left) - realOf(right); }
-void evalMulReal(void* result, const void* left, const void* right, int) { realAt(result) = realOf(left) * realOf(right); }
-void evalDivReal(void* result, const void* left, const void* right, int) { realAt(result) = realOf(left) / realOf(right); }
+void evalAddReal(void* result, const void* left, const void* right, int) {
+  realAt(result) = realOf(left) + realOf(right);
+}
+void evalSubReal(void* result, const void* left, const void* right, int) {
+  realAt(result) = realOf(left) - realOf(right);
+}
+void evalMulReal(void* result, const void* left, const void* right, int) {
+  realAt(result) = realOf(left) * realOf(right);
+}
+void evalDivReal(void* result, const void* left, const void* right, int) {
+  realAt(result) = realOf(left) / realOf(right);
+}
 
 // ---- Unary plus and minus.
 

@@ -77,9 +77,15 @@ unsigned char reduceXorPacked(const void* operand, int width) {
 
 // ---- Binary bitwise operators.
 
-void evalOrWord(void* result, const void* left, const void* right, int) { wordAt(result) = wordOf(left) | wordOf(right); }
-void evalAndWord(void* result, const void* left, const void* right, int) { wordAt(result) = wordOf(left) & wordOf(right); }
-void evalXorWord(void* result, const void* left, const void* right, int) { wordAt(result) = wordOf(left) ^ wordOf(right); }
+void evalOrWord(void* result, const void* left, const void* right, int) {
+  wordAt(result) = wordOf(left) | wordOf(right);
+}
+void evalAndWord(void* result, const void* left, const void* right, int) {
+  wordAt(result) = wordOf(left) & wordOf(right);
+}
+void evalXorWord(void* result, const void* left, const void* right, int) {
+  wordAt(result) = wordOf(left) ^ wordOf(right);
+}
 void evalXnorWord(void* result, const void* left, const void* right, int) {
   wordAt(result) = ~wordOf(left) ^ wordOf(right);
 }
@@ -188,7 +194,9 @@ void evalReduceXnorWord(void* result, const void* operand, int width) {
   byteAt(result) = static_cast<unsigned char>(parity(wordOf(operand) & lowMaskOf(width)) ^ 1u);
 }
 
-void evalReduceOrPacked(void* result, const void* operand, int width) { byteAt(result) = reduceOrPacked(operand, width); }
+void evalReduceOrPacked(void* result, const void* operand, int width) {
+  byteAt(result) = reduceOrPacked(operand, width);
+}
 void evalReduceNorPacked(void* result, const void* operand, int width) {
   byteAt(result) = invert(reduceOrPacked(operand, width));
 }

@@ -29,7 +29,8 @@ template <class Compare>
 void comparePacked(void* result, const void* left, const void* right, Compare compare) {
   const uint32_t* a = pairOf(left);
   const uint32_t* b = pairOf(right);
-  byteAt(result) = (a[1] | b[1]) ? static_cast<unsigned char>(LOGIC_X) : static_cast<unsigned char>(compare(a[0], b[0]));
+  byteAt(result) =
+      (a[1] | b[1]) ? static_cast<unsigned char>(LOGIC_X) : static_cast<unsigned char>(compare(a[0], b[0]));
 }
 
 unsigned char equalBytes(const void* left, const void* right, int width) {
@@ -55,17 +56,33 @@ void orderBytes(void* result, const void* left, const void* right, int width, un
 
 // ---- Words.
 
-void evalEqWord(void* result, const void* left, const void* right, int) { byteAt(result) = signedOf(left) == signedOf(right); }
-void evalNeWord(void* result, const void* left, const void* right, int) { byteAt(result) = signedOf(left) != signedOf(right); }
-void evalLtWord(void* result, const void* left, const void* right, int) { byteAt(result) = signedOf(left) < signedOf(right); }
-void evalLeWord(void* result, const void* left, const void* right, int) { byteAt(result) = signedOf(left) <= signedOf(right); }
-void evalGtWord(void* result, const void* left, const void* right, int) { byteAt(result) = signedOf(left) > signedOf(right); }
-void evalGeWord(void* result, const void* left, const void* right, int) { byteAt(result) = signedOf(left) >= signedOf(right); }
+void evalEqWord(void* result, const void* left, const void* right, int) {
+  byteAt(result) = signedOf(left) == signedOf(right);
+}
+void evalNeWord(void* result, const void* left, const void* right, int) {
+  byteAt(result) = signedOf(left) != signedOf(right);
+}
+void evalLtWord(void* result, const void* left, const void* right, int) {
+  byteAt(result) = signedOf(left) < signedOf(right);
+}
+void evalLeWord(void* result, const void* left, const void* right, int) {
+  byteAt(result) = signedOf(left) <= signedOf(right);
+}
+void evalGtWord(void* result, const void* left, const void* right, int) {
+  byteAt(result) = signedOf(left) > signedOf(right);
+}
+void evalGeWord(void* result, const void* left, const void* right, int) {
+  byteAt(result) = signedOf(left) >= signedOf(right);
+}
 
 // ---- One bit.
 
-void evalCaseEqBit(void* result, const void* left, const void* right, int) { byteAt(result) = byteOf(left) == byteOf(right); }
-void evalCaseNeBit(void* result, const void* left, const void* right, int) { byteAt(result) = byteOf(left) != byteOf(right); }
+void evalCaseEqBit(void* result, const void* left, const void* right, int) {
+  byteAt(result) = byteOf(left) == byteOf(right);
+}
+void evalCaseNeBit(void* result, const void* left, const void* right, int) {
+  byteAt(result) = byteOf(left) != byteOf(right);
+}
 void evalLtBit(void* result, const void* left, const void* right, int) { bitTable(ltTable, result, left, right); }
 void evalLeBit(void* result, const void* left, const void* right, int) { bitTable(leTable, result, left, right); }
 void evalGtBit(void* result, const void* left, const void* right, int) { bitTable(gtTable, result, left, right); }
@@ -137,9 +154,21 @@ void evalGeBytes(void* result, const void* left, const void* right, int width) {
 
 // ---- Reals.
 
-void evalEqReal(void* result, const void* left, const void* right, int) { byteAt(result) = realOf(left) == realOf(right); }
-void evalNeReal(void* result, const void* left, const void* right, int) { byteAt(result) = realOf(left) != realOf(right); }
-void evalLtReal(void* result, const void* left, const void* right, int) { byteAt(result) = realOf(left) < realOf(right); }
-void evalLeReal(void* result, const void* left, const void* right, int) { byteAt(result) = realOf(left) <= realOf(right); }
-void evalGtReal(void* result, const void* left, const void* right, int) { byteAt(result) = realOf(left) > realOf(right); }
-void evalGeReal(void* result, const void* left, const void* right, int) { byteAt(result) = realOf(left) >= realOf(right); }
+void evalEqReal(void* result, const void* left, const void* right, int) {
+  byteAt(result) = realOf(left) == realOf(right);
+}
+void evalNeReal(void* result, const void* left, const void* right, int) {
+  byteAt(result) = realOf(left) != realOf(right);
+}
+void evalLtReal(void* result, const void* left, const void* right, int) {
+  byteAt(result) = realOf(left) < realOf(right);
+}
+void evalLeReal(void* result, const void* left, const void* right, int) {
+  byteAt(result) = realOf(left) <= realOf(right);
+}
+void evalGtReal(void* result, const void* left, const void* right, int) {
+  byteAt(result) = realOf(left) > realOf(right);
+}
+void evalGeReal(void* result, const void* left, const void* right, int) {
+  byteAt(result) = realOf(left) >= realOf(right);
+}

@@ -36,8 +36,7 @@ void convertBitToWord(void* destination, int, const void* source, int) {
 }
 
 void convertBytesToWord(void* destination, int, const void* source, int sourceWidth) {
-  wordAt(destination) =
-      static_cast<uint32_t>(bitVectorToInt(static_cast<const unsigned char*>(source), sourceWidth));
+  wordAt(destination) = static_cast<uint32_t>(bitVectorToInt(static_cast<const unsigned char*>(source), sourceWidth));
 }
 
 void convertRealToWord(void* destination, int, const void* source, int) {

@@ -204,20 +204,20 @@ CONVERT_ROUTINE(convertRealToReal)
   void name(void* result, const void* base, int32_t index, int32_t unknown, int32_t left, int32_t right);
 #define SELECT_SET_ROUTINE(name) \
   void name(void* base, const void* source, int32_t index, int32_t unknown, int32_t left, int32_t right);
-#define SELECT_ROUTINES(rep)                     \
-  SELECT_GET_ROUTINE(bitSelectGet##rep##Desc)    \
-  SELECT_GET_ROUTINE(bitSelectGet##rep##Asc)     \
-  SELECT_SET_ROUTINE(bitSelectSet##rep##Desc)    \
+#define SELECT_ROUTINES(rep)                  \
+  SELECT_GET_ROUTINE(bitSelectGet##rep##Desc) \
+  SELECT_GET_ROUTINE(bitSelectGet##rep##Asc)  \
+  SELECT_SET_ROUTINE(bitSelectSet##rep##Desc) \
   SELECT_SET_ROUTINE(bitSelectSet##rep##Asc)
 SELECT_ROUTINES(Word)
 SELECT_ROUTINES(Bit)
 SELECT_ROUTINES(Packed)
 SELECT_ROUTINES(Bytes)
 #undef SELECT_ROUTINES
-#define PART_SELECT_ROUTINES(rep)                 \
-  SELECT_GET_ROUTINE(partSelectGet##rep##Desc)    \
-  SELECT_GET_ROUTINE(partSelectGet##rep##Asc)     \
-  SELECT_SET_ROUTINE(partSelectSet##rep##Desc)    \
+#define PART_SELECT_ROUTINES(rep)              \
+  SELECT_GET_ROUTINE(partSelectGet##rep##Desc) \
+  SELECT_GET_ROUTINE(partSelectGet##rep##Asc)  \
+  SELECT_SET_ROUTINE(partSelectSet##rep##Desc) \
   SELECT_SET_ROUTINE(partSelectSet##rep##Asc)
 PART_SELECT_ROUTINES(Word)
 PART_SELECT_ROUTINES(Packed)
@@ -228,15 +228,15 @@ void copyBit(void* result, const void* base, int32_t sl, int32_t sr, int32_t dl,
 #undef SELECT_GET_ROUTINE
 #undef SELECT_SET_ROUTINE
 
-#define MEMORY_ROUTINES(rep)                                                                                     \
-  void memorySelectGet##rep##Desc(void* result, const void* storage, int32_t address, int32_t unknown,           \
-                                  int32_t left, int32_t right, int width);                                      \
-  void memorySelectGet##rep##Asc(void* result, const void* storage, int32_t address, int32_t unknown,            \
-                                 int32_t left, int32_t right, int width);                                       \
-  int memorySelectSet##rep##Desc(void* storage, const void* source, int32_t address, int32_t unknown,            \
-                                 int32_t left, int32_t right, int width);                                       \
-  int memorySelectSet##rep##Asc(void* storage, const void* source, int32_t address, int32_t unknown,             \
-                                int32_t left, int32_t right, int width);
+#define MEMORY_ROUTINES(rep)                                                                                         \
+  void memorySelectGet##rep##Desc(void* result, const void* storage, int32_t address, int32_t unknown, int32_t left, \
+                                  int32_t right, int width);                                                         \
+  void memorySelectGet##rep##Asc(void* result, const void* storage, int32_t address, int32_t unknown, int32_t left,  \
+                                 int32_t right, int width);                                                          \
+  int memorySelectSet##rep##Desc(void* storage, const void* source, int32_t address, int32_t unknown, int32_t left,  \
+                                 int32_t right, int width);                                                          \
+  int memorySelectSet##rep##Asc(void* storage, const void* source, int32_t address, int32_t unknown, int32_t left,   \
+                                int32_t right, int width);
 MEMORY_ROUTINES(Word)
 MEMORY_ROUTINES(Bit)
 MEMORY_ROUTINES(Packed)

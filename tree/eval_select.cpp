@@ -83,7 +83,9 @@ struct VSpan {
 
 VSpan spanOf(int32_t sl, int32_t sr, int32_t dr) { return VSpan{distance(sr, dr), distance(sl, sr) + 1}; }
 
-uint32_t spanMask(VSpan s) { return s.start >= 32 ? 0u : lowMaskOf(static_cast<int>(s.count > 32 ? 32 : s.count)) << s.start; }
+uint32_t spanMask(VSpan s) {
+  return s.start >= 32 ? 0u : lowMaskOf(static_cast<int>(s.count > 32 ? 32 : s.count)) << s.start;
+}
 
 uint32_t getWordSpan(uint32_t base, VSpan s) {
   return s.start >= 32 ? 0u : (base >> s.start) & lowMaskOf(static_cast<int>(s.count > 32 ? 32 : s.count));
@@ -239,24 +241,24 @@ void readSelectAmount(const void* buffer, int type, int width, uint32_t& value, 
 
 // ---- Bit selects.
 
-#define BIT_SELECT_ROUTINES(rep, getBit, setBit)                                                                \
-  void bitSelectGet##rep##Desc(void* result, const void* base, int32_t index, int32_t unknown, int32_t left,    \
-                               int32_t right) {                                                                 \
-    *static_cast<unsigned char*>(result) = getBit(base, descendingPosition(index, unknown, left, right));      \
-  }                                                                                                             \
-  void bitSelectGet##rep##Asc(void* result, const void* base, int32_t index, int32_t unknown, int32_t left,     \
-                              int32_t right) {                                                                  \
-    *static_cast<unsigned char*>(result) = getBit(base, ascendingPosition(index, unknown, left, right));       \
-  }                                                                                                             \
-  void bitSelectSet##rep##Desc(void* base, const void* source, int32_t index, int32_t unknown, int32_t left,    \
-                               int32_t right) {                                                                 \
-    const int64_t p = descendingPosition(index, unknown, left, right);                                          \
-    if (p >= 0) setBit(base, source, p);                                                                        \
-  }                                                                                                             \
-  void bitSelectSet##rep##Asc(void* base, const void* source, int32_t index, int32_t unknown, int32_t left,     \
-                              int32_t right) {                                                                  \
-    const int64_t p = ascendingPosition(index, unknown, left, right);                                           \
-    if (p >= 0) setBit(base, source, p);                                                                        \
+#define BIT_SELECT_ROUTINES(rep, getBit, setBit)                                                             \
+  void bitSelectGet##rep##Desc(void* result, const void* base, int32_t index, int32_t unknown, int32_t left, \
+                               int32_t right) {                                                              \
+    *static_cast<unsigned char*>(result) = getBit(base, descendingPosition(index, unknown, left, right));    \
+  }                                                                                                          \
+  void bitSelectGet##rep##Asc(void* result, const void* base, int32_t index, int32_t unknown, int32_t left,  \
+                              int32_t right) {                                                               \
+    *static_cast<unsigned char*>(result) = getBit(base, ascendingPosition(index, unknown, left, right));     \
+  }                                                                                                          \
+  void bitSelectSet##rep##Desc(void* base, const void* source, int32_t index, int32_t unknown, int32_t left, \
+                               int32_t right) {                                                              \
+    const int64_t p = descendingPosition(index, unknown, left, right);                                       \
+    if (p >= 0) setBit(base, source, p);                                                                     \
+  }                                                                                                          \
+  void bitSelectSet##rep##Asc(void* base, const void* source, int32_t index, int32_t unknown, int32_t left,  \
+                              int32_t right) {                                                               \
+    const int64_t p = ascendingPosition(index, unknown, left, right);                                        \
+    if (p >= 0) setBit(base, source, p);                                                                     \
   }
 BIT_SELECT_ROUTINES(Word, getWordBit, setWordBit)
 BIT_SELECT_ROUTINES(Bit, getOneBit, setOneBit)
@@ -267,18 +269,18 @@ BIT_SELECT_ROUTINES(Bytes, getBytesBit, setBytesBit)
 // ---- Part selects. The select is taken to run the way its declaration runs,
 // so both forms measure the same distances.
 
-#define PART_SELECT_ROUTINES(rep)                                                                               \
+#define PART_SELECT_ROUTINES(rep)                                                                                 \
   void partSelectGet##rep##Desc(void* result, const void* base, int32_t sl, int32_t sr, int32_t dl, int32_t dr) { \
-    partGet##rep(result, base, sl, sr, dl, dr);                                                                 \
-  }                                                                                                             \
+    partGet##rep(result, base, sl, sr, dl, dr);                                                                   \
+  }                                                                                                               \
   void partSelectGet##rep##Asc(void* result, const void* base, int32_t sl, int32_t sr, int32_t dl, int32_t dr) {  \
-    partGet##rep(result, base, sl, sr, dl, dr);                                                                 \
-  }                                                                                                             \
+    partGet##rep(result, base, sl, sr, dl, dr);                                                                   \
+  }                                                                                                               \
   void partSelectSet##rep##Desc(void* base, const void* source, int32_t sl, int32_t sr, int32_t dl, int32_t dr) { \
-    partSet##rep(base, source, sl, sr, dl, dr);                                                                 \
-  }                                                                                                             \
+    partSet##rep(base, source, sl, sr, dl, dr);                                                                   \
+  }                                                                                                               \
   void partSelectSet##rep##Asc(void* base, const void* source, int32_t sl, int32_t sr, int32_t dl, int32_t dr) {  \
-    partSet##rep(base, source, sl, sr, dl, dr);                                                                 \
+    partSet##rep(base, source, sl, sr, dl, dr);                                                                   \
   }
 PART_SELECT_ROUTINES(Word)
 PART_SELECT_ROUTINES(Packed)
@@ -291,22 +293,22 @@ void copyBit(void* result, const void* base, int32_t, int32_t, int32_t, int32_t)
 
 // ---- Memory selects.
 
-#define MEMORY_SELECT_ROUTINES(rep, type)                                                                      \
-  void memorySelectGet##rep##Desc(void* result, const void* storage, int32_t address, int32_t unknown,         \
-                                  int32_t left, int32_t right, int width) {                                    \
-    memoryGet(type, true, result, storage, address, unknown, left, right, width);                              \
-  }                                                                                                            \
-  void memorySelectGet##rep##Asc(void* result, const void* storage, int32_t address, int32_t unknown,          \
-                                 int32_t left, int32_t right, int width) {                                     \
-    memoryGet(type, false, result, storage, address, unknown, left, right, width);                             \
-  }                                                                                                            \
-  int memorySelectSet##rep##Desc(void* storage, const void* source, int32_t address, int32_t unknown,          \
-                                 int32_t left, int32_t right, int width) {                                     \
-    return memorySet(type, true, storage, source, address, unknown, left, right, width);                       \
-  }                                                                                                            \
-  int memorySelectSet##rep##Asc(void* storage, const void* source, int32_t address, int32_t unknown,           \
-                                int32_t left, int32_t right, int width) {                                      \
-    return memorySet(type, false, storage, source, address, unknown, left, right, width);                      \
+#define MEMORY_SELECT_ROUTINES(rep, type)                                                                            \
+  void memorySelectGet##rep##Desc(void* result, const void* storage, int32_t address, int32_t unknown, int32_t left, \
+                                  int32_t right, int width) {                                                        \
+    memoryGet(type, true, result, storage, address, unknown, left, right, width);                                    \
+  }                                                                                                                  \
+  void memorySelectGet##rep##Asc(void* result, const void* storage, int32_t address, int32_t unknown, int32_t left,  \
+                                 int32_t right, int width) {                                                         \
+    memoryGet(type, false, result, storage, address, unknown, left, right, width);                                   \
+  }                                                                                                                  \
+  int memorySelectSet##rep##Desc(void* storage, const void* source, int32_t address, int32_t unknown, int32_t left,  \
+                                 int32_t right, int width) {                                                         \
+    return memorySet(type, true, storage, source, address, unknown, left, right, width);                             \
+  }                                                                                                                  \
+  int memorySelectSet##rep##Asc(void* storage, const void* source, int32_t address, int32_t unknown, int32_t left,   \
+                                int32_t right, int width) {                                                          \
+    return memorySet(type, false, storage, source, address, unknown, left, right, width);                            \
   }
 MEMORY_SELECT_ROUTINES(Word, VALUE_WORD)
 MEMORY_SELECT_ROUTINES(Bit, VALUE_BIT)

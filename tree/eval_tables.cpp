@@ -84,8 +84,8 @@ VUnaryRoutine unaryRoutineFor(int op, int type) {
 }
 
 VConditionRoutine conditionRoutineFor(int type) {
-  static const VConditionRoutine routines[] = {setConditionWord, setConditionBit, setConditionPacked,
-                                               setConditionBytes, setConditionReal};
+  static const VConditionRoutine routines[] = {setConditionWord, setConditionBit, setConditionPacked, setConditionBytes,
+                                               setConditionReal};
   return representable(type) ? routines[type - 1] : nullptr;
 }
 
@@ -141,23 +141,20 @@ VSelectSetRoutine bitSelectSetRoutineFor(int type, bool descending) {
 VSelectGetRoutine partSelectGetRoutineFor(int type, bool descending) {
   static const VSelectGetRoutine desc[] = {partSelectGetWordDesc, copyBit, partSelectGetPackedDesc,
                                            partSelectGetBytesDesc};
-  static const VSelectGetRoutine asc[] = {partSelectGetWordAsc, copyBit, partSelectGetPackedAsc,
-                                          partSelectGetBytesAsc};
+  static const VSelectGetRoutine asc[] = {partSelectGetWordAsc, copyBit, partSelectGetPackedAsc, partSelectGetBytesAsc};
   return bySelectBase(type, descending, desc, asc);
 }
 
 VSelectSetRoutine partSelectSetRoutineFor(int type, bool descending) {
   static const VSelectSetRoutine desc[] = {partSelectSetWordDesc, copyBit, partSelectSetPackedDesc,
                                            partSelectSetBytesDesc};
-  static const VSelectSetRoutine asc[] = {partSelectSetWordAsc, copyBit, partSelectSetPackedAsc,
-                                          partSelectSetBytesAsc};
+  static const VSelectSetRoutine asc[] = {partSelectSetWordAsc, copyBit, partSelectSetPackedAsc, partSelectSetBytesAsc};
   return bySelectBase(type, descending, desc, asc);
 }
 
 VMemoryGetRoutine memorySelectGetRoutineFor(int type, bool descending) {
-  static const VMemoryGetRoutine desc[] = {memorySelectGetWordDesc, memorySelectGetBitDesc,
-                                           memorySelectGetPackedDesc, memorySelectGetBytesDesc,
-                                           memorySelectGetRealDesc};
+  static const VMemoryGetRoutine desc[] = {memorySelectGetWordDesc, memorySelectGetBitDesc, memorySelectGetPackedDesc,
+                                           memorySelectGetBytesDesc, memorySelectGetRealDesc};
   static const VMemoryGetRoutine asc[] = {memorySelectGetWordAsc, memorySelectGetBitAsc, memorySelectGetPackedAsc,
                                           memorySelectGetBytesAsc, memorySelectGetRealAsc};
   if (!representable(type)) return nullptr;
@@ -165,9 +162,8 @@ VMemoryGetRoutine memorySelectGetRoutineFor(int type, bool descending) {
 }
 
 VMemorySetRoutine memorySelectSetRoutineFor(int type, bool descending) {
-  static const VMemorySetRoutine desc[] = {memorySelectSetWordDesc, memorySelectSetBitDesc,
-                                           memorySelectSetPackedDesc, memorySelectSetBytesDesc,
-                                           memorySelectSetRealDesc};
+  static const VMemorySetRoutine desc[] = {memorySelectSetWordDesc, memorySelectSetBitDesc, memorySelectSetPackedDesc,
+                                           memorySelectSetBytesDesc, memorySelectSetRealDesc};
   static const VMemorySetRoutine asc[] = {memorySelectSetWordAsc, memorySelectSetBitAsc, memorySelectSetPackedAsc,
                                           memorySelectSetBytesAsc, memorySelectSetRealAsc};
   if (!representable(type)) return nullptr;

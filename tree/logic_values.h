@@ -27,9 +27,7 @@ extern const VLogicTableEntry logicTableList[];
 extern const int logicTableCount;
 
 // The low `width` bits set: all 32 for 32 and above, none for 0 or less.
-constexpr uint32_t lowMaskOf(int width) {
-  return width <= 0 ? 0u : width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1u;
-}
+constexpr uint32_t lowMaskOf(int width) { return width <= 0 ? 0u : width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1u; }
 
 // A code read from a buffer, kept inside the tables whatever the byte holds.
 constexpr unsigned logicIndex(unsigned char code) { return code & 3u; }

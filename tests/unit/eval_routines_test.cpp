@@ -3,6 +3,8 @@
 // division and multiplication of byte vectors, shifts, reductions, ?:,
 // truth tests, conversions and selects.
 
+#include "tree/eval_routines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "tests/unit/value_fixture.h"
-#include "tree/eval_routines.h"
 #include "tree/expressions.h"
 #include "tree/logic_values.h"
 
@@ -145,13 +146,13 @@ TEST(EvalRoutines, OneBitOperatorsFollowTheirTables) {
     int op;
     const char* table;  // results for a = 0, 1, x, z against b = 0, 1, x, z
   } cases[] = {
-      {OP_ADD, "01xx10xxxxxxxxxx"},          {OP_SUB, "01xx10xxxxxxxxxx"},
-      {OP_MULTIPLY, "000001xx0xxx0xxx"},     {OP_DIVIDE, "x0xxx1xxxxxxxxxx"},
-      {OP_MODULUS, "x0xxx0xxxxxxxxxx"},      {OP_BIT_OR, "01xx1111x1xxx1xx"},
-      {OP_LOGICAL_OR, "01xx1111x1xxx1xx"},   {OP_LOGICAL_AND, "000001xx0xxx0xxx"},
+      {OP_ADD, "01xx10xxxxxxxxxx"},           {OP_SUB, "01xx10xxxxxxxxxx"},
+      {OP_MULTIPLY, "000001xx0xxx0xxx"},      {OP_DIVIDE, "x0xxx1xxxxxxxxxx"},
+      {OP_MODULUS, "x0xxx0xxxxxxxxxx"},       {OP_BIT_OR, "01xx1111x1xxx1xx"},
+      {OP_LOGICAL_OR, "01xx1111x1xxx1xx"},    {OP_LOGICAL_AND, "000001xx0xxx0xxx"},
       {OP_LOGICAL_EQUAL, "10xx01xxxxxxxxxx"}, {OP_LOGICAL_NOT_EQUAL, "01xx10xxxxxxxxxx"},
-      {OP_IDENTICAL, "1000010000100001"},    {OP_NOT_IDENTICAL, "0111101111011110"},
-      {OP_LESS, "01xx00xxxxxxxxxx"},         {OP_GREATER_EQUAL, "10xx11xxxxxxxxxx"},
+      {OP_IDENTICAL, "1000010000100001"},     {OP_NOT_IDENTICAL, "0111101111011110"},
+      {OP_LESS, "01xx00xxxxxxxxxx"},          {OP_GREATER_EQUAL, "10xx11xxxxxxxxxx"},
   };
   for (const auto& c : cases) {
     std::string got;
@@ -167,11 +168,11 @@ TEST(EvalRoutines, WordOperators) {
     int op;
     int32_t a, b, expected;
   } cases[] = {
-      {OP_ADD, MAX, 1, MIN},      {OP_SUB, MIN, 1, MAX},     {OP_MULTIPLY, 65536, 65536, 0},
-      {OP_MULTIPLY, -3, 7, -21},  {OP_DIVIDE, -7, 2, -3},    {OP_MODULUS, -7, 2, -1},
-      {OP_DIVIDE, 200, 0, 0},     {OP_MODULUS, 200, 0, 0},   {OP_DIVIDE, MIN, -1, MIN},
-      {OP_MODULUS, MIN, -1, 0},   {OP_BIT_XNOR, 0, 0, -1},   {OP_BIT_AND, 12, 10, 8},
-      {OP_LESS, -1, 0, 1},        {OP_GREATER, -1, 0, 0},    {OP_LOGICAL_EQUAL, 5, 5, 1},
+      {OP_ADD, MAX, 1, MIN},       {OP_SUB, MIN, 1, MAX},        {OP_MULTIPLY, 65536, 65536, 0},
+      {OP_MULTIPLY, -3, 7, -21},   {OP_DIVIDE, -7, 2, -3},       {OP_MODULUS, -7, 2, -1},
+      {OP_DIVIDE, 200, 0, 0},      {OP_MODULUS, 200, 0, 0},      {OP_DIVIDE, MIN, -1, MIN},
+      {OP_MODULUS, MIN, -1, 0},    {OP_BIT_XNOR, 0, 0, -1},      {OP_BIT_AND, 12, 10, 8},
+      {OP_LESS, -1, 0, 1},         {OP_GREATER, -1, 0, 0},       {OP_LOGICAL_EQUAL, 5, 5, 1},
       {OP_NOT_IDENTICAL, 5, 5, 0}, {OP_LESS_EQUAL, MIN, MIN, 1},
   };
   for (const auto& c : cases) {
@@ -345,7 +346,7 @@ TEST(EvalRoutines, Shifts) {
     uint32_t amount, unknown;
     const char* expected;
   } cases[] = {
-      {OP_LEFT_SHIFT, "0011x1", 2, 0, "11x100"},  {OP_RIGHT_SHIFT, "1011x1", 2, 0, "001011"},
+      {OP_LEFT_SHIFT, "0011x1", 2, 0, "11x100"}, {OP_RIGHT_SHIFT, "1011x1", 2, 0, "001011"},
       {OP_RIGHT_SHIFT, "1z11", 1, 0, "01z1"},    {OP_LEFT_SHIFT, "1011", 1, 1, "xxxx"},
       {OP_RIGHT_SHIFT, "1011", 40, 0, "0000"},   {OP_LEFT_SHIFT, "1011", 4, 0, "0000"},
       {OP_LEFT_SHIFT, "1011", 0, 0, "1011"},     {OP_RIGHT_SHIFT, "1011", 0xffffffffu, 0, "0000"},
@@ -421,14 +422,14 @@ TEST(EvalRoutines, UnaryOperatorsAndReductions) {
     const char* a;
     const char* expected;
   } cases[] = {
-      {OP_UNARY_SUB, "0001", "1111"},   {OP_UNARY_SUB, "0x01", "xxxx"},  {OP_UNARY_SUB, "1000", "1000"},
-      {OP_UNARY_ADD, "1xz0", "1xz0"},   {OP_BIT_NOT, "01xz", "10xx"},     {OP_LOGICAL_NOT, "0000", "1"},
-      {OP_LOGICAL_NOT, "0100", "0"},    {OP_LOGICAL_NOT, "00x0", "x"},    {OP_LOGICAL_NOT, "1x00", "0"},
-      {OP_REDUCE_OR, "1x00", "1"},      {OP_REDUCE_OR, "0x00", "x"},      {OP_REDUCE_OR, "0000", "0"},
-      {OP_REDUCE_NOR, "1x00", "0"},     {OP_REDUCE_NOR, "0000", "1"},     {OP_REDUCE_AND, "1x00", "0"},
-      {OP_REDUCE_AND, "1111", "1"},     {OP_REDUCE_AND, "11z1", "x"},     {OP_REDUCE_NAND, "1111", "0"},
-      {OP_REDUCE_NAND, "1x10", "1"},    {OP_REDUCE_XOR, "1011", "1"},     {OP_REDUCE_XOR, "10x1", "x"},
-      {OP_REDUCE_XNOR, "1011", "0"},    {OP_REDUCE_XNOR, "1001", "1"},
+      {OP_UNARY_SUB, "0001", "1111"}, {OP_UNARY_SUB, "0x01", "xxxx"}, {OP_UNARY_SUB, "1000", "1000"},
+      {OP_UNARY_ADD, "1xz0", "1xz0"}, {OP_BIT_NOT, "01xz", "10xx"},   {OP_LOGICAL_NOT, "0000", "1"},
+      {OP_LOGICAL_NOT, "0100", "0"},  {OP_LOGICAL_NOT, "00x0", "x"},  {OP_LOGICAL_NOT, "1x00", "0"},
+      {OP_REDUCE_OR, "1x00", "1"},    {OP_REDUCE_OR, "0x00", "x"},    {OP_REDUCE_OR, "0000", "0"},
+      {OP_REDUCE_NOR, "1x00", "0"},   {OP_REDUCE_NOR, "0000", "1"},   {OP_REDUCE_AND, "1x00", "0"},
+      {OP_REDUCE_AND, "1111", "1"},   {OP_REDUCE_AND, "11z1", "x"},   {OP_REDUCE_NAND, "1111", "0"},
+      {OP_REDUCE_NAND, "1x10", "1"},  {OP_REDUCE_XOR, "1011", "1"},   {OP_REDUCE_XOR, "10x1", "x"},
+      {OP_REDUCE_XNOR, "1011", "0"},  {OP_REDUCE_XNOR, "1001", "1"},
   };
   for (const auto& c : cases)
     for (int type : {VALUE_PACKED, VALUE_BYTES}) {
@@ -450,9 +451,10 @@ TEST(EvalRoutines, UnaryOperatorsAndReductions) {
     int width;
     unsigned char expected;
   } words[] = {
-      {OP_REDUCE_AND, 0xffu, 8, 1},      {OP_REDUCE_AND, 0xfeu, 8, 0},  {OP_REDUCE_XOR, 0x1f7u, 8, 1},
-      {OP_REDUCE_XNOR, 0x7u, 32, 0},     {OP_REDUCE_NAND, 0xffffffffu, 32, 0}, {OP_LOGICAL_NOT, 0, 32, 1},
-      {OP_REDUCE_OR, 0x80000000u, 32, 1}, {OP_REDUCE_NOR, 2, 32, 0},
+      {OP_REDUCE_AND, 0xffu, 8, 1},         {OP_REDUCE_AND, 0xfeu, 8, 0},
+      {OP_REDUCE_XOR, 0x1f7u, 8, 1},        {OP_REDUCE_XNOR, 0x7u, 32, 0},
+      {OP_REDUCE_NAND, 0xffffffffu, 32, 0}, {OP_LOGICAL_NOT, 0, 32, 1},
+      {OP_REDUCE_OR, 0x80000000u, 32, 1},   {OP_REDUCE_NOR, 2, 32, 0},
   };
   for (const auto& c : words) {
     uint32_t a = c.a;
@@ -486,9 +488,9 @@ TEST(EvalRoutines, ConditionsAndMerges) {
     const char* condition;
     int isTrue, isUnknown;
   } conditions[] = {
-      {VALUE_BIT, "1", 1, 0},      {VALUE_BIT, "z", 0, 1},       {VALUE_BIT, "0", 0, 0},
+      {VALUE_BIT, "1", 1, 0},       {VALUE_BIT, "z", 0, 1},       {VALUE_BIT, "0", 0, 0},
       {VALUE_PACKED, "0100", 1, 0}, {VALUE_PACKED, "01x0", 0, 1}, {VALUE_PACKED, "0000", 0, 0},
-      {VALUE_BYTES, "0100", 1, 0}, {VALUE_BYTES, "000z", 0, 1},  {VALUE_WORD, "0100", 1, 0},
+      {VALUE_BYTES, "0100", 1, 0},  {VALUE_BYTES, "000z", 0, 1},  {VALUE_WORD, "0100", 1, 0},
   };
   for (const auto& c : conditions) {
     Value v(c.type, c.condition);
@@ -565,11 +567,11 @@ TEST(EvalRoutines, Conversions) {
   const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
   struct {
     double value;
-    int32_t word;  // rounded
+    int32_t word;   // rounded
     int32_t bytes;  // truncated
   } reals[] = {
-      {2.7, 3, 2}, {-1.5, -2, -1}, {2.5, 3, 2}, {-0.4, 0, 0}, {nan, 0, 0}, {inf, -1, -1}, {-inf, 0, 0},
-      {1e300, -1, -1}, {4294967301.0, 5, 5},
+      {2.7, 3, 2},   {-1.5, -2, -1}, {2.5, 3, 2},     {-0.4, 0, 0},         {nan, 0, 0},
+      {inf, -1, -1}, {-inf, 0, 0},   {1e300, -1, -1}, {4294967301.0, 5, 5},
   };
   for (const auto& c : reals) {
     Value s(c.value), word(VALUE_WORD, ""), bytes(VALUE_BYTES, repeated('z', 40));
@@ -588,7 +590,7 @@ TEST(EvalRoutines, Conversions) {
     const char* source;
     double expected;
   } toReal[] = {
-      {VALUE_BIT, "z", 3.0},    {VALUE_BIT, "x", 2.0},     {VALUE_PACKED, "1z0x", 0.0},
+      {VALUE_BIT, "z", 3.0},        {VALUE_BIT, "x", 2.0},     {VALUE_PACKED, "1z0x", 0.0},
       {VALUE_PACKED, "1111", 15.0}, {VALUE_BYTES, "101", 5.0}, {VALUE_WORD, "11111111111111111111111111111111", -1.0},
   };
   for (const auto& c : toReal) {
@@ -638,7 +640,7 @@ TEST(EvalRoutines, Selects) {
     char source;
     const char* expected;
   } sets[] = {
-      {VALUE_WORD, "0000", 3, 0, 2, '1', "0100"},  {VALUE_WORD, "1111", 3, 0, 3, 'x', "0111"},
+      {VALUE_WORD, "0000", 3, 0, 2, '1', "0100"},   {VALUE_WORD, "1111", 3, 0, 3, 'x', "0111"},
       {VALUE_PACKED, "0000", 3, 0, 1, 'z', "00z0"}, {VALUE_BYTES, "0000", 0, 3, 0, 'x', "x000"},
       {VALUE_PACKED, "0000", 3, 0, 4, '1', "0000"}, {VALUE_BYTES, "0000", 3, 0, -1, '1', "0000"},
   };

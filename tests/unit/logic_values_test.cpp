@@ -1,13 +1,14 @@
 // The logic tables against the rules they come from, and the bit-vector
 // operations: integers, digit texts, comparisons and ripple arithmetic.
 
+#include "tree/logic_values.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "tests/unit/value_fixture.h"
-#include "tree/logic_values.h"
 
 namespace {
 
@@ -58,15 +59,24 @@ TEST(LogicTables, TruthTables) {
     const char* name;
     const char* rows;
   } cases[] = {
-      {"andTable", "0000 01xx 0xxx 0xxx"},    {"orTable", "01xx 1111 x1xx x1xx"},
-      {"xorTable", "01xx 10xx xxxx xxxx"},    {"ltTable", "01xx 00xx xxxx xxxx"},
-      {"leTable", "11xx 01xx xxxx xxxx"},     {"gtTable", "00xx 10xx xxxx xxxx"},
-      {"geTable", "10xx 11xx xxxx xxxx"},     {"bitDivTable", "x0xx x1xx xxxx xxxx"},
-      {"bitModTable", "x0xx x0xx xxxx xxxx"}, {"bufif0Table", "0zxx 1zxx xzxx xzxx"},
-      {"bufif1Table", "z0xx z1xx zxxx zxxx"}, {"notif0Table", "1zxx 0zxx xzxx xzxx"},
-      {"notif1Table", "z1xx z0xx zxxx zxxx"}, {"pmosTable", "0zxx 1zxx xzxx zzzz"},
-      {"nmosTable", "z0xx z1xx zxxx zzzz"},   {"wireTable", "0xx0 x1x1 xxxx 01xz"},
-      {"wandTable", "0000 01x1 0xxx 01xz"},   {"worTable", "01x0 1111 x1xx 01xz"},
+      {"andTable", "0000 01xx 0xxx 0xxx"},
+      {"orTable", "01xx 1111 x1xx x1xx"},
+      {"xorTable", "01xx 10xx xxxx xxxx"},
+      {"ltTable", "01xx 00xx xxxx xxxx"},
+      {"leTable", "11xx 01xx xxxx xxxx"},
+      {"gtTable", "00xx 10xx xxxx xxxx"},
+      {"geTable", "10xx 11xx xxxx xxxx"},
+      {"bitDivTable", "x0xx x1xx xxxx xxxx"},
+      {"bitModTable", "x0xx x0xx xxxx xxxx"},
+      {"bufif0Table", "0zxx 1zxx xzxx xzxx"},
+      {"bufif1Table", "z0xx z1xx zxxx zxxx"},
+      {"notif0Table", "1zxx 0zxx xzxx xzxx"},
+      {"notif1Table", "z1xx z0xx zxxx zxxx"},
+      {"pmosTable", "0zxx 1zxx xzxx zzzz"},
+      {"nmosTable", "z0xx z1xx zxxx zzzz"},
+      {"wireTable", "0xx0 x1x1 xxxx 01xz"},
+      {"wandTable", "0000 01x1 0xxx 01xz"},
+      {"worTable", "01x0 1111 x1xx 01xz"},
       // Under an unknown condition only known equal bits pass.
       {"mergeTable", "0xxx x1xx xxxx xxxx"},
   };
@@ -124,7 +134,8 @@ TEST(LogicTables, ChainsAndRipples) {
         const bool allKnown = known(x) && known(y) && known(c);
         EXPECT_EQ(table("sumTable")[k], allKnown ? (x + y + c) & 1u : X) << k;
         EXPECT_EQ(table("carryTable")[k], allKnown ? (x + y + c) >= 2 : X) << k;
-        EXPECT_EQ(table("borrowTable")[k], allKnown ? static_cast<int>(x) - static_cast<int>(y) - static_cast<int>(c) < 0 : X)
+        EXPECT_EQ(table("borrowTable")[k],
+                  allKnown ? static_cast<int>(x) - static_cast<int>(y) - static_cast<int>(c) < 0 : X)
             << k;
       }
 }
@@ -237,7 +248,7 @@ TEST(LogicValues, Comparisons) {
     const char* b;
     int caseEqual, matchX, matchXZ;
   } cases[] = {
-      {"x", "x", 1, 1, 1},    {"z", "z", 1, 1, 1},    {"x", "z", 0, 0, 1},   {"1", "x", 0, 1, 1},
+      {"x", "x", 1, 1, 1},       {"z", "z", 1, 1, 1},       {"x", "z", 0, 0, 1},       {"1", "x", 0, 1, 1},
       {"10z1", "10z1", 1, 1, 1}, {"1001", "10x1", 0, 1, 1}, {"1001", "10z1", 0, 0, 1}, {"0", "1", 0, 0, 0},
   };
   for (const auto& c : cases) {
@@ -254,7 +265,11 @@ TEST(LogicValues, Comparisons) {
     const char* b;
     unsigned char ordered;  // with codes less 0, equal 1, greater Z
   } order[] = {
-      {"0100", "0011", Z}, {"0011", "0100", 0}, {"0101", "0101", 1}, {"0x00", "0100", X}, {"0000", "000z", X},
+      {"0100", "0011", Z},
+      {"0011", "0100", 0},
+      {"0101", "0101", 1},
+      {"0x00", "0100", X},
+      {"0000", "000z", X},
       // The first difference from the top decides before a lower unknown bit.
       {"1x00", "0000", Z},
   };
@@ -273,10 +288,8 @@ TEST(LogicValues, RippleArithmetic) {
     const char* difference;
     char borrow;
   } cases[] = {
-      {"0111", "0001", "1000", '0', "0110", '0'},
-      {"1111", "0001", "0000", '1', "1110", '0'},
-      {"0001", "0010", "0011", '0', "1111", '1'},
-      {"0x01", "0001", "xx10", 'x', "xx00", 'x'},
+      {"0111", "0001", "1000", '0', "0110", '0'}, {"1111", "0001", "0000", '1', "1110", '0'},
+      {"0001", "0010", "0011", '0', "1111", '1'}, {"0x01", "0001", "xx10", 'x', "xx00", 'x'},
       {"0000", "0000", "0000", '0', "0000", '0'},
   };
   for (const auto& c : cases) {

@@ -211,7 +211,8 @@ TEST_F(TreeCompileTest, Operators) {
        "xxxxxxxx"},
       {"200 / 0", valueOp(new VArithmeticOp(OP_DIVIDE, listOf({decimal(200), decimal(0)}))), "0"},
       {"40'd549755813893 % 40'd3",
-       valueOp(new VArithmeticOp(OP_MODULUS, listOf({based("549755813893", 40, BASE_DECIMAL), based("3", 40, BASE_DECIMAL)}))),
+       valueOp(new VArithmeticOp(OP_MODULUS,
+                                 listOf({based("549755813893", 40, BASE_DECIMAL), based("3", 40, BASE_DECIMAL)}))),
        binary(1, 40)},
       {"a + 1", valueOp(new VArithmeticOp(OP_ADD, listOf({ref(a), decimal(1)}))), "00000000000000000000000000001011"},
       {"-4'd3", valueOp(new VUnaryArithOp(OP_UNARY_SUB, listOf({based("3", 4, BASE_DECIMAL)}))), "1101"},
@@ -219,7 +220,8 @@ TEST_F(TreeCompileTest, Operators) {
       {"a & b", valueOp(new VBitwiseOp(OP_BIT_AND, listOf({ref(a), ref(b)}))), "0000"},
       {"4'b1x01 == 4'b0x01", testOp(new VRelationalOp(OP_LOGICAL_EQUAL, listOf({based("1x01", 4), based("0x01", 4)}))),
        "x"},
-      {"4'b1x01 === 4'b1x01", testOp(new VRelationalOp(OP_IDENTICAL, listOf({based("1x01", 4), based("1x01", 4)}))), "1"},
+      {"4'b1x01 === 4'b1x01", testOp(new VRelationalOp(OP_IDENTICAL, listOf({based("1x01", 4), based("1x01", 4)}))),
+       "1"},
       {"a > b", testOp(new VRelationalOp(OP_GREATER, listOf({ref(a), ref(b)}))), "1"},
       {"|4'b1x00", testOp(new VReductionOp(OP_REDUCE_OR, listOf({based("1x00", 4)}))), "1"},
       {"&4'b1x00", testOp(new VReductionOp(OP_REDUCE_AND, listOf({based("1x00", 4)}))), "0"},
@@ -246,7 +248,9 @@ TEST_F(TreeCompileTest, ShiftsConditionalsAndMinTypMax) {
     VShiftOp* s = new VShiftOp(op, convertExpr(amount, VALUE_PACKED, amount->getWidth()), listOf({operand}));
     return valueOp(s);
   };
-  auto conditional = [](VExpr* c, VExpr* t, VExpr* f) { return valueOp(new VConditionalOp(OP_CONDITIONAL, c, listOf({t, f}))); };
+  auto conditional = [](VExpr* c, VExpr* t, VExpr* f) {
+    return valueOp(new VConditionalOp(OP_CONDITIONAL, c, listOf({t, f})));
+  };
   cases[0].expr = shift(OP_RIGHT_SHIFT, based("10000001", 8), decimal(1));
   cases[1].expr = shift(OP_RIGHT_SHIFT, decimal(-8), decimal(1));
   cases[2].expr = shift(OP_LEFT_SHIFT, based("0011", 4), based("x1", 2));
@@ -529,7 +533,8 @@ TEST_F(TreeCompileTest, Calls) {
   VRegDecl* y = reg("y", "00000000", range(7, 0));
   x->setDirection(1);
   y->setDirection(1);
-  for (VDesignObject* d : {static_cast<VDesignObject*>(x), static_cast<VDesignObject*>(unused), static_cast<VDesignObject*>(y)})
+  for (VDesignObject* d :
+       {static_cast<VDesignObject*>(x), static_cast<VDesignObject*>(unused), static_cast<VDesignObject*>(y)})
     f->declarations.append(d);
   AddInputs* body = new AddInputs(f, x, y);
   f->setStmt(body);
@@ -572,7 +577,10 @@ TEST_F(TreeCompileTest, Statements) {
     VDesignObject* condition;
     VTruthRoutine truth;
   } conditions[] = {
-      {decimal(1), isTrueWord}, {based("1", 1), isTrueBit}, {based("1", 40), isTrueBytes}, {realNumber(1.0), isTrueReal},
+      {decimal(1), isTrueWord},
+      {based("1", 1), isTrueBit},
+      {based("1", 40), isTrueBytes},
+      {realNumber(1.0), isTrueReal},
   };
   for (const auto& c : conditions) {
     VWhileStatement* w = new VWhileStatement(c.condition, new TestStatement());

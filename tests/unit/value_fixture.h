@@ -56,7 +56,8 @@ inline std::vector<uint32_t> packedOf(const std::string& text) {
 
 inline std::string textOfPacked(const uint32_t* pair, int width) {
   std::string text;
-  for (int i = width - 1; i >= 0; --i) text += digitOf(static_cast<unsigned char>(((pair[0] >> i) & 1u) | (((pair[1] >> i) & 1u) << 1)));
+  for (int i = width - 1; i >= 0; --i)
+    text += digitOf(static_cast<unsigned char>(((pair[0] >> i) & 1u) | (((pair[1] >> i) & 1u) << 1)));
   return text;
 }
 
