@@ -630,6 +630,9 @@ TEST_F(TreeCompileTest, GatesAndNets) {
   VIdentifier* in = ref(i);
   VGateInstance* buf = gate(GATE_BUF, {ref(j), ref(j), in});
   EXPECT_EQ(buf->operandValues[0], in->getAddress());
+  VIdentifier* notInput = ref(i);
+  VGateInstance* inverter = gate(GATE_NOT, {ref(j), notInput});
+  EXPECT_EQ(inverter->operandValues[0], notInput->getAddress());
   VIdentifier* a = ref(i);
   VIdentifier* b = ref(j);
   VGateInstance* andGate = gate(GATE_AND, {ref(j), a, b});
