@@ -87,6 +87,7 @@ class VConstantDelay : public VDelay {
  public:
   explicit VConstantDelay(VDesignObject* number = nullptr);
   VDesignObject* clone(VDesignObject* scope) override { return this; }
+  void compile() override;
   VDesignObject* getExpr() override { return delayExpr; }
   void setExpr(VDesignObject* e) override { delayExpr = e; }
   VDesignObject* getNthExpr(int n) override { return n == 1 ? delayExpr : nullptr; }
@@ -100,6 +101,7 @@ class VNamedDelay : public VDelay {
   explicit VNamedDelay(VDesignObject* identifier = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VDesignObject* getExpr() override { return delayExpr; }
   void setExpr(VDesignObject* e) override { delayExpr = e; }
   VDesignObject* getNthExpr(int n) override { return n == 1 ? delayExpr : nullptr; }
@@ -111,6 +113,7 @@ class VParenDelay : public VDelay {
   explicit VParenDelay(VDesignObject* e = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VDesignObject* getExpr() override { return delayExpr; }
   void setExpr(VDesignObject* e) override { delayExpr = e; }
   VDesignObject* getNthExpr(int n) override { return n == 1 ? delayExpr : nullptr; }
@@ -122,6 +125,7 @@ class VMinTypMaxDelay : public VDelay {
   explicit VMinTypMaxDelay(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VObjectList* getExprs() override { return delayList; }
   void setExprs(VObjectList* list) override { delayList = list; }
   VDesignObject* getNthExpr(int n) override;

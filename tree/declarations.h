@@ -66,6 +66,7 @@ class VParameterBase : public VModuleItem {
   VParameterBase(const char* n, VRange* r, VDesignObject* value);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   const char* getName() override { return name; }
   VRange* getRange() override { return range; }
   VDesignObject* getRhs() override { return valueExpr; }
@@ -94,6 +95,7 @@ class VDefparamItem : public VModuleItem {
   VDefparamItem(VDesignObject* target = nullptr, VDesignObject* value = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VDesignObject* getLhs() override { return targetRef; }
   VDesignObject* getRhs() override { return valueExpr; }
   void eval() override;
@@ -118,6 +120,7 @@ class VVariableDecl : public VTriggeredItem {
   explicit VVariableDecl(const char* n);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   int getDirection() override { return direction; }
@@ -169,6 +172,7 @@ class VEventDecl : public VTriggeredItem {
   explicit VEventDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   const char* getName() override { return name; }
   VObjectList* getPorts() override { return nullptr; }
 
@@ -264,6 +268,7 @@ class VNetDeclBase : public VVariableDecl {
   VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength, int withAssignment);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   int getNetType() override { return netType; }
   void setNetType(int type) override { netType = type; }
   VDelay* getDelay() override { return delay; }
@@ -301,7 +306,7 @@ class VNetDeclBase : public VVariableDecl {
   VEvalEvent evalEvent{this};
   VSetValueEvent setValueEvent{this};
   VDriverList drivers;
-  VNetRoutine netRoutine = nullptr;  // run, compile
+  VNetRoutine netRoutine = noNetRoutine;  // run, compile
   int32_t implicitAssignment;
 };
 
@@ -317,6 +322,7 @@ class VModulePortBase : public VTriggeredItem {
   VModulePortBase(VDesignObject* portExpr, const char* n);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   const char* getName() override { return portName; }
   const char* getPortName() override { return portName; }
   int getDirection() override { return direction; }

@@ -34,6 +34,7 @@ class VDesignUnit : public VDesignObject {
 
   // The copy is the scope of its own contents.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   void printHierarchicalInstanceName(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getObjects() override { return declarations; }

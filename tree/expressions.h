@@ -76,6 +76,7 @@ int arrayReferenceAllowed();
 class VExpr : public VDesignObject {
  public:
   VExpr() : VDesignObject(KIND_UNSET) {}
+  void compile() override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printBriefOn(std::ostream& os) override;
@@ -113,6 +114,9 @@ class VConversion : public VExpr {
  public:
   VConversion() : VConversion(nullptr, VALUE_NONE, 0) {}
   VConversion(VDesignObject* expr, VValueType type, int width);
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
@@ -150,6 +154,8 @@ class VConstExpr : public VExpr {
   void checkRValue() override;
   void linkExpr(VDesignObject* scope, int contextWidth) override;
   void interpretSetValue() override;
+  void compile() override;
+  void interpretGetValue() override;
 };
 
 class VDecimalNumber : public VConstExpr {
@@ -160,6 +166,7 @@ class VDecimalNumber : public VConstExpr {
   void setDecimalNumber(int32_t v) override { number = v; }
   int getMinWidth() override;
   int isNonWidthedNumber() override { return 1; }
+  void compile() override;
 
   int32_t number;
 };
@@ -175,6 +182,7 @@ class VBasedNumber : public VConstExpr {
   int getMinWidth() override { return sized ? numberWidth : 32; }
   int isNonWidthedNumber() override { return !sized; }
   int hasXZ(int xAllowed) override;
+  void compile() override;
 
   // The front end marks a sized number with its size.
   void setNumberWidth(int w) { numberWidth = w; }
@@ -191,6 +199,7 @@ class VRealNumber : public VConstExpr {
   explicit VRealNumber(double value = 0.0);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   double getFloatingNumber() override { return real; }
+  void compile() override;
 
   double real;
 };
@@ -201,6 +210,7 @@ class VStringConst : public VConstExpr {
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   const char* getString() override { return text; }
   int isString() override { return 1; }
+  void compile() override;
 
   const char* text;
 };
@@ -208,6 +218,9 @@ class VStringConst : public VConstExpr {
 class VOperator : public VExpr {
  public:
   VOperator(int code, VObjectList* list) : op(code), operands(list) {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   int getOp() override { return op; }
@@ -243,6 +256,9 @@ class VMinTypMax : public VOperator {
  public:
   VMinTypMax(int code = OP_MINTYPMAX, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   void* minValue = nullptr;
   void* typValue = nullptr;
@@ -252,6 +268,7 @@ class VMinTypMax : public VOperator {
 class VBinaryOp : public VOperator {
  public:
   VBinaryOp(int code, VObjectList* list) : VOperator(code, list) {}
+  void compile() override;
 
   void* leftValue = nullptr;
   void* rightValue = nullptr;
@@ -261,6 +278,9 @@ class VArithmeticOp : public VBinaryOp {
  public:
   VArithmeticOp(int code = OP_ADD, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -268,6 +288,9 @@ class VBitwiseOp : public VBinaryOp {
  public:
   VBitwiseOp(int code = OP_BIT_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -275,13 +298,28 @@ class VLogicalOp : public VBinaryOp {
  public:
   VLogicalOp(int code = OP_LOGICAL_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
+  // Where the truth value of each operand is read: the value under the
+  // conversion to one bit, which keeps bit 0 alone.
+  struct VTruthSource {
+    const void* value = nullptr;
+    int32_t width = 0;
+    VUnaryRoutine truth = noUnaryRoutine;
+  };
+  VTruthSource truthSources[2];
+  unsigned char truthBits[2] = {LOGIC_X, LOGIC_X};
 };
 
 class VRelationalOp : public VBinaryOp {
  public:
   VRelationalOp(int code = OP_LOGICAL_EQUAL, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -308,6 +346,9 @@ class VConditionalOp : public VBinaryOp {
   int isConstant() override;
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* condition;
   void* conditionValue = nullptr;
@@ -319,6 +360,7 @@ class VConditionalOp : public VBinaryOp {
 class VUnaryOp : public VOperator {
  public:
   VUnaryOp(int code, VObjectList* list) : VOperator(code, list) {}
+  void compile() override;
 
   void* operandValue = nullptr;
 };
@@ -327,6 +369,9 @@ class VUnaryArithOp : public VUnaryOp {
  public:
   VUnaryArithOp(int code = OP_UNARY_SUB, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -334,6 +379,9 @@ class VBitNotOp : public VUnaryOp {
  public:
   VBitNotOp(int code = OP_BIT_NOT, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -341,6 +389,9 @@ class VLogicalNotOp : public VUnaryOp {
  public:
   VLogicalNotOp(int code = OP_LOGICAL_NOT, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -348,6 +399,9 @@ class VReductionOp : public VUnaryOp {
  public:
   VReductionOp(int code = OP_REDUCE_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -381,6 +435,8 @@ class VMultipleConcatenation : public VUnaryOp {
   VMultipleConcatenation(int code = OP_MULTIPLE_CONCATENATION, VDesignObject* count = nullptr,
                          VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   VDesignObject* getExpr() override { return repeat; }
   void setExpr(VDesignObject* expr) override { repeat = expr; }
@@ -400,6 +456,9 @@ class VShiftOp : public VUnaryOp {
   int isConstant() override;
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* shift;
   void* shiftValue = nullptr;
@@ -413,6 +472,9 @@ class VConcatenation : public VOperator {
   VDesignObject* clone(VDesignObject* scope) override;
   int getExpDirection() override;
   void addDriver(VDesignObject* item, int offset) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 };
 
 #endif

@@ -16,6 +16,7 @@ class VProcess : public VModuleItem {
  public:
   explicit VProcess(VStatement* body) : stmt(body) {}
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VStatement* getStmt() override { return stmt; }
 
   VStatement* stmt;
@@ -39,6 +40,7 @@ class VContinuousAssign : public VTriggeredItem {
                     VDriveStrength* strength = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VDesignObject* getLhs() override { return lhs; }
   void setLhs(VDesignObject* e) override { lhs = e; }
   VDesignObject* getRhs() override { return rhs; }
@@ -66,6 +68,7 @@ class VModuleInstance : public VModuleItem {
   VDesignObject* clone(VDesignObject* scope) override;
   // The copy gets its own copy of the bound definition.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   const char* getName() override { return instanceName; }
   const char* getViewName() override { return viewName; }
   void setViewName(const char* n) override { viewName = n; }
@@ -109,6 +112,7 @@ class VGateInstance : public VTriggeredItem {
   explicit VGateInstance(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   const char* getName() override { return name; }
   const char* getViewName() override { return viewName; }
   void setViewName(const char* n) override { viewName = n; }
@@ -160,6 +164,7 @@ class VTimingCheck : public VModuleItem {
   VTimingCheck(int type = TC_UNSET, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VObjectList* getExprs() override { return arguments; }
   int getTCType() override { return checkType; }
   void setTCType(int type) override { checkType = type; }
@@ -183,6 +188,7 @@ class VSpecifyPath : public VModuleItem {
                int dataPathPolarity = 0, int edgePathPolarity = 0, int connectionKind = 0);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VDesignObject* getCondition() override { return condition; }
   VObjectList* getIns() override { return ins; }
   void setIns(VObjectList* list) override { ins = list; }
@@ -222,6 +228,7 @@ class VTaskDecl : public VModuleItem {
   VDesignObject* clone(VDesignObject* scope) override;
   // The copy is the scope of its copied declarations and body.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   const char* getName() override { return name; }
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }
@@ -246,6 +253,7 @@ class VFunctionDecl : public VModuleItem {
  public:
   VFunctionDecl(const char* n, VDesignObject* enclosing);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   const char* getName() override { return name; }
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }

@@ -29,10 +29,14 @@ class VReference : public VExpr {
 
   // Bound by the resolution or link pass.
   void setObject(VDesignObject* declaration) { object = declaration; }
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   void* currentValue = nullptr;
   void* nextValue = nullptr;
   VDesignObject* object = nullptr;
+  int32_t copiedBytes = 0;  // what both this buffer and the declaration's hold, set by compile
 };
 
 class VIdentifier : public VReference {
@@ -76,6 +80,9 @@ class VBitSelect : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* target;
   VDesignObject* index;
@@ -106,6 +113,9 @@ class VMemorySelect : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* target;
   VDesignObject* index;
@@ -137,6 +147,9 @@ class VPartSelect : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* target;
   VRange* range;
@@ -166,6 +179,9 @@ class VSysFunctionCall : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   const char* name;
   VObjectList* arguments;
@@ -188,6 +204,9 @@ class VFunctionCall : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* function = nullptr;
   VDesignObject* reference;

@@ -284,7 +284,8 @@ TEST_F(TreeRootDeathTest, PliErrorNamesKindOperationAndPosition) {
     std::function<void()> call;
     const char* expected;
   } cases[] = {
-      {[] { (new VDecimalNumber(1))->compile(); }, "error: pliError!!!, ID=75 was sent compile\nFile=UNKNOWN_FILE, line=0"},
+      {[] { (new VDecimalNumber(1))->linkConnection(0, nullptr, nullptr); },
+       "error: pliError!!!, ID=75 was sent linkConnection\nFile=UNKNOWN_FILE, line=0"},
       {[] { (new VRange(nullptr, nullptr))->getPortName(); }, "ID=10 was sent char \\*getPortName"},
       {[] { (new VIdentifier("a"))->getStmts(); }, "ID=58 was sent getStmts"},
       // An object that cannot print itself reports that too, without looping.
@@ -305,7 +306,7 @@ TEST_F(TreeRootDeathTest, PliErrorAfterSyntaxErrorEndsWithStatus7) {
       {
         dup2(2, 1);
         reportMessage(364, "x", "a.v", 1);
-        (new VIdentifier("a"))->compile();
+        (new VIdentifier("a"))->getStmts();
       },
       ::testing::ExitedWithCode(7), "End of");
 }
