@@ -20,7 +20,7 @@
 #include "tree/module_items.h"
 #include "tree/references.h"
 #include "tree/statements.h"
-#include "tree/system_function.h"
+#include "tree/system_task.h"
 
 namespace {
 
@@ -294,7 +294,7 @@ void VPartSelect::interpretSetValue() {
 // ---- Calls.
 
 void VSysFunctionCall::interpretGetValue() {
-  if (function) function->execute(this, value);
+  if (function) function->evaluate(this, value);
 }
 
 void VSysFunctionCall::interpretSetValue() {}

@@ -14,7 +14,7 @@
 #include "tree/eval_routines.h"
 #include "tree/logic_values.h"
 #include "tree/module_items.h"
-#include "tree/system_function.h"
+#include "tree/system_task.h"
 
 using TreeCompileTest = TreeSimTest;
 
@@ -512,11 +512,13 @@ class AddInputs : public TestStatement {
 
 class ConstantFunction : public VSystemFunction {
  public:
-  void execute(VSysFunctionCall* call, void* buffer) override {
+  void evaluate(VDesignObject* call, void* buffer) override {
     ++calls;
     *static_cast<uint32_t*>(buffer) = 77;
-    EXPECT_EQ(buffer, call->getAddress());
+    EXPECT_EQ(buffer, static_cast<VSysFunctionCall*>(call)->getAddress());
   }
+  int resultWidth() override { return 32; }
+  VValueType resultType() override { return VALUE_WORD; }
   int calls = 0;
 };
 
