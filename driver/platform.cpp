@@ -137,10 +137,10 @@ VFileStatus fileStatus(const char* path) {
   return st;
 }
 
-bool readWholeFile(const char* path, std::string& text, bool convertLineEnds, size_t reserveExtra) {
-  text.clear();
-  int fd = open(path, O_RDONLY);
-  if (fd < 0) return false;
+namespace {
+
+// Reads an open file to its end and closes it.
+bool readOpenFile(int fd, std::string& text, bool convertLineEnds, size_t reserveExtra) {
   struct stat sb;
   if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0)
     text.reserve(static_cast<size_t>(sb.st_size) + reserveExtra);
@@ -165,6 +165,32 @@ bool readWholeFile(const char* path, std::string& text, bool convertLineEnds, si
     text.resize(out);
   }
   return true;
+}
+
+}  // namespace
+
+bool readWholeFile(const char* path, std::string& text, bool convertLineEnds, size_t reserveExtra) {
+  text.clear();
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  return readOpenFile(fd, text, convertLineEnds, reserveExtra);
+}
+
+VReadResult readRegularFile(const char* path, std::string& text, bool convertLineEnds, size_t reserveExtra) {
+  text.clear();
+  // Opening without blocking: the open of a FIFO without a writer would
+  // otherwise wait for one.
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return READ_CANNOT_OPEN;
+  struct stat sb;
+  if (fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+    const bool directory = fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode);
+    close(fd);
+    return directory ? READ_IS_DIRECTORY : READ_NOT_REGULAR;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return readOpenFile(fd, text, convertLineEnds, reserveExtra) ? READ_OK : READ_CANNOT_OPEN;
 }
 
 int32_t currentSeconds() { return static_cast<int32_t>(time(nullptr)); }

@@ -35,6 +35,13 @@ VFileStatus fileStatus(const char* path);
 // append a terminator without the text being copied again.
 bool readWholeFile(const char* path, std::string& text, bool convertLineEnds = true, size_t reserveExtra = 0);
 
+enum VReadResult { READ_OK, READ_CANNOT_OPEN, READ_IS_DIRECTORY, READ_NOT_REGULAR };
+// As readWholeFile for a regular file. A directory or any other file that is
+// not regular (a FIFO, a device) is refused without being read, since
+// reading one may block for ever or never end.
+VReadResult readRegularFile(const char* path, std::string& text, bool convertLineEnds = true,
+                            size_t reserveExtra = 0);
+
 // Wall-clock time in whole seconds.
 int32_t currentSeconds();
 

@@ -90,9 +90,14 @@ void VParser::parseVerilogFileList(const std::vector<std::string>& paths) {
     if (checkCommentsSwitch == 1 && fileHeaderCheck) fileHeaderCheck(lexer->state().bufferStart);
     currentScope = nullptr;
     lrParse();
-    // After an early stop the suspended include and macro texts go too, so
-    // nothing is left pointing at released text.
+    // The engine reads the later files itself, so it returns at the end of
+    // the list or when the parse stops early (the error limit, a repair that
+    // gave up). A stopped parse stops the list: starting the engine again on
+    // the next file from the stopped state would only report errors that
+    // state makes. The suspended include and macro texts go too, so nothing
+    // is left pointing at released text.
     lexer->abandonInput();
+    break;
   }
   releaseAstTable();
   list = nullptr;
