@@ -83,6 +83,15 @@ TEST_F(PragmaTest, MalformedMessageControlComments) {
   }
 }
 
+// An unknown name is reported at the comment's line, not at the line of the
+// last token read.
+TEST_F(PragmaTest, UnknownNameIsReportedAtTheComment) {
+  std::string out = captureStdout([&] { dump("a\nb\n// Tessary nogroup OFF\nc /* Tessary other ON */\n\nd\n"); });
+  EXPECT_EQ(out,
+            "(W639)  t.v, line   3: Non existent warning group or warning number: nogroup\n"
+            "(W639)  t.v, line   4: Non existent warning group or warning number: other\n");
+}
+
 TEST_F(PragmaTest, StickyOffFollowsIntoNewTexts) {
   writeFile("inc.v", "x\n");
   captureStdout([&] { dump("`define M m\n// Tessary 120 STICKY_OFF\n`include \"inc.v\"\n`M\n"); });
