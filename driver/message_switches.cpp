@@ -5,6 +5,7 @@
 
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/suppression.h"
 #include "driver/text_utils.h"
 
@@ -156,7 +157,7 @@ void listMessageSettings() {
       what = "Show once per module";
     if (what) {
       printf("(W%d) -- %s\n", i, what);
-      fflush(stdout);
+      flushStandardOutput();
     }
   }
 }

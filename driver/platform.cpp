@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "driver/outputs.h"
+
 namespace {
 
 // Everything the fault handler needs is prepared here beforehand, so the
@@ -48,8 +50,12 @@ size_t appendNumber(char* dst, size_t at, size_t cap, int value) {
 
 void app_signal_handler(int sig) {
   if (sig == SIGINT || sig == SIGTERM) {
-    // An interrupted check must not look clean.
-    _exit(128 + sig);
+    // An interrupted check must not look clean. The side files written so
+    // far are written out first.
+    const int savedErrno = errno;
+    endOnSignal(128 + sig);
+    errno = savedErrno;
+    return;
   }
   char line[320];
   size_t at = 0;
@@ -111,9 +117,15 @@ void app_error_printf(const char* format, ...) {
 }
 
 void app_exit(long long code) {
-  fflush(stdout);
+  if (code < 0) {
+    fflush(stdout);
+    fflush(stderr);
+    abort();
+  }
+  // Every output is written out and closed; a write that failed turns the
+  // status into 6.
+  code = finishOutputs(code);
   fflush(stderr);
-  if (code < 0) abort();
   // Only the low byte reaches the parent on this platform.
   _exit(static_cast<int>(code & 0xffffffff));
 }

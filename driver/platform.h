@@ -15,7 +15,9 @@ void app_setup_signals(const char* const* argv, const char* productName, const c
 // a signal handler.
 void app_error_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Ends the process: a negative code aborts, anything else is the exit status.
+// Ends the process: a negative code aborts, anything else is the exit status,
+// after every open output has been written out; a write that failed on any
+// of them, standard output included, makes the status 6 (driver/outputs.h).
 [[noreturn]] void app_exit(long long code);
 
 // Writes the whole buffer to a file descriptor, retrying short writes.

@@ -18,6 +18,7 @@
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/paths.h"
 #include "driver/platform.h"
 #include "frontend/identifier_table.h"
@@ -1063,7 +1064,7 @@ long long fileLength(const char* path) {
   const VFileStatus st = fileStatus(path);
   if (!st.exists || st.size < 0) {
     fputs("filelength: stat returned error\n", stdout);
-    fflush(stdout);
+    flushStandardOutput();
     return 0;
   }
   return st.size;
@@ -1141,7 +1142,7 @@ void VLexer::readSourceFile() {
     const long long size = fileLength(name);
     if (text->empty() && size != 0) {
       printf("nb=0 filesz=%lld\n", size);
-      fflush(stdout);
+      flushStandardOutput();
       reportMessage(FTLERR_CANNOT_READ, name, name, 0);
     }
   }

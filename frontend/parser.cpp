@@ -7,6 +7,7 @@
 #include "driver/application.h"
 #include "driver/design_run.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/paths.h"
 #include "frontend/action_framework.h"
 #include "frontend/identifier_table.h"
@@ -61,7 +62,7 @@ VParser::~VParser() {
 void VParser::announceFile(const std::string& path) {
   if (theOptions && theOptions->isPlusOptionGiven("generate_file_list")) {
     printf("%s\n", path.c_str());
-    fflush(stdout);
+    flushStandardOutput();
   } else if (!theOptions || !theOptions->quiet) {
     theApp->printInfo("Processing source file", path.c_str(), 1);
   }
@@ -73,7 +74,7 @@ void VParser::parseVerilogFileList(const std::vector<std::string>& paths) {
   if (theOptions && theOptions->isPlusOptionGiven("debug_lib")) {
     for (const std::string& path : paths) printf("  VParser::parseVerilogFileList, file = %s\n", path.c_str());
     printf("\n");
-    fflush(stdout);
+    flushStandardOutput();
   }
   theParser = this;
   theLexer = lexer;

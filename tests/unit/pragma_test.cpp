@@ -198,4 +198,15 @@ TEST_F(PragmaTest, CommentFileProblems) {
   applyArgs({"+comment_file+no/such/dir/c.txt"});
   std::string out = captureStdout([&] { dump("// one\n// two\n"); });
   EXPECT_EQ(out, "Could not open the comment file no/such/dir/c.txt. Comments will not be translated\n");
+  // A FIFO without a reader is neither removed nor waited for.
+  resetLexer();
+  delete theOptions;
+  theOptions = nullptr;
+  ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+  applyArgs({"+comment_file+pipe.txt"});
+  out = captureStdout([&] { dump("// one\n"); });
+  EXPECT_EQ(out, "Could not open the comment file pipe.txt. Comments will not be translated\n");
+  struct stat st;
+  ASSERT_EQ(stat("pipe.txt", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
