@@ -1125,10 +1125,9 @@ void normalizeStringEscapes(char* buffer, char* end) {
 void VLexer::readSourceFile() {
   const char* name = cur.fileName;
   std::string* text = new std::string;
-  // Line 0: the file has no line read yet, and the counter still holds the
-  // previous text's.
   // A FIFO or a device is refused as a missing file: reading one could
-  // block the run for ever.
+  // block the run for ever. Line 0: the file has no line read yet, and the
+  // counter still holds the previous text's.
   const VReadResult result = readRegularFile(name, *text, true, 10);
   if (result != READ_OK) {
     text->clear();
