@@ -7,6 +7,7 @@
 #include "driver/edition.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/paths.h"
 #include "driver/platform.h"
 #include "frontend/macros.h"
@@ -62,7 +63,7 @@ void VDesignRun::defineMacro(MacroTable* table, const char* text) {
   const std::string body = equals ? std::string(equals + 1) : std::string();
   if (options && options->isPlusOptionGiven("debug_macros")) {
     printf("macro=%s, macroName=%s, macroDef=%s\n", text, name.c_str(), body.c_str());
-    fflush(stdout);
+    flushStandardOutput();
   }
   table->define(name.c_str(), body.c_str());
 }
@@ -144,7 +145,7 @@ void VDesignRun::scanLibraries() {
     for (const std::string& file : options->libraryFiles) {
       if (fileList) {
         printf("-v %s\n", file.c_str());
-        fflush(stdout);
+        flushStandardOutput();
       } else {
         theApp->printInfo("Scanning -v library", file.c_str(), 1);
       }
@@ -154,7 +155,7 @@ void VDesignRun::scanLibraries() {
   for (const std::string& dir : options->libraryDirectories) {
     if (fileList) {
       printf("-y %s\n", dir.c_str());
-      fflush(stdout);
+      flushStandardOutput();
     } else {
       theApp->printInfo("Scanning -y library", dir.c_str(), 1);
     }
@@ -249,7 +250,7 @@ void VDesignRun::finishRun() {
     printf("\n%llu simulation events\n", static_cast<unsigned long long>(eventQueue->executedEvents));
     printf("CPU time: %d secs to compile + %d secs to link + %d secs in simulation\n", compileSeconds(), linkSeconds(),
            simulationSeconds());
-    fflush(stdout);
+    flushStandardOutput();
   }
   theApp->exit(mm.errorCount() ? 9 : 0, 1);
 }

@@ -11,6 +11,7 @@
 #include "driver/flatten_args.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/platform.h"
 #include "driver/suppression.h"
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && strcmp(argv[1], "--version") == 0) {
     printf("%s, version %s\n", theApp->productName, theApp->versionText);
-    fflush(stdout);
+    flushStandardOutput();
     theApp->exit(0, 1);
   }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -169,8 +170,11 @@ void VDesignObject::pliError(const char* operation) {
     printOn(std::cout);
     std::cout << std::endl;
   }
-  printf("Please send the core file and the command line of this run to the support of %s.\n",
-         theApp ? theApp->makerName : "the maker");
+  // The maker's name may end in a full stop of its own.
+  const char* maker = theApp ? theApp->makerName : "the maker";
+  const size_t makerLength = strlen(maker);
+  printf("Please send the core file and the command line of this run to the support of %s%s\n", maker,
+         makerLength && maker[makerLength - 1] == '.' ? "" : ".");
   fflush(stdout);
   printf("Include the lines above with your report.\n");
   fflush(stdout);

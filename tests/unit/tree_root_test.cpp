@@ -290,6 +290,8 @@ TEST_F(TreeRootDeathTest, PliErrorNamesKindOperationAndPosition) {
       {[] { (new VIdentifier("a"))->getStmts(); }, "ID=58 was sent getStmts"},
       // An object that cannot print itself reports that too, without looping.
       {[] { (new VIdentifier("a"))->call(nullptr); }, "was sent call\nFile=.*was sent printOn\n.*support"},
+      // The maker's name ends in its own full stop: no second one.
+      {[] { (new VIdentifier("a"))->getStmts(); }, "support of Corvane inc\\.\n"},
   };
   for (const auto& c : cases) {
     EXPECT_DEATH(
