@@ -66,6 +66,7 @@ class VParameterBase : public VModuleItem {
   VParameterBase(const char* n, VRange* r, VDesignObject* value);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VRange* getRange() override { return range; }
   VDesignObject* getRhs() override { return valueExpr; }
@@ -94,6 +95,7 @@ class VDefparamItem : public VModuleItem {
   VDefparamItem(VDesignObject* target = nullptr, VDesignObject* value = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return targetRef; }
   VDesignObject* getRhs() override { return valueExpr; }
   void eval() override;
@@ -144,6 +146,7 @@ class VRegDeclBase : public VVariableDecl {
   VRegDeclBase(const char* n, VRange* r);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
   void setRange(VRange* r) override { range = r; }
   VObjectList* getPorts() override { return ports; }
@@ -169,6 +172,7 @@ class VEventDecl : public VTriggeredItem {
   explicit VEventDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getPorts() override { return nullptr; }
 
@@ -190,6 +194,7 @@ class VRegMemoryDecl : public VArrayDecl {
   VRegMemoryDecl(const char* n = nullptr, VRange* words = nullptr, VRange* element = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
   VObjectList* getPorts() override { return nullptr; }
 
@@ -200,6 +205,7 @@ class VTimeArrayDecl : public VArrayDecl {
  public:
   VTimeArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
 
   VRange* elementRange;
@@ -209,6 +215,7 @@ class VIntegerArrayDecl : public VArrayDecl {
  public:
   VIntegerArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
 
   VRange* elementRange;
@@ -218,12 +225,14 @@ class VRealArrayDecl : public VArrayDecl {
  public:
   VRealArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VTimeDecl : public VVariableDecl {
  public:
   explicit VTimeDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
   VRange* range;
@@ -233,6 +242,7 @@ class VIntegerDecl : public VVariableDecl {
  public:
   explicit VIntegerDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
   VRange* range;
@@ -242,6 +252,7 @@ class VRealDecl : public VVariableDecl {
  public:
   explicit VRealDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 // Net type codes.
@@ -264,6 +275,7 @@ class VNetDeclBase : public VVariableDecl {
   VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength, int withAssignment);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int getNetType() override { return netType; }
   void setNetType(int type) override { netType = type; }
   VDelay* getDelay() override { return delay; }
@@ -317,6 +329,7 @@ class VModulePortBase : public VTriggeredItem {
   VModulePortBase(VDesignObject* portExpr, const char* n);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return portName; }
   const char* getPortName() override { return portName; }
   int getDirection() override { return direction; }

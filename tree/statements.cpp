@@ -305,6 +305,7 @@ void VNamedBlock::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
     if (VDesignObject* declaration = cloneObject(from->items[i], scopeArg)) scopeArg->declare(declaration);
   }
   stmts = cloneList(source->getStmts(), scopeArg);
+  if (VNamedBlock* other = objectCast<VNamedBlock>(source)) parallel = other->parallel;
 }
 
 int VNamedBlock::getTimeUnit() { return parent ? parent->getTimeUnit() : -1; }

@@ -59,6 +59,7 @@ class VIfStatement : public VStatement {
   VIfStatement(VDesignObject* c = nullptr, VStatement* then = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return thenStmt; }
@@ -78,6 +79,7 @@ class VIfElseStatement : public VStatement {
   VIfElseStatement(VDesignObject* c = nullptr, VStatement* then = nullptr, VStatement* otherwise = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getThenStmt() override { return thenStmt; }
@@ -99,6 +101,7 @@ class VCaseClause : public VDesignObject {
   VCaseClause(VStatement* s = nullptr, VObjectList* labels = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VObjectList* getExprs() override { return exprs; }
   void setExprs(VObjectList* list) override { exprs = list; }
   VStatement* getStmt() override { return stmt; }
@@ -123,6 +126,7 @@ class VCaseStatement : public VCaseStatementBase {
   explicit VCaseStatement(int type = 3);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   int getCaseType() override { return caseType; }
   VDesignObject* getSelection() override { return selection; }
@@ -155,6 +159,7 @@ class VForeverStatement : public VStatement {
   explicit VForeverStatement(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }
@@ -168,6 +173,7 @@ class VRepeatStatement : public VStatement {
   VRepeatStatement(VDesignObject* count = nullptr, VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return countExpr; }
   void setExpr(VDesignObject* e) override { countExpr = e; }
@@ -186,6 +192,7 @@ class VWhileStatement : public VStatement {
   VWhileStatement(VDesignObject* c = nullptr, VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return stmt; }
@@ -203,6 +210,7 @@ class VForStatement : public VStatement {
                 VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VStatement* getInitialAssignment() override { return initial; }
   VDesignObject* getCondition() override { return condition; }
@@ -224,6 +232,7 @@ class VDelayControlStatement : public VStatement {
   VDelayControlStatement(VDelay* d = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDelay* getDelay() override { return delay; }
   void setDelay(VDelay* d) override { delay = d; }
@@ -243,6 +252,7 @@ class VEventControlStatement : public VStatement {
   VEventControlStatement(VDesignObject* e = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getEventControl() override { return eventExpr; }
   VStatement* getStmt() override { return stmt; }
@@ -262,6 +272,7 @@ class VWaitStatement : public VStatement {
   VWaitStatement(VDesignObject* c = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return stmt; }
@@ -280,6 +291,7 @@ class VEventTriggerStatement : public VStatement {
   explicit VEventTriggerStatement(VDesignObject* ref = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
 
   VDesignObject* reference;
@@ -291,6 +303,8 @@ class VSequentialBlock : public VStatement {
   explicit VSequentialBlock(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBlockOn(std::ostream& os, VDesignObject* block) override;
   void printBriefOn(std::ostream& os) override;
   VObjectList* getStmts() override { return stmts; }
   void setStmts(VObjectList* list) override { stmts = list; }
@@ -309,6 +323,7 @@ class VNamedBlock : public VNamedBlockBase {
   // The block already copied into the target scope, else a new copy.
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   void printHierarchicalInstanceName(std::ostream& os) override;
   const char* getName() override { return name; }
@@ -328,6 +343,8 @@ class VNamedBlock : public VNamedBlockBase {
   VDesignObject* parent;
   int32_t active = 0;                      // run
   VThreadEvent* enteringThread = nullptr;  // run
+  // A named fork ... join: the front end marks it; it prints as one.
+  int32_t parallel = 0;
 };
 
 class VParallelBlock : public VStatement {
@@ -335,6 +352,8 @@ class VParallelBlock : public VStatement {
   explicit VParallelBlock(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBlockOn(std::ostream& os, VDesignObject* block) override;
   void printBriefOn(std::ostream& os) override;
   VObjectList* getStmts() override { return stmts; }
   void setStmts(VObjectList* list) override { stmts = list; }
@@ -352,6 +371,7 @@ class VTaskEnableStatement : public VStatement {
   VTaskEnableStatement(VDesignObject* ref = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
   VObjectList* getExprs() override { return arguments; }
@@ -370,6 +390,7 @@ class VSystemTaskEnableStatement : public VStatement {
   VSystemTaskEnableStatement(const char* n = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getExprs() override { return arguments; }
@@ -409,6 +430,7 @@ class VScopeTaskStatement : public VStatement {
   explicit VScopeTaskStatement(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
 
   const char* name;
@@ -420,6 +442,7 @@ class VDottedScopeTaskStatement : public VStatement {
   explicit VDottedScopeTaskStatement(std::vector<const char*> nameParts);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
 
   std::vector<const char*> parts;
@@ -430,6 +453,7 @@ class VDisableStatement : public VStatement {
   explicit VDisableStatement(VDesignObject* ref = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
 
   VDesignObject* reference;
@@ -442,6 +466,7 @@ class VHeldAssignStatement : public VStatement {
  public:
   VHeldAssignStatement(int kind, VDesignObject* l, VDesignObject* r);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return lhs; }
   void setLhs(VDesignObject* e) override { lhs = e; }
@@ -492,18 +517,21 @@ class VDeassignStatement : public VHeldReleaseStatement {
  public:
   explicit VDeassignStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_DEASSIGN, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VReleaseStatement : public VHeldReleaseStatement {
  public:
   explicit VReleaseStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_RELEASE, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VNullStatement : public VStatement {
  public:
   VNullStatement();
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VAssignmentStatement : public VStatement {
@@ -511,6 +539,7 @@ class VAssignmentStatement : public VStatement {
   VAssignmentStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getValueExpr() override { return rhs; }
   VDesignObject* getSourceExpr() override { return rhs; }
   VDesignObject* getLhs() override { return lhs; }
