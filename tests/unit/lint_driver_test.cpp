@@ -15,6 +15,12 @@ class LintDriverTest : public WriterTest {
     theDesignRun = nullptr;
     WriterTest::TearDown();
   }
+  void restart() {
+    delete theDesignRun;
+    theDesignRun = nullptr;
+    delete theOptions;
+    theOptions = nullptr;
+  }
   // A design of units top > mid (twice) > leaf, a primitive used by top,
   // a second top-level module and an unused library module.
   void makeDesign(std::vector<std::string> args) {
@@ -66,12 +72,10 @@ TEST_F(LintDriverTest, FormattedDatabaseWritesEveryUnitOnceChildrenFirst) {
 TEST_F(LintDriverTest, TopModuleAndNoSubtree) {
   makeDesign({"-L", "+top_module+mid"});
   EXPECT_EQ(captureStdout(lintDesign), std::string(kLeaf) + kMid);
-  delete theDesignRun;
-  delete theOptions;
+  restart();
   makeDesign({"-L", "+top_module+mid", "+no_subtree"});
   EXPECT_EQ(captureStdout(lintDesign), kMid);
-  delete theDesignRun;
-  delete theOptions;
+  restart();
   makeDesign({"-L", "+top_module+none"});
   EXPECT_EQ(captureStdout(lintDesign), "");
 }
@@ -79,8 +83,7 @@ TEST_F(LintDriverTest, TopModuleAndNoSubtree) {
 TEST_F(LintDriverTest, LibraryUnitsUnderWl) {
   makeDesign({"-L", "+top_module+cell", "-wl"});
   EXPECT_EQ(captureStdout(lintDesign), "");
-  delete theDesignRun;
-  delete theOptions;
+  restart();
   makeDesign({"-L", "+top_module+cell"});
   EXPECT_EQ(captureStdout(lintDesign), "module cell();\nendmodule // cell\n\n");
 }
@@ -91,14 +94,14 @@ TEST_F(LintDriverTest, DataBaseEditionWritesTooAndLintWritesNothing) {
   const std::string out = captureStdout(lintDesign);
   std::string headers;
   for (std::size_t at = 0; at < out.size();) {
-    const std::size_t end = out.find('\n', at);
+    std::size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
     const std::string line = out.substr(at, end - at);
     if (line.rfind("module ", 0) == 0 || line.rfind("primitive ", 0) == 0) headers += line + "\n";
     at = end + 1;
   }
   EXPECT_EQ(headers, "module leaf();\nmodule mid();\nprimitive prim();\nmodule top();\nmodule other();\n") << out;
-  delete theDesignRun;
-  delete theOptions;
+  restart();
   theApp->dataBaseMode = 0;
   makeDesign({});
   EXPECT_EQ(captureStdout(lintDesign), "");

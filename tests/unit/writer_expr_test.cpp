@@ -213,6 +213,7 @@ TEST_F(WriterExprTest, ListsKeepTheirEmptyPlaces) {
     std::ostringstream os;
     printList(os, c.list, '(', ')');
     EXPECT_EQ(os.str(), c.text);
+    delete c.list;
   }
 }
 

@@ -17,15 +17,14 @@ inline VDecimalNumber* num(int32_t v) { return new VDecimalNumber(v); }
 
 // A binary operator of the class its code belongs to.
 inline VDesignObject* bin(int op, VDesignObject* l, VDesignObject* r) {
+  if (op == OP_LEFT_SHIFT || op == OP_RIGHT_SHIFT) return new VShiftOp(op, r, listOf({l}));
   VObjectList* operands = listOf({l, r});
   if (op >= OP_ADD && op <= OP_MODULUS) return new VArithmeticOp(op, operands);
   if (op >= OP_BIT_OR && op <= OP_BIT_XNOR) return new VBitwiseOp(op, operands);
   if (op == OP_LOGICAL_OR || op == OP_LOGICAL_AND) return new VLogicalOp(op, operands);
   if (op >= OP_LOGICAL_EQUAL && op <= OP_GREATER_EQUAL) return new VRelationalOp(op, operands);
-  if (op == OP_LEFT_SHIFT || op == OP_RIGHT_SHIFT) return new VShiftOp(op, r, listOf({l}));
   if (op == OP_SPEC_AND) return new VSpecAndOp(operands);
-  if (op == OP_EVENT_OR) return new VEventOrOp(operands);
-  return nullptr;
+  return new VEventOrOp(operands);
 }
 
 inline VDesignObject* un(int op, VDesignObject* e) {

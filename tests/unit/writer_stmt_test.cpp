@@ -92,7 +92,7 @@ TEST_F(WriterStmtTest, BlocksIndentTheirStatements) {
 }
 
 TEST_F(WriterStmtTest, NamedBlocksWriteTheirDeclarations) {
-  VNamedBlock* block = new VNamedBlock("blk", listOf({assignAB()}), nullptr);
+  VNamedBlock* block = new VNamedBlock("blk", nullptr, nullptr);
   block->declare(new VRegDecl("tmp", range(3, 0)));
   block->declare(new VIntegerDecl("i"));
   VNamedBlock* nested = new VNamedBlock("in", listOf({new VNullStatement()}), block);
