@@ -222,7 +222,9 @@ bool operandNeedsParentheses(VDesignObject* operand, VDesignObject* parent, int 
   const int k = operand->kind();
   if (isPrimaryKind(k)) return false;
   const int pk = parent->kind();
-  if (pk == KIND_EDGE_EXPR || (pk == KIND_RELATIONAL_OP && parent->getOp() == OP_SPEC_AND)) return false;
+  // posedge, negedge and edge take a primary: (a & b) keeps its parentheses.
+  if (pk == KIND_EDGE_EXPR) return true;
+  if (pk == KIND_RELATIONAL_OP && parent->getOp() == OP_SPEC_AND) return false;
   const int p = parent->getPrecedence();
   const int q = operand->getPrecedence();
   if (q < p) return false;
@@ -290,7 +292,9 @@ void printIdentifier(const char* name, std::ostream& os) {
   else if (dataBaseMode())
     os << legalizeIdentifier(name);
   else
-    os << name;
+    // Escaped names are kept without their backslash; written bare they
+    // would read back as other tokens.
+    printEscapedName(os, name);
 }
 
 void printCommaList(std::ostream& os, VObjectList* list) {
@@ -900,15 +904,15 @@ void VTimeDecl::printOn(std::ostream& os) {
 }
 
 void VEventDecl::printOn(std::ostream& os) {
-  // The name goes through the brief text: neither scrambled nor legalised.
+  // Scrambled and legalised as the references to the event are.
   if (dataBaseMode()) {
     os << "reg ";
-    printBriefOn(os);
+    printIdentifier(name, os);
     os << "; // !!! event";
     return;
   }
   os << "event ";
-  printBriefOn(os);
+  printIdentifier(name, os);
   os << ';';
 }
 

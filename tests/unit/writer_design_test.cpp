@@ -92,9 +92,9 @@ TEST_F(WriterDesignTest, DeclarationsInTheDataBaseForm) {
   EXPECT_EQ(textOf(reg("a", range(3, 0), 1)), "input [3:0] a; ");
   EXPECT_EQ(textOf(reg("q", nullptr, 2)), "output q; reg q;");
   EXPECT_EQ(textOf(new VEventDecl("go")), "reg go; // !!! event");
-  // Legalised names; the event's name is written as it is.
+  // Legalised names, the event's as well.
   EXPECT_EQ(textOf(reg("in")), "reg in_Z_Z;");
-  EXPECT_EQ(textOf(new VEventDecl("in")), "reg in; // !!! event");
+  EXPECT_EQ(textOf(new VEventDecl("in")), "reg in_Z_Z; // !!! event");
 }
 
 TEST_F(WriterDesignTest, ModuleItems) {
@@ -371,7 +371,7 @@ TEST_F(WriterDesignTest, BriefTexts) {
     const char* brief;
   } cases[] = {
       {reg("q"), "q"},
-      {reg("a+b"), "a+b"},
+      {reg("a+b"), "\\a+b "},
       {new VIntegerArrayDecl("ia", range(1, 2)), "ia"},
       {new VEventDecl("a+b"), "\\a+b "},
       {new VParameterDecl("W", nullptr, num(1)), "W"},

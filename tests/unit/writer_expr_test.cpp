@@ -79,6 +79,8 @@ TEST_F(WriterExprTest, EdgesEventsAndSpecifyConditions) {
       {edgeOf(EDGE_10 | EDGE_0X | EDGE_X1 | EDGE_1X, clk), "edge [10,0X,X1,1X] clk"},
       {edgeOf(0, clk), "edge [no_edge] clk"},
       {edgeOf(EDGE_POSEDGE, new VBitSelect(clk, num(0))), "posedge clk[0]"},
+      {edgeOf(EDGE_NEGEDGE, bin(OP_BIT_AND, clk, rst)), "negedge (clk & rst)"},
+      {edgeOf(EDGE_01, un(OP_BIT_NOT, clk)), "edge [01] (~clk)"},
       {bin(OP_EVENT_OR, edgeOf(EDGE_POSEDGE, clk), edgeOf(EDGE_NEGEDGE, rst)), "posedge clk or negedge rst"},
       {bin(OP_EVENT_OR, bin(OP_EVENT_OR, id("a"), id("b")), id("c")), "a or b or c"},
       {bin(OP_SPEC_AND, id("en"), bin(OP_LOGICAL_EQUAL, id("a"), based(BASE_BINARY, "1", 1))), "en &&& a == 1'b1"},
@@ -89,6 +91,9 @@ TEST_F(WriterExprTest, PrimariesAndNumbers) {
   VIdentifier* a = id("a");
   expectTexts({
       {new VDottedIdentifier({"top", "u1", "w"}), "top.u1.w"},
+      // An escaped name keeps its escape.
+      {bin(OP_ADD, id("a+b"), id("n$1")), "\\a+b  + n$1"},
+      {new VDottedIdentifier({"top", "u[1]", "w"}), "top.\\u[1] .w"},
       {new VBitSelect(a, num(3)), "a[3]"},
       {new VMemorySelect(id("mem"), bin(OP_ADD, id("i"), num(1))), "mem[i + 1]"},
       {new VPartSelect(id("bus"), range(7, 0)), "bus[7:0]"},
