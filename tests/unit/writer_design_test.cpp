@@ -396,3 +396,40 @@ TEST_F(WriterDesignTest, BriefTexts) {
   applyArgs({"-Ls"});
   EXPECT_EQ(briefOf(reg("q")), "\\b ");
 }
+
+// Every class writes itself, also with none of its parts filled in: no
+// internal-error report, no null dereference.
+TEST_F(WriterDesignTest, EveryClassWritesItselfEvenEmpty) {
+  VDesignObject* objects[] = {
+      new VConversion(), new VDecimalNumber(), new VBasedNumber(), new VRealNumber(), new VStringConst(),
+      new VMinTypMax(), new VArithmeticOp(), new VBitwiseOp(), new VLogicalOp(), new VRelationalOp(),
+      new VSpecAndOp(), new VEventOrOp(), new VConditionalOp(), new VUnaryArithOp(), new VBitNotOp(),
+      new VLogicalNotOp(), new VReductionOp(), new VEdgeExpr(), new VMultipleConcatenation(), new VShiftOp(),
+      new VConcatenation(), new VIdentifier(), new VDottedIdentifier(), new VBitSelect(), new VMemorySelect(),
+      new VPartSelect(), new VSysFunctionCall(), new VFunctionCall(), new VPortConnection(), new VDriveStrength(),
+      new VRange(), new VConstantDelay(), new VNamedDelay(), new VParenDelay(), new VMinTypMaxDelay(),
+      new VReturnStatement(), new VIfStatement(), new VIfElseStatement(), new VCaseClause(), new VCaseStatement(),
+      new VForeverStatement(), new VRepeatStatement(), new VWhileStatement(), new VForStatement(),
+      new VDelayControlStatement(), new VEventControlStatement(), new VWaitStatement(), new VEventTriggerStatement(),
+      new VSequentialBlock(), new VNamedBlock(), new VParallelBlock(), new VTaskEnableStatement(),
+      new VSystemTaskEnableStatement(), new VScopeTaskStatement(), new VDottedScopeTaskStatement(),
+      new VDisableStatement(), new VProceduralAssignStatement(), new VForceStatement(), new VDeassignStatement(),
+      new VReleaseStatement(), new VNullStatement(), new VAssignmentStatement(), new VCommandEndStatement(),
+      new VParameterDecl(), new VSpecparamDecl(), new VDefparamItem(), new VRegDecl(), new VEventDecl(),
+      new VRegMemoryDecl(), new VTimeArrayDecl(), new VIntegerArrayDecl(), new VRealArrayDecl(), new VTimeDecl(),
+      new VIntegerDecl(), new VRealDecl(), new VNetDecl(), new VModulePort(), new VAlwaysBlock(), new VInitialBlock(),
+      new VContinuousAssign(), new VModuleInstance(), new VGateInstance(), new VTimingCheck(), new VSpecifyPath(),
+      new VTaskDecl(), new VScalarFunctionDecl(), new VRangeFunctionDecl(), new VIntegerFunctionDecl(),
+      new VRealFunctionDecl(), new VRealtimeFunctionDecl(), new VModuleDefinition(), new VUdpDefinition(),
+      new VUdpTableEntry(),
+  };
+  for (int dataBaseForm = 0; dataBaseForm < 2; ++dataBaseForm) {
+    theApp->dataBaseMode = dataBaseForm;
+    for (VDesignObject* o : objects) {
+      textOf(o);
+      briefOf(o);
+    }
+  }
+  theApp->dataBaseMode = 0;
+  EXPECT_EQ(textOf(new VModuleDefinition()), "module ();\nendmodule // \n");
+}
