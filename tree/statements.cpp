@@ -300,12 +300,12 @@ VDesignObject* VNamedBlock::clone(VDesignObject* s) {
 void VNamedBlock::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VStatement::copyFrom(source, scopeArg);
   name = source->getName();
+  if (VNamedBlock* block = objectCast<VNamedBlock>(source)) parallel = block->parallel;
   VObjectList* from = source->getObjects();
   for (int i = 0; from && i < from->count; ++i) {
     if (VDesignObject* declaration = cloneObject(from->items[i], scopeArg)) scopeArg->declare(declaration);
   }
   stmts = cloneList(source->getStmts(), scopeArg);
-  if (VNamedBlock* other = objectCast<VNamedBlock>(source)) parallel = other->parallel;
 }
 
 int VNamedBlock::getTimeUnit() { return parent ? parent->getTimeUnit() : -1; }

@@ -336,15 +336,18 @@ class VNamedBlock : public VNamedBlockBase {
   int getTimeUnit() override;
   void incapacitate() override;
 
+  // A named fork ... join: its statements run in parallel.
+  int isParallel() const { return parallel; }
+  void setParallel(int flag) { parallel = flag ? 1 : 0; }
+
   const char* name;
   VObjectList* stmts;
+  int32_t parallel = 0;
   VObjectList declarations{0};
   VSymbolTable table{10};
   VDesignObject* parent;
   int32_t active = 0;                      // run
   VThreadEvent* enteringThread = nullptr;  // run
-  // A named fork ... join: the front end marks it; it prints as one.
-  int32_t parallel = 0;
 };
 
 class VParallelBlock : public VStatement {

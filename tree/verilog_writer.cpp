@@ -746,7 +746,7 @@ void VParallelBlock::printBlockOn(std::ostream& os, VDesignObject* block) {
 }
 
 void VNamedBlock::printOn(std::ostream& os) {
-  if (parallel)
+  if (isParallel())
     printBlock(os, "fork", "join", this, stmts);
   else
     printBlock(os, "begin", "end", this, stmts);

@@ -116,7 +116,7 @@ VModuleDefinition* richModule() {
   VNamedBlock* named = new VNamedBlock("blk", nullptr, m);
   named->declare(reg("tmp", range(3, 0), 0));
   VNamedBlock* forked = new VNamedBlock("par", listOf({delayed(assign(a, num(1)), 2), assign(b, num(0))}), named);
-  forked->parallel = 1;
+  forked->setParallel(1);
   named->declare(forked);
   named->setStmts(listOf({
       new VParallelBlock(listOf({delayed(assign(c, num(1)), 5), new VEventTriggerStatement(id("ev"))})),

@@ -110,9 +110,9 @@ TEST_F(WriterStmtTest, NamedBlocksWriteTheirDeclarations) {
 
   // A named fork ... join keeps its keywords.
   VNamedBlock* forked = new VNamedBlock("par", listOf({assignAB()}), nullptr);
-  forked->parallel = 1;
+  forked->setParallel(1);
   EXPECT_EQ(textOf(forked), "fork : par\n  a = b;\njoin // par");
-  EXPECT_EQ(objectCast<VNamedBlock>(forked->clone(nullptr))->parallel, 1);
+  EXPECT_EQ(objectCast<VNamedBlock>(forked->clone(nullptr))->isParallel(), 1);
 
   // The block printers of the unnamed blocks take the scope they are given.
   VNamedBlock* scope = new VNamedBlock("s", nullptr, nullptr);
