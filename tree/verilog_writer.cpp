@@ -1001,6 +1001,11 @@ void VModuleInstance::printOn(std::ostream& os) {
   if (const char* perLine = plusOption("connections_per_line")) state.connectionsPerLine = leadingDecimal(perLine);
   printIdentifier(viewName, os);
   os << ' ';
+  // A primitive instance may have a strength, which a reader would miss.
+  if (driveStrength && !dataBaseMode()) {
+    driveStrength->printOn(os);
+    os << ' ';
+  }
   if (parameters) {
     os << "#(";
     printCommaList(os, parameters);

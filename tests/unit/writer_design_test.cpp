@@ -129,6 +129,8 @@ TEST_F(WriterDesignTest, ModuleItems) {
       {new VModuleInstance("u0", "sub", listOf({})), "sub u0 ();"},
       {withParameters, "sub #(4, 2) u1 (x, );"},
       {byName, "sub u2 (.d(x));"},
+      {new VModuleInstance("u3", "prim", connections(2), listOf({num(2)}), new VDriveStrength(-4, 4)),
+       "prim (weak0,weak1) #(2) u3 (a, b);"},
       {new VModuleInstance(nullptr, "cell", connections(1)), "cell (a);"},
       {gate("g1", GATE_AND, listOf({id("y"), id("a"), id("b")}), listOf({id("d")})), "and #d g1(y, a, b);"},
       {gate("g1", GATE_AND, listOf({id("y"), id("a"), id("b")}), listOf({num(3)})), "and #(3) g1(y, a, b);"},
@@ -180,6 +182,7 @@ TEST_F(WriterDesignTest, ModuleItemsInTheDataBaseForm) {
   VPortConnection* open = new VPortConnection(nullptr);
   open->setPortName("q");
   EXPECT_EQ(textOf(new VModuleInstance("u", "m", listOf({open}))), "m u (.q(___OPEN___));");
+  EXPECT_EQ(textOf(new VModuleInstance("u", "p", nullptr, nullptr, new VDriveStrength(-4, 4))), "p u ();");
 }
 
 TEST_F(WriterDesignTest, ConnectionsPerLineAndMadeUpInstanceNames) {

@@ -91,6 +91,8 @@ VModuleDefinition* richModule() {
                                  listOf({new VConcatenation(OP_CONCATENATION, listOf({a}))}))));
   m->declare(new VModuleInstance("u1", "sub", listOf({byName("d", a), byName("q", nullptr)}), listOf({num(4)})));
   m->declare(new VModuleInstance("u2", "sub", listOf({new VPortConnection(a), nullptr, new VPortConnection(b)})));
+  m->declare(new VModuleInstance("u3", "dff", listOf({new VPortConnection(a), new VPortConnection(b)}),
+                                 listOf({num(1), num(2)}), new VDriveStrength(-6, 6)));
   m->declare(gate("g1", GATE_AND, listOf({id("y"), a, b}), listOf({num(1), num(2)})));
   m->declare(gate("$instance0", GATE_NOT, listOf({id("y"), a}), nullptr));
   VGateInstance* strong = gate("g3", GATE_BUFIF0, listOf({id("y"), a, id("en")}), listOf({id("d")}));
