@@ -40,7 +40,8 @@ BitVector packedBits(const void* value, int width) {
   const uint32_t plane = wordAt(value, 0);
   const uint32_t unknown = wordAt(value, 1);
   BitVector bits(static_cast<std::size_t>(width), LOGIC_0);
-  for (int k = 0; k < width && k < 32; ++k) bits[k] = static_cast<unsigned char>(((plane >> k) & 1) | (((unknown >> k) & 1) << 1));
+  for (int k = 0; k < width && k < 32; ++k)
+    bits[k] = static_cast<unsigned char>(((plane >> k) & 1) | (((unknown >> k) & 1) << 1));
   return bits;
 }
 

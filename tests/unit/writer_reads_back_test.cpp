@@ -48,7 +48,9 @@ VPortConnection* byName(const char* port, VDesignObject* e) {
   return c;
 }
 
-VStatement* delayed(VStatement* s, int amount) { return new VDelayControlStatement(new VConstantDelay(num(amount)), s); }
+VStatement* delayed(VStatement* s, int amount) {
+  return new VDelayControlStatement(new VConstantDelay(num(amount)), s);
+}
 
 VModuleDefinition* richModule() {
   VModuleDefinition* m = new VModuleDefinition("top", nullptr);
@@ -140,7 +142,8 @@ VModuleDefinition* richModule() {
       new VForceStatement(id("x"), new VSysFunctionCall("$random", nullptr)),
       new VReleaseStatement(id("x")),
       new VDisableStatement(id("blk")),
-      new VIfStatement(new VFunctionCall(id("f"), listOf({a})), new VForeverStatement(delayed(new VNullStatement(), 5))),
+      new VIfStatement(new VFunctionCall(id("f"), listOf({a})),
+                       new VForeverStatement(delayed(new VNullStatement(), 5))),
   }));
   m->declare(named);
   m->declare(new VInitialBlock(named));
