@@ -158,17 +158,23 @@ int VDesignObject::reportPrinted(int number, VDesignObject* other) {
 void VDesignObject::pliError(const char* operation) {
   if (pliErrorDepth == 0 && theMessageManager && theMessageManager->syntaxErrorCount() > 0 && theApp)
     theApp->exit(7, 1);
-  // An object that cannot print itself comes straight back here while the
-  // first report prints it: that report is finished, without a second header.
-  if (++pliErrorDepth == 1) {
+  ++pliErrorDepth;
+  if (pliErrorDepth == 1) {
     std::cout.flush();
     printf("error: pliError!!!, ID=%d was sent %s\n", nodeInfo->kind, operation);
     fflush(stdout);
     printf("File=%s, line=%d\n", fileName(), nodeInfo->line);
     fflush(stdout);
-    printOn(std::cout);
+  } else {
+    // Called while the first report prints its object: that report is
+    // finished here, without a second header.
+    std::cout << std::endl;
   }
-  std::cout << std::endl;
+  // An object that cannot print itself would come straight back here.
+  if (pliErrorDepth == 1) {
+    printOn(std::cout);
+    std::cout << std::endl;
+  }
   printf("Please send the core file and the command line of this run to the support of %s.\n",
          theApp ? theApp->makerName : "the maker");
   fflush(stdout);
