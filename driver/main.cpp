@@ -14,6 +14,7 @@
 #include "driver/outputs.h"
 #include "driver/platform.h"
 #include "driver/suppression.h"
+#include "lint/lint_driver.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   theApp->printBanner();
   if (theOptions->getPlusOption("interactive")) theMessageManager->setInteractive(1);
 
+  lintDesignPass = lintDesign;
   theDesignRun = new VDesignRun(theOptions);
   if (!commandLineComplete) theMessageManager->countError();
   if (theMessageManager->errorCount() == 0) theDesignRun->run();

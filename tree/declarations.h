@@ -67,6 +67,7 @@ class VParameterBase : public VModuleItem {
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VRange* getRange() override { return range; }
   VDesignObject* getRhs() override { return valueExpr; }
@@ -96,6 +97,7 @@ class VDefparamItem : public VModuleItem {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return targetRef; }
   VDesignObject* getRhs() override { return valueExpr; }
   void eval() override;
@@ -147,6 +149,7 @@ class VRegDeclBase : public VVariableDecl {
   VRegDeclBase(const char* n, VRange* r);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
   void setRange(VRange* r) override { range = r; }
   VObjectList* getPorts() override { return ports; }
@@ -173,6 +176,7 @@ class VEventDecl : public VTriggeredItem {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getPorts() override { return nullptr; }
 
@@ -194,6 +198,7 @@ class VRegMemoryDecl : public VArrayDecl {
   VRegMemoryDecl(const char* n = nullptr, VRange* words = nullptr, VRange* element = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
   VObjectList* getPorts() override { return nullptr; }
 
@@ -204,6 +209,7 @@ class VTimeArrayDecl : public VArrayDecl {
  public:
   VTimeArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
 
   VRange* elementRange;
@@ -213,6 +219,7 @@ class VIntegerArrayDecl : public VArrayDecl {
  public:
   VIntegerArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
 
   VRange* elementRange;
@@ -222,12 +229,14 @@ class VRealArrayDecl : public VArrayDecl {
  public:
   VRealArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VTimeDecl : public VVariableDecl {
  public:
   explicit VTimeDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
   VRange* range;
@@ -237,6 +246,7 @@ class VIntegerDecl : public VVariableDecl {
  public:
   explicit VIntegerDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
   VRange* range;
@@ -246,6 +256,7 @@ class VRealDecl : public VVariableDecl {
  public:
   explicit VRealDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 // Net type codes.
@@ -269,6 +280,7 @@ class VNetDeclBase : public VVariableDecl {
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   int getNetType() override { return netType; }
   void setNetType(int type) override { netType = type; }
   VDelay* getDelay() override { return delay; }
@@ -323,6 +335,7 @@ class VModulePortBase : public VTriggeredItem {
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return portName; }
   const char* getPortName() override { return portName; }
   int getDirection() override { return direction; }

@@ -160,11 +160,17 @@ void VDesignObject::pliError(const char* operation) {
   if (pliErrorDepth == 0 && theMessageManager && theMessageManager->syntaxErrorCount() > 0 && theApp)
     theApp->exit(7, 1);
   ++pliErrorDepth;
-  std::cout.flush();
-  printf("error: pliError!!!, ID=%d was sent %s\n", nodeInfo->kind, operation);
-  fflush(stdout);
-  printf("File=%s, line=%d\n", fileName(), nodeInfo->line);
-  fflush(stdout);
+  if (pliErrorDepth == 1) {
+    std::cout.flush();
+    printf("error: pliError!!!, ID=%d was sent %s\n", nodeInfo->kind, operation);
+    fflush(stdout);
+    printf("File=%s, line=%d\n", fileName(), nodeInfo->line);
+    fflush(stdout);
+  } else {
+    // Called while the first report prints its object: that report is
+    // finished here, without a second header.
+    std::cout << std::endl;
+  }
   // An object that cannot print itself would come straight back here.
   if (pliErrorDepth == 1) {
     printOn(std::cout);

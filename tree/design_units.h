@@ -86,6 +86,8 @@ class VModuleDefinition : public VDesignUnit {
   explicit VModuleDefinition(const char* n = nullptr, VDesignObject* parentScope = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   void printDesignRecords(std::ostream& os) override;
   void printHierarchy(std::ostream& os, const char* instance, int level) override;
   int isModule() override { return 1; }
@@ -109,6 +111,7 @@ class VUdpTableEntry : public VDesignObject {
   VUdpTableEntry(const char* inputSymbols = nullptr, char output = 0, char state = ' ', unsigned char edgeFlags = 0,
                  int edgeInput = -1);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   unsigned char getEdge() override { return edge; }
 
   const char* symbols;  // one level symbol per input; an edge row leaves its edge input out
@@ -135,6 +138,8 @@ class VUdpDefinition : public VDesignUnit {
   ~VUdpDefinition() override;
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   void printDesignRecords(std::ostream& os) override;
   int isPrimitive() override { return 1; }
   int getTableType() override { return tableType; }

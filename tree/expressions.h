@@ -79,6 +79,7 @@ class VExpr : public VDesignObject {
   void compile() override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printParenOn(std::ostream& os, int precedence) override;
   void printBriefOn(std::ostream& os) override;
   int report(int number, const char* detail) override;
   void linkExpr(VDesignObject* scope, int contextWidth) override;
@@ -162,6 +163,7 @@ class VDecimalNumber : public VConstExpr {
  public:
   explicit VDecimalNumber(int32_t value = 0);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int32_t getDecimalNumber() override { return number; }
   void setDecimalNumber(int32_t v) override { number = v; }
   int getMinWidth() override;
@@ -175,6 +177,7 @@ class VBasedNumber : public VConstExpr {
  public:
   VBasedNumber(int baseCode = BASE_HEX, const char* digitText = nullptr);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int getBase() override { return base; }
   const char* getRepresentation() override { return digits; }
   int getNumberWidth() override { return numberWidth; }
@@ -198,6 +201,7 @@ class VRealNumber : public VConstExpr {
  public:
   explicit VRealNumber(double value = 0.0);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   double getFloatingNumber() override { return real; }
   void compile() override;
 
@@ -208,6 +212,7 @@ class VStringConst : public VConstExpr {
  public:
   explicit VStringConst(const char* t = nullptr);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getString() override { return text; }
   int isString() override { return 1; }
   void compile() override;
@@ -259,6 +264,7 @@ class VMinTypMax : public VOperator {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
+  void printOn(std::ostream& os) override;
 
   void* minValue = nullptr;
   void* typValue = nullptr;
@@ -269,6 +275,8 @@ class VBinaryOp : public VOperator {
  public:
   VBinaryOp(int code, VObjectList* list) : VOperator(code, list) {}
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printParenOn(std::ostream& os, int precedence) override;
 
   void* leftValue = nullptr;
   void* rightValue = nullptr;
@@ -341,6 +349,7 @@ class VConditionalOp : public VBinaryOp {
   VConditionalOp(int code = OP_CONDITIONAL, VDesignObject* cond = nullptr, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return condition; }
   void setExpr(VDesignObject* expr) override { condition = expr; }
   int isConstant() override;
@@ -361,6 +370,7 @@ class VUnaryOp : public VOperator {
  public:
   VUnaryOp(int code, VObjectList* list) : VOperator(code, list) {}
   void compile() override;
+  void printOn(std::ostream& os) override;
 
   void* operandValue = nullptr;
 };
@@ -410,6 +420,7 @@ class VEdgeExpr : public VUnaryOp {
   VEdgeExpr(unsigned char edgeCode = 0, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   unsigned char getEdge() override { return edge; }
   void setEdge(unsigned char code) override { edge = code; }
   void checkEventExpr() override;
@@ -438,6 +449,7 @@ class VMultipleConcatenation : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return repeat; }
   void setExpr(VDesignObject* expr) override { repeat = expr; }
   void addDriver(VDesignObject* item, int offset) override;
@@ -451,6 +463,7 @@ class VShiftOp : public VUnaryOp {
   VShiftOp(int code = OP_LEFT_SHIFT, VDesignObject* count = nullptr, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return shift; }
   void setExpr(VDesignObject* expr) override { shift = expr; }
   int isConstant() override;
@@ -470,6 +483,7 @@ class VConcatenation : public VOperator {
  public:
   VConcatenation(int code = OP_CONCATENATION, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int getExpDirection() override;
   void addDriver(VDesignObject* item, int offset) override;
   void compile() override;

@@ -26,12 +26,16 @@ class VAlwaysBlock : public VProcess {
  public:
   explicit VAlwaysBlock(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
 };
 
 class VInitialBlock : public VProcess {
  public:
   explicit VInitialBlock(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
 };
 
 class VContinuousAssign : public VTriggeredItem {
@@ -41,6 +45,8 @@ class VContinuousAssign : public VTriggeredItem {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return lhs; }
   void setLhs(VDesignObject* e) override { lhs = e; }
   VDesignObject* getRhs() override { return rhs; }
@@ -69,6 +75,8 @@ class VModuleInstance : public VModuleItem {
   // The copy gets its own copy of the bound definition.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   const char* getName() override { return instanceName; }
   const char* getViewName() override { return viewName; }
   void setViewName(const char* n) override { viewName = n; }
@@ -113,6 +121,8 @@ class VGateInstance : public VTriggeredItem {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   const char* getViewName() override { return viewName; }
   void setViewName(const char* n) override { viewName = n; }
@@ -165,6 +175,8 @@ class VTimingCheck : public VModuleItem {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   VObjectList* getExprs() override { return arguments; }
   int getTCType() override { return checkType; }
   void setTCType(int type) override { checkType = type; }
@@ -189,6 +201,8 @@ class VSpecifyPath : public VModuleItem {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VObjectList* getIns() override { return ins; }
   void setIns(VObjectList* list) override { ins = list; }
@@ -229,6 +243,8 @@ class VTaskDecl : public VModuleItem {
   // The copy is the scope of its copied declarations and body.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }
@@ -254,6 +270,7 @@ class VFunctionDecl : public VModuleItem {
   VFunctionDecl(const char* n, VDesignObject* enclosing);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }
@@ -276,6 +293,7 @@ class VScalarFunctionDecl : public VFunctionDecl {
  public:
   VScalarFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VRangeFunctionDecl : public VFunctionDecl {
@@ -283,6 +301,7 @@ class VRangeFunctionDecl : public VFunctionDecl {
   VRangeFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr, VRange* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
   VRange* range;
@@ -292,18 +311,21 @@ class VIntegerFunctionDecl : public VFunctionDecl {
  public:
   VIntegerFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VRealFunctionDecl : public VFunctionDecl {
  public:
   VRealFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VRealtimeFunctionDecl : public VFunctionDecl {
  public:
   VRealtimeFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 // Clones every declaration of a scope into a copy of it, declaring each in

@@ -44,6 +44,7 @@ class VIdentifier : public VReference {
   explicit VIdentifier(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
 
   const char* name;
@@ -55,6 +56,7 @@ class VDottedIdentifier : public VReference {
   explicit VDottedIdentifier(std::vector<const char*> nameParts);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   // The parts joined by "."; built once.
   const char* getName() override;
   int isDottedReference() override { return 1; }
@@ -68,6 +70,7 @@ class VBitSelect : public VExpr {
   VBitSelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
   VDesignObject* getExpr() override { return index; }
   void setExpr(VDesignObject* expr) override { index = expr; }
@@ -102,6 +105,7 @@ class VMemorySelect : public VExpr {
   VMemorySelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
   VDesignObject* getExpr() override { return index; }
   void setExpr(VDesignObject* expr) override { index = expr; }
@@ -134,6 +138,7 @@ class VPartSelect : public VExpr {
   VPartSelect(VDesignObject* targetRef = nullptr, VRange* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
   VRange* getRange() override { return range; }
   void setRange(VRange* r) override { range = r; }
@@ -167,6 +172,7 @@ class VSysFunctionCall : public VExpr {
   VSysFunctionCall(const char* n = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getExprs() override { return arguments; }
   void setExprs(VObjectList* list) override { arguments = list; }
@@ -194,6 +200,7 @@ class VFunctionCall : public VExpr {
   VFunctionCall(VDesignObject* functionRef = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
   VObjectList* getExprs() override { return arguments; }
   void setExprs(VObjectList* list) override { arguments = list; }

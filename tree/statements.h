@@ -60,6 +60,7 @@ class VIfStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return thenStmt; }
@@ -80,6 +81,7 @@ class VIfElseStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getThenStmt() override { return thenStmt; }
@@ -102,6 +104,7 @@ class VCaseClause : public VDesignObject {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   VObjectList* getExprs() override { return exprs; }
   void setExprs(VObjectList* list) override { exprs = list; }
   VStatement* getStmt() override { return stmt; }
@@ -127,6 +130,7 @@ class VCaseStatement : public VCaseStatementBase {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   int getCaseType() override { return caseType; }
   VDesignObject* getSelection() override { return selection; }
@@ -160,6 +164,7 @@ class VForeverStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }
@@ -174,6 +179,7 @@ class VRepeatStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return countExpr; }
   void setExpr(VDesignObject* e) override { countExpr = e; }
@@ -193,6 +199,7 @@ class VWhileStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return stmt; }
@@ -211,6 +218,7 @@ class VForStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VStatement* getInitialAssignment() override { return initial; }
   VDesignObject* getCondition() override { return condition; }
@@ -233,6 +241,7 @@ class VDelayControlStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDelay* getDelay() override { return delay; }
   void setDelay(VDelay* d) override { delay = d; }
@@ -253,6 +262,7 @@ class VEventControlStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getEventControl() override { return eventExpr; }
   VStatement* getStmt() override { return stmt; }
@@ -273,6 +283,7 @@ class VWaitStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return stmt; }
@@ -292,6 +303,7 @@ class VEventTriggerStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
 
   VDesignObject* reference;
@@ -304,6 +316,8 @@ class VSequentialBlock : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBlockOn(std::ostream& os, VDesignObject* block) override;
   void printBriefOn(std::ostream& os) override;
   VObjectList* getStmts() override { return stmts; }
   void setStmts(VObjectList* list) override { stmts = list; }
@@ -323,6 +337,7 @@ class VNamedBlock : public VNamedBlockBase {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   void printHierarchicalInstanceName(std::ostream& os) override;
   const char* getName() override { return name; }
@@ -335,8 +350,13 @@ class VNamedBlock : public VNamedBlockBase {
   int getTimeUnit() override;
   void incapacitate() override;
 
+  // A named fork ... join: its statements run in parallel.
+  int isParallel() const { return parallel; }
+  void setParallel(int flag) { parallel = flag ? 1 : 0; }
+
   const char* name;
   VObjectList* stmts;
+  int32_t parallel = 0;
   VObjectList declarations{0};
   VSymbolTable table{10};
   VDesignObject* parent;
@@ -350,6 +370,8 @@ class VParallelBlock : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBlockOn(std::ostream& os, VDesignObject* block) override;
   void printBriefOn(std::ostream& os) override;
   VObjectList* getStmts() override { return stmts; }
   void setStmts(VObjectList* list) override { stmts = list; }
@@ -368,6 +390,7 @@ class VTaskEnableStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
   VObjectList* getExprs() override { return arguments; }
@@ -387,6 +410,7 @@ class VSystemTaskEnableStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getExprs() override { return arguments; }
@@ -426,6 +450,7 @@ class VScopeTaskStatement : public VStatement {
   explicit VScopeTaskStatement(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
 
   const char* name;
@@ -437,6 +462,7 @@ class VDottedScopeTaskStatement : public VStatement {
   explicit VDottedScopeTaskStatement(std::vector<const char*> nameParts);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
 
   std::vector<const char*> parts;
@@ -448,6 +474,7 @@ class VDisableStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void compile() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
 
   VDesignObject* reference;
@@ -461,6 +488,7 @@ class VHeldAssignStatement : public VStatement {
   VHeldAssignStatement(int kind, VDesignObject* l, VDesignObject* r);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return lhs; }
   void setLhs(VDesignObject* e) override { lhs = e; }
@@ -512,18 +540,21 @@ class VDeassignStatement : public VHeldReleaseStatement {
  public:
   explicit VDeassignStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_DEASSIGN, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VReleaseStatement : public VHeldReleaseStatement {
  public:
   explicit VReleaseStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_RELEASE, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VNullStatement : public VStatement {
  public:
   VNullStatement();
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VAssignmentStatement : public VStatement {
@@ -532,6 +563,7 @@ class VAssignmentStatement : public VStatement {
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getValueExpr() override { return rhs; }
   VDesignObject* getSourceExpr() override { return rhs; }
   VDesignObject* getLhs() override { return lhs; }

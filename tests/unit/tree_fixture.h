@@ -200,7 +200,7 @@ class TreeSimTest : public TreeTest {
     theEventScheduler = nullptr;
     valueTraceOn = 0;
     makeEventTrigger = nullptr;
-    printValueRoutine = nullptr;
+    printValueRoutine = printValue;
     udpTableEvaluation = nullptr;
     finestPrecisionQuery = nullptr;
     timeScaleInForceQuery = nullptr;
