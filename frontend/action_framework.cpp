@@ -16,6 +16,7 @@
 
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
+#include "frontend/action_support.h"
 #include "frontend/identifier_table.h"
 #include "frontend/lexer.h"
 #include "frontend/parse_engine.h"
@@ -216,6 +217,7 @@ void resetSharedActionState() {
   implicitNetMode = 0;
   implicitPortMode = 0;
   if (theLexer) theLexer->tableMode = 0;
+  resetActionSupportState();
 }
 
 // ---------------------------------------------------------------------------
@@ -231,6 +233,7 @@ void _edgeprocessingon() {
 
 void _edgeprocessingoff() {
   if (theLexer) theLexer->tableMode = 0;
+  resetActionSupportState();
 }
 
 }  // namespace tbl_act

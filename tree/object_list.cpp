@@ -5,6 +5,39 @@
 #include "tree/arena.h"
 #include "tree/design_object.h"
 
+namespace {
+
+union VListSlot {
+  VListSlot* nextFree;
+  alignas(VObjectList) unsigned char bytes[sizeof(VObjectList)];
+};
+
+VListSlot* freeListSlots = nullptr;
+
+}  // namespace
+
+void* VObjectList::operator new(std::size_t size) {
+  if (size != sizeof(VObjectList)) return heldHeapAlloc(size);
+  if (!freeListSlots) {
+    constexpr int kBlock = 1024;
+    VListSlot* block = static_cast<VListSlot*>(heldHeapAlloc(sizeof(VListSlot) * kBlock));
+    for (int i = 0; i < kBlock; ++i) {
+      block[i].nextFree = freeListSlots;
+      freeListSlots = &block[i];
+    }
+  }
+  VListSlot* slot = freeListSlots;
+  freeListSlots = slot->nextFree;
+  return slot;
+}
+
+void VObjectList::operator delete(void* list, std::size_t size) {
+  if (!list || size != sizeof(VObjectList)) return;
+  VListSlot* slot = static_cast<VListSlot*>(list);
+  slot->nextFree = freeListSlots;
+  freeListSlots = slot;
+}
+
 VObjectList::VObjectList(int n) {
   if (n < 0) n = 0;
   count = n;

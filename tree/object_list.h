@@ -4,6 +4,7 @@
 // The growable pointer array that every class uses for its children. Lists
 // live in the general heap; their elements live in the arena.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "tree/value_type.h"
@@ -18,6 +19,11 @@ class VObjectList {
   ~VObjectList();
   VObjectList(const VObjectList&) = delete;
   VObjectList& operator=(const VObjectList&) = delete;
+
+  // List records come from held storage, reused once deleted, so a list
+  // that a syntax error leaves unowned is held, not lost.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* list, std::size_t size);
 
   int append(VDesignObject* object);
   void replace(VDesignObject* oldObject, VDesignObject* newObject);
