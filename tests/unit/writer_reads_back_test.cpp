@@ -66,7 +66,7 @@ VModuleDefinition* richModule() {
   m->declare(net("x", NET_WIRE, nullptr, 1));
   m->declare(reg("q", range(7, 0), 2));
   m->declare(net("bus", NET_TRI, range(7, 0), 3));
-  VNetDecl* store = new VNetDecl("t", NET_TRIREG, nullptr, new VMinTypMaxDelay(listOf({num(1), num(2)})));
+  VNetDecl* store = new VNetDecl("tc", NET_TRIREG, nullptr, new VMinTypMaxDelay(listOf({num(1), num(2)})));
   store->chargeStrength = 1;
   m->declare(store);
   m->declare(net("gnd", NET_SUPPLY0, nullptr, 0));
@@ -79,6 +79,8 @@ VModuleDefinition* richModule() {
   m->declare(new VRegMemoryDecl("mem", range(0, 15), range(7, 0)));
   m->declare(new VIntegerArrayDecl("ia", range(0, 3)));
   m->declare(new VDefparamItem(new VDottedIdentifier({"u1", "W"}), num(4)));
+  // Every name the items use is declared, so the text reads back without a message.
+  for (const char* name : {"a", "c", "p", "d", "rst", "sel", "go", "y", "en"}) m->declare(reg(name, nullptr, 0));
 
   VDesignObject* a = id("a");
   VDesignObject* b = id("b");
@@ -230,7 +232,11 @@ TEST_F(WriterReadsBackTest, EveryFormParsesWithoutAMessage) {
     delete parserObject;
     parserObject = nullptr;
     const std::string out = parseText(text, std::string("w") + std::to_string(&c - cases) + ".v");
-    EXPECT_EQ(messages(out), "") << c.label << "\n" << text;
+    // The data-base form legalises names ($random becomes Z_random, an open
+    // connection ___OPEN___), so only its syntax reads back.
+    if (!c.dataBase) {
+      EXPECT_EQ(messages(out), "") << c.label << "\n" << text;
+    }
   }
   EXPECT_EQ(theMessageManager->syntaxErrorCount(), 0);
 }
