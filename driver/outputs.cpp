@@ -32,6 +32,28 @@ bool failureNoted = false;
 int failureError = 0;
 char failureName[1024];
 
+// The temporary files by name, for the fault handler, which cannot trust
+// the registry to be consistent.
+constexpr int TEMPORARY_SLOTS = 4;
+constexpr size_t TEMPORARY_NAME = 1024;
+char temporaryNames[TEMPORARY_SLOTS][TEMPORARY_NAME];
+volatile std::sig_atomic_t temporaryInUse[TEMPORARY_SLOTS];
+
+void rememberTemporary(const std::string& name) {
+  if (name.size() >= TEMPORARY_NAME) return;
+  for (int i = 0; i < TEMPORARY_SLOTS; ++i) {
+    if (temporaryInUse[i]) continue;
+    memcpy(temporaryNames[i], name.c_str(), name.size() + 1);
+    temporaryInUse[i] = 1;
+    return;
+  }
+}
+
+void forgetTemporary(const std::string& name) {
+  for (int i = 0; i < TEMPORARY_SLOTS; ++i)
+    if (temporaryInUse[i] && name == temporaryNames[i]) temporaryInUse[i] = 0;
+}
+
 void noteFailure(const char* name, int error) {
   if (failureNoted) return;
   failureNoted = true;
@@ -118,6 +140,7 @@ VOutputFile* VOutputFile::openTemporary(const char* prefix, std::string* attempt
   VOutputFile* file = new VOutputFile(fd, path.c_str());
   file->temporary = true;
   VOutputRegistry::files().push_back(file);
+  rememberTemporary(file->name);
   return file;
 }
 
@@ -146,7 +169,10 @@ void VOutputFile::closeDescriptor() {
   if (fd < 0) return;
   if (::close(fd) != 0 && !error) fail(errno);
   fd = -1;
-  if (temporary) unlink(name.c_str());
+  if (temporary) {
+    unlink(name.c_str());
+    forgetTemporary(name);
+  }
 }
 
 void VOutputFile::fail(int errorNumber) {
@@ -236,6 +262,14 @@ long long finishOutputs(long long status) {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   busy = busy - 1;
   return status;
+}
+
+void removeTemporaryFiles() {
+  for (int i = 0; i < TEMPORARY_SLOTS; ++i) {
+    if (!temporaryInUse[i]) continue;
+    unlink(temporaryNames[i]);
+    temporaryInUse[i] = 0;
+  }
 }
 
 void endOnSignal(int status) {

@@ -81,4 +81,8 @@ long long finishOutputs(long long status);
 // the process ends as soon as that operation is done.
 void endOnSignal(int status);
 
+// Removes the temporary files still open, for the end after a fault, when
+// nothing else may be touched. Signal-safe.
+void removeTemporaryFiles();
+
 #endif

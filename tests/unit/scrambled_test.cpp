@@ -195,6 +195,15 @@ TEST_F(ScrambledTest, TemporaryFiles) {
 using ScrambledDeathTest = ScrambledTest;
 
 TEST_F(ScrambledDeathTest, SignalsRemoveTheTemporaryFile) {
+  EXPECT_EXIT(
+      {
+        app_setup_signals(nullptr, "Tessary", "4.20");
+        VScrambledWriter w(VOutputFile::openTemporary("tessary", nullptr), 3);
+        raise(SIGSEGV);
+        _exit(4);
+      },
+      ::testing::ExitedWithCode(1), "Caught signal");
+  EXPECT_EQ(temporaries(), 0u);
   for (int sig : {SIGINT, SIGTERM}) {
     EXPECT_EXIT(
         {
