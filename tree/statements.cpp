@@ -300,6 +300,7 @@ VDesignObject* VNamedBlock::clone(VDesignObject* s) {
 void VNamedBlock::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VStatement::copyFrom(source, scopeArg);
   name = source->getName();
+  if (VNamedBlock* block = objectCast<VNamedBlock>(source)) parallel = block->parallel;
   VObjectList* from = source->getObjects();
   for (int i = 0; from && i < from->count; ++i) {
     if (VDesignObject* declaration = cloneObject(from->items[i], scopeArg)) scopeArg->declare(declaration);

@@ -321,8 +321,13 @@ class VNamedBlock : public VNamedBlockBase {
   int getTimeUnit() override;
   void incapacitate() override;
 
+  // A named fork ... join: its statements run in parallel.
+  int isParallel() const { return parallel; }
+  void setParallel(int flag) { parallel = flag ? 1 : 0; }
+
   const char* name;
   VObjectList* stmts;
+  int32_t parallel = 0;
   VObjectList declarations{0};
   VSymbolTable table{10};
   VDesignObject* parent;
