@@ -6,6 +6,7 @@
 #include "driver/edition.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/platform.h"
 
 VApplication* theApp = nullptr;
@@ -17,7 +18,7 @@ const char* const kNotice = " -- Copyright (C) Corvane inc. All rights reserved.
 void putLine(const char* text) {
   fputs(text, stdout);
   fputc('\n', stdout);
-  fflush(stdout);
+  flushStandardOutput();
 }
 
 bool quietMode() { return theOptions && theOptions->quiet; }
@@ -46,7 +47,7 @@ void VApplication::printReportLine(const char* text, int isError, int newline) {
   fputs(text, stdout);
   if (newline) {
     fputc('\n', stdout);
-    fflush(stdout);
+    flushStandardOutput();
   }
 }
 
@@ -59,7 +60,7 @@ void VApplication::printInfo(const char* message, const char* detail, int newlin
   }
   if (newline) {
     fputc('\n', stdout);
-    fflush(stdout);
+    flushStandardOutput();
   }
 }
 
@@ -88,7 +89,7 @@ void VApplication::printSummary() {
   if (dataBaseMode) return;
   if (databaseOutput()) {
     printf("// End of %s %s (R) Version %s\n", makerName, productName, versionText);
-    fflush(stdout);
+    flushStandardOutput();
     return;
   }
   char line[256];

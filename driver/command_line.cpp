@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "driver/flatten_args.h"
+#include "driver/outputs.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ VCommandLine::VCommandLine(int argc, const char* const* argv) {
   if (FlattenArgs::parseCommandLine(argc, argv, tokens, std::string()) != ALL_OK) {
     fputs(FlattenArgs::errorText.c_str(), stdout);
     fputs("\n", stdout);
-    fflush(stdout);
+    flushStandardOutput();
   }
 
   // The value options take the next token whatever it is.
@@ -87,7 +88,7 @@ VCommandLine::VCommandLine(int argc, const char* const* argv) {
     if (vo) {
       if (i + 1 >= tokens.size()) {
         printf("Missing %s argument\n", vo->flag);
-        fflush(stdout);
+        flushStandardOutput();
         break;
       }
       ++i;

@@ -7,13 +7,17 @@
 #include "driver/edition.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/paths.h"
 #include "driver/platform.h"
 #include "frontend/macros.h"
 #include "frontend/parser.h"
+#include "sim/event_queue.h"
+#include "sim/system_tasks.h"
 #include "tree/design_object.h"
 #include "tree/design_units.h"
 #include "tree/object_kind.h"
+#include "tree/udp_tables.h"
 
 VDesignRun* theDesignRun = nullptr;
 
@@ -33,12 +37,14 @@ void lintDesign() {
 VDesignRun::VDesignRun(VOptions* opts) : options(opts) {
   parser = new VParser;
   rootScope = new VModuleDefinition("__DUMMY__");
+  eventQueue = new VEventQ;
+  installEventQueue(eventQueue);
   MacroTable* macros = parser->getMacroTable();
   macros->define("__ORVIK__", "");
   for (const std::string& value : options->defineValues) defineMacro(macros, value.c_str());
-  // Seam: the system-task registry (VSystemTaskRegistry) is made anew here
-  // once the simulation engine provides it.
+  systemTasks = createSystemTaskRegistry();
   findDesignUnit = findUnitOfRun;
+  udpTableEvaluation = evaluateUdpTables;
 }
 
 VDesignRun::~VDesignRun() {
@@ -46,6 +52,9 @@ VDesignRun::~VDesignRun() {
   for (VDesignObject* unit : modules) delete unit;
   delete parser;
   if (findDesignUnit == findUnitOfRun && theDesignRun == this) findDesignUnit = nullptr;
+  if (theEventQueue == eventQueue) installEventQueue(nullptr);
+  delete eventQueue;
+  if (theSystemTaskRegistry == systemTasks) deleteSystemTaskRegistry();
 }
 
 void VDesignRun::defineMacro(MacroTable* table, const char* text) {
@@ -54,7 +63,7 @@ void VDesignRun::defineMacro(MacroTable* table, const char* text) {
   const std::string body = equals ? std::string(equals + 1) : std::string();
   if (options && options->isPlusOptionGiven("debug_macros")) {
     printf("macro=%s, macroName=%s, macroDef=%s\n", text, name.c_str(), body.c_str());
-    fflush(stdout);
+    flushStandardOutput();
   }
   table->define(name.c_str(), body.c_str());
 }
@@ -136,7 +145,7 @@ void VDesignRun::scanLibraries() {
     for (const std::string& file : options->libraryFiles) {
       if (fileList) {
         printf("-v %s\n", file.c_str());
-        fflush(stdout);
+        flushStandardOutput();
       } else {
         theApp->printInfo("Scanning -v library", file.c_str(), 1);
       }
@@ -146,7 +155,7 @@ void VDesignRun::scanLibraries() {
   for (const std::string& dir : options->libraryDirectories) {
     if (fileList) {
       printf("-y %s\n", dir.c_str());
-      fflush(stdout);
+      flushStandardOutput();
     } else {
       theApp->printInfo("Scanning -y library", dir.c_str(), 1);
     }
@@ -233,16 +242,15 @@ void VDesignRun::printTopLevelModules() {
 void VDesignRun::printMessageSummary() { theMessageManager->printErrorCounts(); }
 
 void VDesignRun::finishRun() {
-  // The user-task table of this system has no entry, so no finish callback
-  // runs.
+  finishUserTasks();
   simulationEnd = currentSeconds();
   if (options->getPlusOption("regression")) theApp->exit(0, 0);
   VMessageManager& mm = *theMessageManager;
   if (!options->compileOnly && mm.errorCount() == 0) {
-    printf("\n0 simulation events\n");
+    printf("\n%llu simulation events\n", static_cast<unsigned long long>(eventQueue->executedEvents));
     printf("CPU time: %d secs to compile + %d secs to link + %d secs in simulation\n", compileSeconds(), linkSeconds(),
            simulationSeconds());
-    fflush(stdout);
+    flushStandardOutput();
   }
   theApp->exit(mm.errorCount() ? 9 : 0, 1);
 }

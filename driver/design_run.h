@@ -17,8 +17,10 @@
 class MacroTable;
 class VDesignObject;
 class VDesignRun;
+class VEventQ;
 class VOptions;
 class VParser;
+class VSystemTaskRegistry;
 
 // Seams of the passes built later: the resolution walk over the design
 // units and the design-level lint. Null until they exist.
@@ -64,6 +66,7 @@ class VDesignRun {
   int32_t simulationSeconds() const { return span(simulationStart, simulationEnd); }
 
   VParser* getParser() const { return parser; }
+  VEventQ* getEventQueue() const { return eventQueue; }
   VDesignObject* getRootScope() const { return rootScope; }
   const std::vector<VDesignObject*>& getModules() const { return modules; }
   std::vector<const char*> getWantedModules() const;
@@ -84,8 +87,8 @@ class VDesignRun {
 
   VParser* parser = nullptr;
   VDesignObject* rootScope = nullptr;
-  // Seam: the simulation's event queue (VEventQ) belongs here once it
-  // exists; until then no event runs.
+  VEventQ* eventQueue = nullptr;
+  VSystemTaskRegistry* systemTasks = nullptr;
   std::vector<VDesignObject*> modules;
   // Names looked up by text, so a design of many modules costs no quadratic
   // search: the first unit of each name, and where each wanted name stands

@@ -11,8 +11,10 @@
 #include "driver/flatten_args.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/platform.h"
 #include "driver/suppression.h"
+#include "lint/lint_driver.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && strcmp(argv[1], "--version") == 0) {
     printf("%s, version %s\n", theApp->productName, theApp->versionText);
-    fflush(stdout);
+    flushStandardOutput();
     theApp->exit(0, 1);
   }
 
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
   theApp->printBanner();
   if (theOptions->getPlusOption("interactive")) theMessageManager->setInteractive(1);
 
+  lintDesignPass = lintDesign;
   theDesignRun = new VDesignRun(theOptions);
   if (!commandLineComplete) theMessageManager->countError();
   if (theMessageManager->errorCount() == 0) theDesignRun->run();

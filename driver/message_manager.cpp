@@ -7,6 +7,7 @@
 #include "driver/design_run.h"
 #include "driver/edition.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/suppression.h"
 #include "driver/text_utils.h"
 
@@ -134,7 +135,7 @@ int VMessageManager::emit(int number, const char* detail, const char* file, int 
   if (sev == 'F') {
     ++errors;
     fputs("\n!!! Program termination due to a fatal error !!!\n\n", stdout);
-    fflush(stdout);
+    flushStandardOutput();
     theApp->exit(6, 1);
   }
   if (sev == 'R') {
@@ -200,7 +201,7 @@ void VMessageManager::reportOutOfMemory() {
            messages[FTLERR_CANNOT_ALLOCATE].text());
   fputs(line, stdout);
   fputs("\n!!! Program termination due to a fatal error !!!\n\n", stdout);
-  fflush(stdout);
+  flushStandardOutput();
   ++errors;
   theApp->exitWithoutAllocating(6);
 }
@@ -209,11 +210,11 @@ void VMessageManager::printErrorCounts() {
   if (errorCount() == 0) return;
   if (syntaxErrors) {
     printf("%d syntax error%s\n", syntaxErrors, syntaxErrors == 1 ? "" : "s");
-    fflush(stdout);
+    flushStandardOutput();
   }
   if (errors) {
     printf("%d semantics error%s\n", errors, errors == 1 ? "" : "s");
-    fflush(stdout);
+    flushStandardOutput();
   }
 }
 

@@ -85,8 +85,9 @@ class VMessageManager {
 };
 
 // Resolves a switch argument: fills numbers with the one number it names or
-// the members of the group; reports 639 and returns false when neither.
-bool resolveMessageName(const char* text, std::vector<int>& numbers);
+// the members of the group; reports 639 (at the given position, by default
+// the parser's) and returns false when neither.
+bool resolveMessageName(const char* text, std::vector<int>& numbers, const char* file = nullptr, int line = 0);
 
 // Show-once options and the settings listing.
 void setShowOncePerModule(const char* text, int mode);

@@ -5,6 +5,7 @@
 
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/suppression.h"
 #include "driver/text_utils.h"
 
@@ -54,7 +55,7 @@ void VMessageManager::disableInferenceNotices() {
   for (int n : kInferenceNotices) messages[n].setEnabled(0);
 }
 
-bool resolveMessageName(const char* text, std::vector<int>& numbers) {
+bool resolveMessageName(const char* text, std::vector<int>& numbers, const char* file, int line) {
   numbers.clear();
   int32_t n = leadingDecimal(text);
   if (n >= 1 && n < ERR_LASTERROR) {
@@ -69,7 +70,7 @@ bool resolveMessageName(const char* text, std::vector<int>& numbers) {
       return true;
     }
   }
-  theMessageManager->report(WARN_NO_SUCH_GROUP, text, nullptr, 0);
+  theMessageManager->report(WARN_NO_SUCH_GROUP, text, file, line);
   return false;
 }
 
@@ -156,7 +157,7 @@ void listMessageSettings() {
       what = "Show once per module";
     if (what) {
       printf("(W%d) -- %s\n", i, what);
-      fflush(stdout);
+      flushStandardOutput();
     }
   }
 }
@@ -167,6 +168,8 @@ void VMessageManager::addSuppression(int number, int condition, const char* file
 
 void VMessageManager::addSuppressionByName(const char* text, int condition, const char* file, int line) {
   std::vector<int> numbers;
-  if (!resolveMessageName(text, numbers)) return;
+  // An unknown name is reported at the comment, as the other comment
+  // messages are.
+  if (!resolveMessageName(text, numbers, file, line)) return;
   for (int n : numbers) addSuppression(n, condition, file, line);
 }

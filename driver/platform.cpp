@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "driver/outputs.h"
+
 namespace {
 
 // Everything the fault handler needs is prepared here beforehand, so the
@@ -48,8 +50,12 @@ size_t appendNumber(char* dst, size_t at, size_t cap, int value) {
 
 void app_signal_handler(int sig) {
   if (sig == SIGINT || sig == SIGTERM) {
-    // An interrupted check must not look clean.
-    _exit(128 + sig);
+    // An interrupted check must not look clean. The side files written so
+    // far are written out first.
+    const int savedErrno = errno;
+    endOnSignal(128 + sig);
+    errno = savedErrno;
+    return;
   }
   char line[320];
   size_t at = 0;
@@ -111,9 +117,15 @@ void app_error_printf(const char* format, ...) {
 }
 
 void app_exit(long long code) {
-  fflush(stdout);
+  if (code < 0) {
+    fflush(stdout);
+    fflush(stderr);
+    abort();
+  }
+  // Every output is written out and closed; a write that failed turns the
+  // status into 6.
+  code = finishOutputs(code);
   fflush(stderr);
-  if (code < 0) abort();
   // Only the low byte reaches the parent on this platform.
   _exit(static_cast<int>(code & 0xffffffff));
 }
@@ -137,10 +149,10 @@ VFileStatus fileStatus(const char* path) {
   return st;
 }
 
-bool readWholeFile(const char* path, std::string& text, bool convertLineEnds, size_t reserveExtra) {
-  text.clear();
-  int fd = open(path, O_RDONLY);
-  if (fd < 0) return false;
+namespace {
+
+// Reads an open file to its end and closes it.
+bool readOpenFile(int fd, std::string& text, bool convertLineEnds, size_t reserveExtra) {
   struct stat sb;
   if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0)
     text.reserve(static_cast<size_t>(sb.st_size) + reserveExtra);
@@ -165,6 +177,32 @@ bool readWholeFile(const char* path, std::string& text, bool convertLineEnds, si
     text.resize(out);
   }
   return true;
+}
+
+}  // namespace
+
+bool readWholeFile(const char* path, std::string& text, bool convertLineEnds, size_t reserveExtra) {
+  text.clear();
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  return readOpenFile(fd, text, convertLineEnds, reserveExtra);
+}
+
+VReadResult readRegularFile(const char* path, std::string& text, bool convertLineEnds, size_t reserveExtra) {
+  text.clear();
+  // Opening without blocking: the open of a FIFO without a writer would
+  // otherwise wait for one.
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return READ_CANNOT_OPEN;
+  struct stat sb;
+  if (fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+    const bool directory = fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode);
+    close(fd);
+    return directory ? READ_IS_DIRECTORY : READ_NOT_REGULAR;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return readOpenFile(fd, text, convertLineEnds, reserveExtra) ? READ_OK : READ_CANNOT_OPEN;
 }
 
 int32_t currentSeconds() { return static_cast<int32_t>(time(nullptr)); }

@@ -15,7 +15,9 @@ void app_setup_signals(const char* const* argv, const char* productName, const c
 // a signal handler.
 void app_error_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Ends the process: a negative code aborts, anything else is the exit status.
+// Ends the process: a negative code aborts, anything else is the exit status,
+// after every open output has been written out; a write that failed on any
+// of them, standard output included, makes the status 6 (driver/outputs.h).
 [[noreturn]] void app_exit(long long code);
 
 // Writes the whole buffer to a file descriptor, retrying short writes.
@@ -34,6 +36,13 @@ VFileStatus fileStatus(const char* path);
 // reserveExtra bytes of room are kept after the contents, so a caller can
 // append a terminator without the text being copied again.
 bool readWholeFile(const char* path, std::string& text, bool convertLineEnds = true, size_t reserveExtra = 0);
+
+enum VReadResult { READ_OK, READ_CANNOT_OPEN, READ_IS_DIRECTORY, READ_NOT_REGULAR };
+// As readWholeFile for a regular file. A directory or any other file that is
+// not regular (a FIFO, a device) is refused without being read, since
+// reading one may block for ever or never end.
+VReadResult readRegularFile(const char* path, std::string& text, bool convertLineEnds = true,
+                            size_t reserveExtra = 0);
 
 // Wall-clock time in whole seconds.
 int32_t currentSeconds();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "driver/outputs.h"
+
 VSuppressionTable* theSuppressionTable = nullptr;
 
 VSuppressionTable::VSuppressionTable() {
@@ -66,7 +68,7 @@ int VSuppressionTable::isSuppressed(const char* file, int line, int number) cons
         break;
       default:
         printf("Illegal yes condition = %d\n", e->condition);
-        fflush(stdout);
+        flushStandardOutput();
         break;
     }
   }

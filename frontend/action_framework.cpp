@@ -111,7 +111,9 @@ int lrReduce(int production) {
       if (e.parserTrace) printf("\t\t\tMake node %d %s\n", result, action >= 0 ? t.actionNames[action] : "");
     } else {
       item.value = e.lastShiftedValue;
-      item.firstChild = -e.lastShiftedLine;
+      // A leaf holds minus its line, so only a line that is not negative
+      // keeps it from reading as a child index.
+      item.firstChild = e.lastShiftedLine > 0 ? -e.lastShiftedLine : 0;
       if (e.parserTrace)
         printf("\t\t\tMake leaf %d %s %s\n", result, action >= 0 ? t.actionNames[action] : "", currentTokenText());
     }

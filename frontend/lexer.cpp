@@ -18,6 +18,7 @@
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/paths.h"
 #include "driver/platform.h"
 #include "frontend/identifier_table.h"
@@ -238,11 +239,20 @@ VDirectiveAction findDirective(const char* name, int length) {
 // text was released.
 char emptyText[4] = {SOURCE_END_CHAR, SOURCE_END_CHAR, 0, 0};
 
-bool canOpen(const std::string& path) {
+// What an include path names. A directory or a file that is not regular (a
+// FIFO, a device) ends the search without being opened: opening a FIFO
+// without a writer would block the run.
+enum VIncludeCandidate { CANDIDATE_NONE, CANDIDATE_FILE, CANDIDATE_DIRECTORY, CANDIDATE_NOT_REGULAR };
+
+VIncludeCandidate includeCandidate(const std::string& path) {
+  const VFileStatus st = fileStatus(path.c_str());
+  if (!st.exists) return CANDIDATE_NONE;
+  if (st.isDirectory) return CANDIDATE_DIRECTORY;
+  if (!st.isRegular) return CANDIDATE_NOT_REGULAR;
   FILE* f = fopen(path.c_str(), "r");
-  if (!f) return false;
+  if (!f) return CANDIDATE_NONE;
   fclose(f);
-  return true;
+  return CANDIDATE_FILE;
 }
 
 }  // namespace
@@ -257,14 +267,18 @@ VLexer::VLexer(VIdentifierTable* identifierTable, MacroTable* macroTable, VPragm
   scratch.reserve(256);
 }
 
-VLexer::~VLexer() { abandonInput(); }
+VLexer::~VLexer() {
+  abandonInput();
+  for (std::string* buffer : spareBuffers) delete buffer;
+}
 
 // ---------------------------------------------------------------------------
 // The token loop
 
 void VLexer::newLine(const char* lineEnd) {
   if (lineEnd - cur.lineStart > MAX_LINE_LENGTH && !trialMode) reportLongLine(lineEnd);
-  ++cur.line;
+  // Line numbers stop at the largest one rather than wrap.
+  if (cur.line < INT_MAX) ++cur.line;
   cur.lineStart = const_cast<char*>(lineEnd) + 1;
 }
 
@@ -611,7 +625,7 @@ void VLexer::substituteBasedMacro(char* p) {
   m->setUsed(1);
   // Line ends between the base and the use stay, or the lines would shift.
   if (lineEnd) stretch = q;
-  const int length = m->getTextLength();
+  const int length = m->getValueLength();
   if (length > end - stretch) return;
   memcpy(stretch, m->getText(), static_cast<size_t>(length));
   memset(stretch + length, ' ', static_cast<size_t>(end - stretch - length));
@@ -655,12 +669,14 @@ void VLexer::directive(char* name, int length) {
   switch (action) {
     case DIRECTIVE_ELSE: ifdefResult(ifdefs.doElse(), "`else"); return;
     case DIRECTIVE_ENDIF: ifdefResult(ifdefs.doEndif(), "`endif"); return;
-    case DIRECTIVE_ENDPROTECTED: ifdefResult(ifdefs.endProtected(), "`endprotected"); return;
     case DIRECTIVE_IFDEF: ifdefDirective(); return;
     default: break;
   }
+  // A protected region is skipped whole where it starts, so an inactive
+  // branch ignores its end as it ignores its start.
   if (ifdefs.isSkipping()) return;
   switch (action) {
+    case DIRECTIVE_ENDPROTECTED: ifdefResult(ifdefs.endProtected(), "`endprotected"); return;
     case DIRECTIVE_PROTECTED: protectedRegion(); return;
     case DIRECTIVE_DEFINE: defineMacro(); return;
     case DIRECTIVE_UNDEF: undefineMacro(); return;
@@ -702,12 +718,13 @@ void VLexer::expandMacro(MacroDef* m, char* name, int length) {
   char* use = cur.tokenStart;
   char* after = name + length;
   const int textLength = m->getTextLength();
+  const int valueLength = m->getValueLength();
   // `W'h1F with W a size: the size takes the place of the use and the
   // number is scanned from there. A text holding a macro use of its own is
   // expanded instead, so a macro naming itself cannot rewrite forever.
-  if (*after == '\'' && textLength <= after - use && !memchr(m->getText(), '`', static_cast<size_t>(textLength))) {
-    memcpy(use, m->getText(), static_cast<size_t>(textLength));
-    memset(use + textLength, ' ', static_cast<size_t>(after - use - textLength));
+  if (*after == '\'' && valueLength <= after - use && !memchr(m->getText(), '`', static_cast<size_t>(valueLength))) {
+    memcpy(use, m->getText(), static_cast<size_t>(valueLength));
+    memset(use + valueLength, ' ', static_cast<size_t>(after - use - valueLength));
     cur.cursor = use;
     return;
   }
@@ -721,11 +738,16 @@ void VLexer::expandMacro(MacroDef* m, char* name, int length) {
   }
   const char* expansion = expansionName(m);
   pushContext();
+  // The rewrites of the scanner write into the text they read, so each
+  // expansion reads a copy of its own: the macro's text never changes.
+  std::string* copy = expansionBuffer();
+  copy->assign(m->getText(), static_cast<size_t>(textLength) + 4);
+  cur.ownedText = copy;
   cur.fileName = expansion;
   cur.path = nullptr;
   cur.macro = m;
   cur.longLineReported = nullptr;
-  cur.bufferStart = cur.cursor = cur.tokenStart = cur.lineStart = m->textBuffer();
+  cur.bufferStart = cur.cursor = cur.tokenStart = cur.lineStart = &(*copy)[0];
   cur.bufferEnd = cur.bufferStart + textLength + 1;
   cur.fileSize = textLength + 1;
   cur.endChar = END_CHAR;
@@ -744,7 +766,8 @@ const char* VLexer::expansionName(MacroDef* m) {
 }
 
 void VLexer::ifdefResult(int number, const char* directiveText) {
-  if (number) reportMessage(number, directiveText, cur.fileName, cur.line);
+  // The nesting limit names no directive.
+  if (number) reportMessage(number, number == FTLERR_IFDEF_LEVEL ? nullptr : directiveText, cur.fileName, cur.line);
 }
 
 void VLexer::directiveMessage(int number, const char* detail) {
@@ -773,7 +796,7 @@ void VLexer::protectedRegion() {
   while (p < cur.bufferEnd) {
     if (*p == '`' && startsWith(p + 1, "endprotected") && !(cls(p[13]) & CC_IDCHAR)) break;
     if (*p == '\n') {
-      ++cur.line;
+      if (cur.line < INT_MAX) ++cur.line;
       cur.lineStart = p + 1;
     }
     ++p;
@@ -830,7 +853,7 @@ void VLexer::fileDirective() {
   }
   if (n > INT_MAX) n = INT_MAX;
   // The marker stands on the line before the item it names, so the next
-  // line is line n.
+  // line is line n (setLine keeps a marker of line 0 at line 0).
   setLine(static_cast<int>(n) - 1);
   skipToEndOfLine();
 }
@@ -858,25 +881,26 @@ void VLexer::includeFile() {
   }
   const std::string name(nameView);
   std::string path;
-  if (canOpen(name)) {
-    path = name;
-  } else if (theOptions) {
+  VIncludeCandidate found = includeCandidate(name);
+  if (found == CANDIDATE_NONE && theOptions) {
     for (const std::string& dir : theOptions->incdirValues) {
       std::string candidate = dir + "/" + name;
-      if (canOpen(candidate)) {
+      found = includeCandidate(candidate);
+      if (found != CANDIDATE_NONE) {
         path = candidate;
         break;
       }
     }
+  } else {
+    path = name;
   }
-  if (path.empty()) {
-    const bool missingOk = theOptions && theOptions->isPlusOptionGiven("missing_file_ok");
-    directiveMessage(missingOk ? ERR_CANNOT_OPEN_FILE : FTLERR_CANNOT_OPEN_FILE, name.c_str());
-    return;
-  }
-  if (isDirectory(path.c_str())) {
-    directiveMessage(ERR_FILE_IS_DIRECTORY, path.c_str());
-    return;
+  const bool missingOk = theOptions && theOptions->isPlusOptionGiven("missing_file_ok");
+  const int missing = missingOk ? ERR_CANNOT_OPEN_FILE : FTLERR_CANNOT_OPEN_FILE;
+  switch (found) {
+    case CANDIDATE_NONE: directiveMessage(missing, name.c_str()); return;
+    case CANDIDATE_DIRECTORY: directiveMessage(ERR_FILE_IS_DIRECTORY, path.c_str()); return;
+    case CANDIDATE_NOT_REGULAR: directiveMessage(missing, path.c_str()); return;
+    case CANDIDATE_FILE: break;
   }
   const char* interned = internFileName(path);
   bool recursive = cur.path == interned || contexts.size() >= MAX_CONTEXT_DEPTH;
@@ -1040,7 +1064,7 @@ long long fileLength(const char* path) {
   const VFileStatus st = fileStatus(path);
   if (!st.exists || st.size < 0) {
     fputs("filelength: stat returned error\n", stdout);
-    fflush(stdout);
+    flushStandardOutput();
     return 0;
   }
   return st.size;
@@ -1050,17 +1074,50 @@ void normalizeStringEscapes(char* buffer, char* end) {
   if (end - buffer < 2) {
     return;
   }
-  bool inString = false;
+  // Only the quotes of strings count: a quote in a comment or an escaped
+  // name opens nothing, and a string ends at its line end as the scanner's
+  // string does.
+  enum { CODE, STRING, LINE_COMMENT, BLOCK_COMMENT, ESCAPED_NAME } context = CODE;
   char* const last = end - 1;
   for (char* p = buffer; p < last; ++p) {
     const char c = *p;
     if (c == 127) {
       *p = ' ';
-    } else if (c == '"') {
-      inString = !inString;
-    } else if (c == '\\' && inString) {
-      *p = ' ';
-      if (p[1] == '"' || p[1] == '\\') p[1] = '\'';
+      if (context == ESCAPED_NAME) context = CODE;
+      continue;
+    }
+    switch (context) {
+      case CODE:
+        if (c == '"')
+          context = STRING;
+        else if (c == '/' && p[1] == '/')
+          context = LINE_COMMENT, ++p;
+        else if (c == '/' && p[1] == '*')
+          context = BLOCK_COMMENT, ++p;
+        else if (c == '\\')
+          context = ESCAPED_NAME;
+        break;
+      case STRING:
+        if (c == '"' || (cls(c) & CC_LINESTOP)) {
+          context = CODE;
+        } else if (c == '\\') {
+          *p = ' ';
+          if (p[1] == '"' || p[1] == '\\') p[1] = '\'';
+        }
+        break;
+      case LINE_COMMENT:
+        if (cls(c) & CC_LINESTOP) context = CODE;
+        break;
+      case BLOCK_COMMENT:
+        // The characters that make a block comment an error end it.
+        if (c == '*' && p[1] == '/')
+          context = CODE, ++p;
+        else if (uc(c) == 26 || uc(c) == 255)
+          context = CODE;
+        break;
+      case ESCAPED_NAME:
+        if (!(c >= '!' && c <= '~')) context = CODE;
+        break;
     }
   }
 }
@@ -1068,11 +1125,13 @@ void normalizeStringEscapes(char* buffer, char* end) {
 void VLexer::readSourceFile() {
   const char* name = cur.fileName;
   std::string* text = new std::string;
-  // Line 0: the file has no line read yet, and the counter still holds the
-  // previous text's.
-  if (!readWholeFile(name, *text, true, 10)) {
+  // A FIFO or a device is refused as a missing file: reading one could
+  // block the run for ever. Line 0: the file has no line read yet, and the
+  // counter still holds the previous text's.
+  const VReadResult result = readRegularFile(name, *text, true, 10);
+  if (result != READ_OK) {
     text->clear();
-    if (isDirectory(name)) {
+    if (result == READ_IS_DIRECTORY || (result == READ_CANNOT_OPEN && isDirectory(name))) {
       reportMessage(ERR_FILE_IS_DIRECTORY, name, name, 0);
     } else {
       const bool missingOk = theOptions && theOptions->isPlusOptionGiven("missing_file_ok");
@@ -1082,7 +1141,7 @@ void VLexer::readSourceFile() {
     const long long size = fileLength(name);
     if (text->empty() && size != 0) {
       printf("nb=0 filesz=%lld\n", size);
-      fflush(stdout);
+      flushStandardOutput();
       reportMessage(FTLERR_CANNOT_READ, name, name, 0);
     }
   }
@@ -1109,11 +1168,23 @@ void VLexer::openSourceBuffer() {
   cur.cursor = cur.tokenStart = cur.lineStart = cur.bufferStart;
 }
 
+std::string* VLexer::expansionBuffer() {
+  if (spareBuffers.empty()) return new std::string;
+  std::string* buffer = spareBuffers.back();
+  spareBuffers.pop_back();
+  return buffer;
+}
+
 void VLexer::releaseText(VLexerState& s) {
   if (!s.ownedText) return;
   if (lastCommentPosition && lastCommentPosition >= s.bufferStart && lastCommentPosition <= s.bufferEnd)
     lastCommentPosition = nullptr;
-  delete s.ownedText;
+  // Expansion copies are kept for the next expansion, so expanding costs no
+  // allocation once the deepest nesting has been seen.
+  if (s.macro && spareBuffers.size() < MAX_CONTEXT_DEPTH)
+    spareBuffers.push_back(s.ownedText);
+  else
+    delete s.ownedText;
   s.ownedText = nullptr;
   s.bufferStart = s.bufferEnd = s.cursor = s.tokenStart = s.lineStart = emptyText;
 }

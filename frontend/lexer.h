@@ -50,8 +50,8 @@ struct VLexerState {
   // The path a source or include file was opened by (a file directive
   // changes fileName, not this); null for a macro text.
   const char* path = nullptr;
-  // The buffer of a source or include file, owned by this state; null for a
-  // macro text (its macro owns it) and for the empty text.
+  // The buffer of a source or include file, or the copy of a macro's text
+  // that an expansion reads, owned by this state; null for the empty text.
   std::string* ownedText = nullptr;
   // The macro whose text this is, or null.
   MacroDef* macro = nullptr;
@@ -131,7 +131,10 @@ class VLexer {
   void setCurrentLine(int n) { parserLine = n; }
   int line() const { return cur.line; }
   void setFile(const char* name);
+  // Lines are never negative: a line number must never pass for anything
+  // else, such as an item index.
   void setLine(int n) {
+    if (n < 0) n = 0;
     parserLine = n;
     cur.line = n;
   }
@@ -209,6 +212,7 @@ class VLexer {
   void skipToEndOfLine();
   bool atLineEnd() const;
   void releaseText(VLexerState& s);
+  std::string* expansionBuffer();
   const char* expansionName(MacroDef* macro);
 
   VLexerState cur;
@@ -223,6 +227,9 @@ class VLexer {
   int checkerTranslateOn = 1;
   int synthesisTranslateOn = 1;
   int tokensEnabled = 1;
+
+  // Buffers of finished expansions, for the next ones.
+  std::vector<std::string*> spareBuffers;
 
   VTextArena names;
   std::unordered_map<std::string_view, const char*> nameIndex;

@@ -8,7 +8,13 @@
 #include "frontend/lexer.h"
 
 MacroDef::MacroDef(char* nameText, int nameLen, char* macroText, int textLen, const char* fileName, int lineNumber)
-    : name(nameText), nameLength(nameLen), text(macroText), textLength(textLen), file(fileName), line(lineNumber) {}
+    : name(nameText),
+      nameLength(nameLen),
+      text(macroText),
+      textLength(textLen),
+      valueLength(macroValueLength(macroText, textLen)),
+      file(fileName),
+      line(lineNumber) {}
 
 int MacroDef::report(int number, const char* detail) {
   if (reported) return 0;
@@ -50,41 +56,73 @@ MacroDef* MacroTable::define(const char* name, const char* text) {
 }
 
 MacroDef* MacroTable::find(const char* name, int length) const {
-  for (int i = 0; i < count; ++i) {
-    MacroDef* m = entries[i];
-    if (m->getNameLength() == length && memcmp(m->getName(), name, static_cast<size_t>(length)) == 0) return m;
-  }
-  return nullptr;
+  auto it = index.find(std::string_view(name, static_cast<size_t>(length)));
+  return it == index.end() ? nullptr : it->second;
 }
 
 MacroDef* MacroTable::find(const char* name) const { return find(name, static_cast<int>(strlen(name))); }
 
 void MacroTable::remove(MacroDef* macro) {
-  for (int i = 0; i < count; ++i) {
-    if (entries[i]->getNameLength() != macro->getNameLength() ||
-        memcmp(entries[i]->getName(), macro->getName(), static_cast<size_t>(macro->getNameLength())) != 0)
-      continue;
-    for (int j = i + 1; j < count; ++j) entries[j - 1] = entries[j];
-    entries[--count] = nullptr;
-    return;
-  }
+  auto it = index.find(std::string_view(macro->getName(), static_cast<size_t>(macro->getNameLength())));
+  if (it == index.end()) return;
+  MacroDef* first = it->second;
+  entries[first->slot] = nullptr;
+  first->slot = -1;
+  ++holes;
+  if (first->nextSameName)
+    it->second = first->nextSameName;
+  else
+    index.erase(it);
+  first->nextSameName = nullptr;
+  if (holes > 16 && holes * 2 > count) compact();
 }
 
 void MacroTable::add(MacroDef* macro) {
   if (count == capacity) {
-    const int grown = capacity ? capacity * 2 : 16;
-    MacroDef** larger = new MacroDef*[grown]();
-    for (int i = 0; i < count; ++i) larger[i] = entries[i];
-    delete[] entries;
-    entries = larger;
-    capacity = grown;
+    if (holes) {
+      compact();
+    } else {
+      const int grown = capacity ? capacity * 2 : 16;
+      MacroDef** larger = new MacroDef*[grown]();
+      for (int i = 0; i < count; ++i) larger[i] = entries[i];
+      delete[] entries;
+      entries = larger;
+      capacity = grown;
+    }
   }
+  macro->slot = count;
+  macro->nextSameName = nullptr;
   entries[count++] = macro;
+  auto inserted = index.emplace(std::string_view(macro->getName(), static_cast<size_t>(macro->getNameLength())), macro);
+  if (!inserted.second) {
+    MacroDef* last = inserted.first->second;
+    while (last->nextSameName) last = last->nextSameName;
+    last->nextSameName = macro;
+  }
+}
+
+void MacroTable::compact() {
+  int live = 0;
+  for (int i = 0; i < count; ++i) {
+    MacroDef* m = entries[i];
+    if (!m) continue;
+    m->slot = live;
+    entries[live++] = m;
+  }
+  for (int i = live; i < count; ++i) entries[i] = nullptr;
+  count = live;
+  holes = 0;
+}
+
+MacroDef* MacroTable::get(int i) {
+  if (holes) compact();
+  return i >= 0 && i < count ? entries[i] : nullptr;
 }
 
 void MacroTable::reportUnused() {
   for (int i = 0; i < count; ++i) {
     MacroDef* m = entries[i];
+    if (!m) continue;
     if (!m->getUsed()) m->report(WARN_UNUSED_MACRO, m->getName());
     for (const char* p = m->getName(); *p; ++p) {
       if (*p >= 'a' && *p <= 'z') {
@@ -93,6 +131,44 @@ void MacroTable::reportUnused() {
       }
     }
   }
+}
+
+int macroValueLength(const char* text, int length) {
+  // Where a comment starts outside strings and escaped names.
+  int cut = length;
+  bool inString = false;
+  for (int i = 0; i < length && cut == length; ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '\\') {
+      while (i + 1 < length && text[i + 1] != ' ' && text[i + 1] != '\t') ++i;
+    } else if (c == '/' && i + 1 < length && (text[i + 1] == '/' || text[i + 1] == '*')) {
+      cut = i;
+    }
+  }
+  // Only comments and blanks may follow it, or it is no trailing comment.
+  for (int j = cut; j < length;) {
+    if (text[j] == ' ' || text[j] == '\t') {
+      ++j;
+    } else if (text[j] == '/' && j + 1 < length && text[j + 1] == '/') {
+      break;
+    } else if (text[j] == '/' && j + 1 < length && text[j + 1] == '*') {
+      j += 2;
+      while (j < length && !(text[j] == '*' && j + 1 < length && text[j + 1] == '/')) ++j;
+      j = j < length ? j + 2 : length;
+    } else {
+      cut = length;
+      break;
+    }
+  }
+  while (cut > 0 && (text[cut - 1] == ' ' || text[cut - 1] == '\t')) --cut;
+  return cut;
 }
 
 IfdefStack::IfdefStack(int cap) : capacity(cap), levels(static_cast<size_t>(cap > 0 ? cap : 1)) {}

@@ -5,6 +5,8 @@
 // conditional-compilation levels with the protected-region flag.
 
 #include <ostream>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frontend/text_arena.h"
@@ -25,12 +27,14 @@ class MacroDef {
 
   const char* getName() const { return name; }
   int getNameLength() const { return nameLength; }
-  // The text with its closing line end and end character.
+  // The text with its closing line end and end character. It never changes
+  // after the define: an expansion reads a copy of its own.
   const char* getText() const { return text; }
-  // The lexer reads the text in place and may rewrite stretches of it.
-  char* textBuffer() { return text; }
   // Characters of the text without the closing line end and end character.
   int getTextLength() const { return textLength; }
+  // Characters of the text without a trailing comment and the blanks before
+  // it: what a digit or size substitution writes.
+  int getValueLength() const { return valueLength; }
   void setUsed(int flag) { used = flag ? 1 : 0; }
   int getUsed() const { return used; }
   const char* fileName() const { return file ? file : "UNKNOWN_FILE"; }
@@ -44,16 +48,26 @@ class MacroDef {
   const char* expansionName = nullptr;
 
  private:
+  friend class MacroTable;
+
   char* name;
   int nameLength;
   char* text;
   int textLength;
+  int valueLength;
   int used = 0;
   const char* file;
   int line;
   int reported = 0;
+  // Position in the table's array, and the next live macro of the same name
+  // (only command-line macros may repeat a name).
+  int slot = -1;
+  MacroDef* nextSameName = nullptr;
 };
 
+// The macros in definition order, indexed by name. A removal leaves a hole
+// in the array, closed up once the holes outnumber the live entries, so
+// define, find and undef cost the same however many macros there are.
 class MacroTable {
  public:
   MacroTable() = default;
@@ -74,16 +88,26 @@ class MacroTable {
   // Messages 34 and 511, for the design-level lint.
   void reportUnused();
 
-  int getCount() const { return count; }
+  // Live macros, and the i-th of them in definition order.
+  int getCount() const { return count - holes; }
   int getCapacity() const { return capacity; }
-  MacroDef* get(int i) const { return entries[i]; }
+  MacroDef* get(int i);
 
  private:
+  void compact();
+
   MacroDef** entries = nullptr;
-  int count = 0;
+  int count = 0;  // slots used, holes included
+  int holes = 0;
   int capacity = 0;
+  // The first live macro of each name.
+  std::unordered_map<std::string_view, MacroDef*> index;
   VTextArena storage;
 };
+
+// Characters of a macro text without its trailing comment and the blanks
+// before it; a comment sign inside a string does not count.
+int macroValueLength(const char* text, int length);
 
 class IfdefStack {
  public:

@@ -14,6 +14,7 @@
 #include "driver/design_run.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "frontend/action_framework.h"
 #include "frontend/identifier_table.h"
 #include "frontend/lexer.h"
@@ -31,7 +32,7 @@ const char* symbolName(const ParseTables& t, int symbol) {
 // Ends the run: the tables led to a goto that is not there.
 [[noreturn]] void missingGoto(int state, int symbol) {
   printf("Internal error: no goto for %s in state %d\n", symbolName(*theEngine.tables, symbol), state);
-  fflush(stdout);
+  flushStandardOutput();
   theApp->exit(1, 1);
 }
 
@@ -228,7 +229,7 @@ void lrParse() {
       if (theMessageManager->errorCount() >= e.errorLimit) break;
       if (next == -2) {
         fputs("\n", stdout);
-        fflush(stdout);
+        flushStandardOutput();
         break;
       }
       if (next == -1) {

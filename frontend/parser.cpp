@@ -7,6 +7,7 @@
 #include "driver/application.h"
 #include "driver/design_run.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
 #include "driver/paths.h"
 #include "frontend/action_framework.h"
 #include "frontend/identifier_table.h"
@@ -61,7 +62,7 @@ VParser::~VParser() {
 void VParser::announceFile(const std::string& path) {
   if (theOptions && theOptions->isPlusOptionGiven("generate_file_list")) {
     printf("%s\n", path.c_str());
-    fflush(stdout);
+    flushStandardOutput();
   } else if (!theOptions || !theOptions->quiet) {
     theApp->printInfo("Processing source file", path.c_str(), 1);
   }
@@ -73,7 +74,7 @@ void VParser::parseVerilogFileList(const std::vector<std::string>& paths) {
   if (theOptions && theOptions->isPlusOptionGiven("debug_lib")) {
     for (const std::string& path : paths) printf("  VParser::parseVerilogFileList, file = %s\n", path.c_str());
     printf("\n");
-    fflush(stdout);
+    flushStandardOutput();
   }
   theParser = this;
   theLexer = lexer;
@@ -90,9 +91,14 @@ void VParser::parseVerilogFileList(const std::vector<std::string>& paths) {
     if (checkCommentsSwitch == 1 && fileHeaderCheck) fileHeaderCheck(lexer->state().bufferStart);
     currentScope = nullptr;
     lrParse();
-    // After an early stop the suspended include and macro texts go too, so
-    // nothing is left pointing at released text.
+    // The engine reads the later files itself, so it returns at the end of
+    // the list or when the parse stops early (the error limit, a repair that
+    // gave up). A stopped parse stops the list: starting the engine again on
+    // the next file from the stopped state would only report errors that
+    // state makes. The suspended include and macro texts go too, so nothing
+    // is left pointing at released text.
     lexer->abandonInput();
+    break;
   }
   releaseAstTable();
   list = nullptr;

@@ -9,6 +9,8 @@
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/outputs.h"
+#include "driver/paths.h"
 #include "driver/suppression.h"
 #include "frontend/lexer.h"
 
@@ -72,9 +74,7 @@ bool beginsWithWord(const char* p, const char* end, const char* word) {
 
 }  // namespace
 
-VPragmaState::~VPragmaState() {
-  if (commentFile) fclose(commentFile);
-}
+VPragmaState::~VPragmaState() { VOutputFile::close(commentFile); }
 
 void VPragmaState::pushFullCase(int line) {
   if (fullCaseCount < MAX_PENDING) fullCaseLines[fullCaseCount++] = line;
@@ -196,11 +196,13 @@ void writeCommentFile(VLexer& lexer, const char* text, const char* end) {
       state->commentFileDone = 1;
       return;
     }
-    remove(name);
-    state->commentFile = fopen(name, "w");
+    // A file of that name is replaced; a device or a FIFO is written, not
+    // removed.
+    if (isRegularFile(name)) remove(name);
+    state->commentFile = VOutputFile::open(name);
     if (!state->commentFile) {
       printf("Could not open the comment file %s. Comments will not be translated\n", name);
-      fflush(stdout);
+      flushStandardOutput();
       state->commentFileDone = 1;
       return;
     }
@@ -208,7 +210,8 @@ void writeCommentFile(VLexer& lexer, const char* text, const char* end) {
   int lineEnds = 0;
   for (const char* p = text; p < end; ++p)
     if (*p == '\n') ++lineEnds;
-  fprintf(state->commentFile, "%s %d %d\n", lexer.currentFile(), lexer.line() - lineEnds, static_cast<int>(end - text));
-  fwrite(text, 1, static_cast<size_t>(end - text), state->commentFile);
-  fputc('\n', state->commentFile);
+  VOutputFile& out = *state->commentFile;
+  out.print("%s %d %d\n", lexer.currentFile(), lexer.line() - lineEnds, static_cast<int>(end - text));
+  out.write(text, static_cast<size_t>(end - text));
+  out.write("\n", 1);
 }

@@ -7,9 +7,8 @@
 // translate_on, full_case, parallel_case and the rest), and the comment side
 // file of the data-base edition.
 
-#include <cstdio>
-
 class VLexer;
+class VOutputFile;
 
 class VPragmaState {
  public:
@@ -31,8 +30,9 @@ class VPragmaState {
   int getFullCaseCount() const { return fullCaseCount; }
   int getParallelCaseCount() const { return parallelCaseCount; }
 
-  // Comment side file (data-base edition).
-  FILE* commentFile = nullptr;
+  // Comment side file (data-base edition), closed with the state or at the
+  // end of the process.
+  VOutputFile* commentFile = nullptr;
   int commentFileDone = 0;
 
  private:

@@ -148,6 +148,28 @@ int valueStorageSize(int type, int width) {
   }
 }
 
+int valueBufferBytes(int type, int width) {
+  if (width <= 0) return 0;
+  switch (type) {
+    case VALUE_WORD:
+      return 4;
+    case VALUE_BIT:
+      return 1;
+    case VALUE_PACKED:
+    case VALUE_REAL:
+      return 8;
+    case VALUE_BYTES:
+      return width;
+    default:
+      return 0;
+  }
+}
+
+int heldValueBytes(VDesignObject* expr) {
+  if (!expr || !expr->getAddress()) return 0;
+  return valueBufferBytes(expr->getType(), expr->getWidth());
+}
+
 int combineValueTypes(int a, int b) {
   if ((a == VALUE_WORD && b == VALUE_BIT) || (a == VALUE_BIT && b == VALUE_WORD)) return VALUE_PACKED;
   return a > b ? a : b;

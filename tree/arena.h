@@ -30,6 +30,10 @@ uint32_t* allocValuePairs(std::size_t n);  // n pairs of words
 uint32_t lowBitMask(int width);
 
 int valueStorageSize(int type, int width);
+// The bytes that allocValueStorage gives one value of the representation.
+int valueBufferBytes(int type, int width);
+// The bytes an expression's value buffer holds: 0 without a buffer.
+int heldValueBytes(VDesignObject* expr);
 int combineValueTypes(int a, int b);
 void* allocValueStorage(int type, int width, int size, int count);
 void fillConstantValue(void* buffer, int netType, int type, int width);

@@ -15,6 +15,7 @@ class VPortConnection : public VDesignObject {
   explicit VPortConnection(VDesignObject* e = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int report(int number, const char* detail) override;
   VDesignObject* getExpr() override { return expr; }
   void setExpr(VDesignObject* e) override { expr = e; }
@@ -37,6 +38,7 @@ class VDriveStrength : public VDesignObject {
   VDriveStrength(int zero = 0, int one = 0);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int report(int number, const char* detail) override;
   int getZeroStrength() override { return zeroStrength; }
   void setZeroStrength(int s) override { zeroStrength = s; }
@@ -52,6 +54,7 @@ class VRange : public VDesignObject {
  public:
   VRange(VDesignObject* leftBound = nullptr, VDesignObject* rightBound = nullptr);
   VDesignObject* clone(VDesignObject* scope) override { return this; }
+  void printOn(std::ostream& os) override;
   VDesignObject* getLeftExpr() override { return leftExpr; }
   void setLeftExpr(VDesignObject* e) override { leftExpr = e; }
   VDesignObject* getRightExpr() override { return rightExpr; }
@@ -87,6 +90,8 @@ class VConstantDelay : public VDelay {
  public:
   explicit VConstantDelay(VDesignObject* number = nullptr);
   VDesignObject* clone(VDesignObject* scope) override { return this; }
+  void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return delayExpr; }
   void setExpr(VDesignObject* e) override { delayExpr = e; }
   VDesignObject* getNthExpr(int n) override { return n == 1 ? delayExpr : nullptr; }
@@ -100,6 +105,8 @@ class VNamedDelay : public VDelay {
   explicit VNamedDelay(VDesignObject* identifier = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return delayExpr; }
   void setExpr(VDesignObject* e) override { delayExpr = e; }
   VDesignObject* getNthExpr(int n) override { return n == 1 ? delayExpr : nullptr; }
@@ -111,6 +118,8 @@ class VParenDelay : public VDelay {
   explicit VParenDelay(VDesignObject* e = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return delayExpr; }
   void setExpr(VDesignObject* e) override { delayExpr = e; }
   VDesignObject* getNthExpr(int n) override { return n == 1 ? delayExpr : nullptr; }
@@ -122,6 +131,8 @@ class VMinTypMaxDelay : public VDelay {
   explicit VMinTypMaxDelay(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   VObjectList* getExprs() override { return delayList; }
   void setExprs(VObjectList* list) override { delayList = list; }
   VDesignObject* getNthExpr(int n) override;

@@ -66,6 +66,8 @@ class VParameterBase : public VModuleItem {
   VParameterBase(const char* n, VRange* r, VDesignObject* value);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VRange* getRange() override { return range; }
   VDesignObject* getRhs() override { return valueExpr; }
@@ -94,6 +96,8 @@ class VDefparamItem : public VModuleItem {
   VDefparamItem(VDesignObject* target = nullptr, VDesignObject* value = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return targetRef; }
   VDesignObject* getRhs() override { return valueExpr; }
   void eval() override;
@@ -118,6 +122,7 @@ class VVariableDecl : public VTriggeredItem {
   explicit VVariableDecl(const char* n);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   int getDirection() override { return direction; }
@@ -144,6 +149,7 @@ class VRegDeclBase : public VVariableDecl {
   VRegDeclBase(const char* n, VRange* r);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
   void setRange(VRange* r) override { range = r; }
   VObjectList* getPorts() override { return ports; }
@@ -169,6 +175,8 @@ class VEventDecl : public VTriggeredItem {
   explicit VEventDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getPorts() override { return nullptr; }
 
@@ -190,6 +198,7 @@ class VRegMemoryDecl : public VArrayDecl {
   VRegMemoryDecl(const char* n = nullptr, VRange* words = nullptr, VRange* element = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
   VObjectList* getPorts() override { return nullptr; }
 
@@ -200,6 +209,7 @@ class VTimeArrayDecl : public VArrayDecl {
  public:
   VTimeArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
 
   VRange* elementRange;
@@ -209,6 +219,7 @@ class VIntegerArrayDecl : public VArrayDecl {
  public:
   VIntegerArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
 
   VRange* elementRange;
@@ -218,12 +229,14 @@ class VRealArrayDecl : public VArrayDecl {
  public:
   VRealArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VTimeDecl : public VVariableDecl {
  public:
   explicit VTimeDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
   VRange* range;
@@ -233,6 +246,7 @@ class VIntegerDecl : public VVariableDecl {
  public:
   explicit VIntegerDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
   VRange* range;
@@ -242,6 +256,7 @@ class VRealDecl : public VVariableDecl {
  public:
   explicit VRealDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 // Net type codes.
@@ -264,6 +279,8 @@ class VNetDeclBase : public VVariableDecl {
   VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength, int withAssignment);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   int getNetType() override { return netType; }
   void setNetType(int type) override { netType = type; }
   VDelay* getDelay() override { return delay; }
@@ -301,7 +318,7 @@ class VNetDeclBase : public VVariableDecl {
   VEvalEvent evalEvent{this};
   VSetValueEvent setValueEvent{this};
   VDriverList drivers;
-  VNetRoutine netRoutine = nullptr;  // run, compile
+  VNetRoutine netRoutine = noNetRoutine;  // run, compile
   int32_t implicitAssignment;
 };
 
@@ -317,6 +334,8 @@ class VModulePortBase : public VTriggeredItem {
   VModulePortBase(VDesignObject* portExpr, const char* n);
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return portName; }
   const char* getPortName() override { return portName; }
   int getDirection() override { return direction; }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -159,18 +160,27 @@ void VDesignObject::pliError(const char* operation) {
   if (pliErrorDepth == 0 && theMessageManager && theMessageManager->syntaxErrorCount() > 0 && theApp)
     theApp->exit(7, 1);
   ++pliErrorDepth;
-  std::cout.flush();
-  printf("error: pliError!!!, ID=%d was sent %s\n", nodeInfo->kind, operation);
-  fflush(stdout);
-  printf("File=%s, line=%d\n", fileName(), nodeInfo->line);
-  fflush(stdout);
+  if (pliErrorDepth == 1) {
+    std::cout.flush();
+    printf("error: pliError!!!, ID=%d was sent %s\n", nodeInfo->kind, operation);
+    fflush(stdout);
+    printf("File=%s, line=%d\n", fileName(), nodeInfo->line);
+    fflush(stdout);
+  } else {
+    // Called while the first report prints its object: that report is
+    // finished here, without a second header.
+    std::cout << std::endl;
+  }
   // An object that cannot print itself would come straight back here.
   if (pliErrorDepth == 1) {
     printOn(std::cout);
     std::cout << std::endl;
   }
-  printf("Please send the core file and the command line of this run to the support of %s.\n",
-         theApp ? theApp->makerName : "the maker");
+  // The maker's name may end in a full stop of its own.
+  const char* maker = theApp ? theApp->makerName : "the maker";
+  const size_t makerLength = strlen(maker);
+  printf("Please send the core file and the command line of this run to the support of %s%s\n", maker,
+         makerLength && maker[makerLength - 1] == '.' ? "" : ".");
   fflush(stdout);
   printf("Include the lines above with your report.\n");
   fflush(stdout);

@@ -17,6 +17,7 @@
 #include "driver/design_run.h"
 #include "tree/arena.h"
 #include "tree/time_scale.h"
+#include "tree/udp_tables.h"
 
 // ---- Current unit.
 
@@ -298,7 +299,11 @@ VUdpDefinition::VUdpDefinition(const char* n, VDesignObject* parentScope) : VDes
 }
 
 VUdpDefinition::~VUdpDefinition() {
-  if (!sharesTables) delete entries;
+  if (sharesTables) return;
+  delete entries;
+  delete combinationalTable;
+  delete sequentialTable;
+  delete edgeTable;
 }
 
 VDesignObject* VUdpDefinition::clone(VDesignObject* scopeArg) { return cloneInto(new VUdpDefinition()); }

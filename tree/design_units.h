@@ -34,6 +34,7 @@ class VDesignUnit : public VDesignObject {
 
   // The copy is the scope of its own contents.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   void printHierarchicalInstanceName(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getObjects() override { return declarations; }
@@ -85,6 +86,8 @@ class VModuleDefinition : public VDesignUnit {
   explicit VModuleDefinition(const char* n = nullptr, VDesignObject* parentScope = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   void printDesignRecords(std::ostream& os) override;
   void printHierarchy(std::ostream& os, const char* instance, int level) override;
   int isModule() override { return 1; }
@@ -108,6 +111,7 @@ class VUdpTableEntry : public VDesignObject {
   VUdpTableEntry(const char* inputSymbols = nullptr, char output = 0, char state = ' ', unsigned char edgeFlags = 0,
                  int edgeInput = -1);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   unsigned char getEdge() override { return edge; }
 
   const char* symbols;  // one level symbol per input; an edge row leaves its edge input out
@@ -129,10 +133,13 @@ enum VUdpTableType : int {
 class VUdpDefinition : public VDesignUnit {
  public:
   explicit VUdpDefinition(const char* n = nullptr, VDesignObject* parentScope = nullptr);
-  // Also releases the row list unless it is shared with the source of a copy.
+  // Also releases the row list and the tables unless they are shared with
+  // the source of a copy.
   ~VUdpDefinition() override;
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   void printDesignRecords(std::ostream& os) override;
   int isPrimitive() override { return 1; }
   int getTableType() override { return tableType; }
@@ -147,6 +154,8 @@ class VUdpDefinition : public VDesignUnit {
   void setEdgeTable(VEdgeTable* t) override { edgeTable = t; }
   VEvent* getEvalEvent() override { return &evalEvent; }
   void eval() override;
+  // The working output from the state tables (udp_tables.cpp).
+  void evaluateTables(const unsigned char* previous, unsigned char* const* inputs, unsigned char* working);
 
   void setInitial(VDesignObject* reg, VDesignObject* value) {
     initialRegister = reg;
@@ -177,7 +186,7 @@ class VUdpDefinition : public VDesignUnit {
 };
 
 // The state-table lookup of a primitive evaluation: the working output from
-// the previous and current inputs. The state tables install it; until then
+// the previous and current inputs. The design run installs it; without it
 // the output keeps its value.
 extern void (*udpTableEvaluation)(VUdpDefinition* udp, const unsigned char* previousInputs,
                                   unsigned char* const* inputValues, unsigned char* workingOutput);

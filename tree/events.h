@@ -10,11 +10,13 @@
 
 class VDesignObject;
 class VStatement;
+class VTimeSlot;
 
 class VEvent {
  public:
   virtual ~VEvent() = default;
-  virtual void print(std::ostream& os) {}
+  // One line describing the event, for the event trace.
+  virtual void print(std::ostream& os);
   virtual void execute() {}
   // Takes the event out of the time slot it is in; harmless when not queued.
   void unlink();
@@ -26,6 +28,7 @@ class VEvent {
 // Runs a thread of statements from where it stands.
 class VThreadEvent : public VEvent {
  public:
+  void print(std::ostream& os) override;
   void execute() override;
 
   VStatement* statement = nullptr;       // where to continue
@@ -35,6 +38,7 @@ class VThreadEvent : public VEvent {
 class VEvalEvent : public VEvent {
  public:
   explicit VEvalEvent(VDesignObject* o = nullptr) : object(o) {}
+  void print(std::ostream& os) override;
   void execute() override;
   VDesignObject* object;
 };
@@ -42,6 +46,7 @@ class VEvalEvent : public VEvent {
 class VSetValueEvent : public VEvent {
  public:
   explicit VSetValueEvent(VDesignObject* o = nullptr) : object(o) {}
+  void print(std::ostream& os) override;
   void execute() override;
   VDesignObject* object;
 };
@@ -55,10 +60,12 @@ class VEventScheduler {
  public:
   virtual ~VEventScheduler() = default;
   virtual int32_t currentTime() = 0;
+  // At the end of the current time slot.
+  virtual void add(VEvent* event) = 0;
   // At the front of the current time slot, so it runs next.
   virtual void insert(VEvent* event) = 0;
-  // In the slot at current time + delay.
-  virtual void addDelayed(VEvent* event, int32_t delay) = 0;
+  // In the slot at current time + delay; answers that slot.
+  virtual VTimeSlot* addDelayed(VEvent* event, int32_t delay) = 0;
 };
 
 // The design run's event queue; null until the simulation engine installs
@@ -66,6 +73,7 @@ class VEventScheduler {
 extern VEventScheduler* theEventScheduler;
 
 int32_t simulationTime();
+void addEvent(VEvent* event);
 void insertEvent(VEvent* event);
 void addDelayedEvent(VEvent* event, int32_t delay);
 

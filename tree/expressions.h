@@ -68,11 +68,18 @@ enum VNumberBase : int { BASE_HEX = 0, BASE_DECIMAL = 1, BASE_OCTAL = 2, BASE_BI
 // Width stores are cut to the max_var_width option (default 10000).
 int clampWidth(int width);
 
+// Whether a plain reference to an array is accepted: set while system-task
+// arguments and select targets are resolved. Answers the previous value.
+int swapCheckFlag(int value);
+int arrayReferenceAllowed();
+
 class VExpr : public VDesignObject {
  public:
   VExpr() : VDesignObject(KIND_UNSET) {}
+  void compile() override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printParenOn(std::ostream& os, int precedence) override;
   void printBriefOn(std::ostream& os) override;
   int report(int number, const char* detail) override;
   void linkExpr(VDesignObject* scope, int contextWidth) override;
@@ -108,6 +115,9 @@ class VConversion : public VExpr {
  public:
   VConversion() : VConversion(nullptr, VALUE_NONE, 0) {}
   VConversion(VDesignObject* expr, VValueType type, int width);
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
@@ -145,16 +155,20 @@ class VConstExpr : public VExpr {
   void checkRValue() override;
   void linkExpr(VDesignObject* scope, int contextWidth) override;
   void interpretSetValue() override;
+  void compile() override;
+  void interpretGetValue() override;
 };
 
 class VDecimalNumber : public VConstExpr {
  public:
   explicit VDecimalNumber(int32_t value = 0);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int32_t getDecimalNumber() override { return number; }
   void setDecimalNumber(int32_t v) override { number = v; }
   int getMinWidth() override;
   int isNonWidthedNumber() override { return 1; }
+  void compile() override;
 
   int32_t number;
 };
@@ -163,6 +177,7 @@ class VBasedNumber : public VConstExpr {
  public:
   VBasedNumber(int baseCode = BASE_HEX, const char* digitText = nullptr);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int getBase() override { return base; }
   const char* getRepresentation() override { return digits; }
   int getNumberWidth() override { return numberWidth; }
@@ -170,6 +185,7 @@ class VBasedNumber : public VConstExpr {
   int getMinWidth() override { return sized ? numberWidth : 32; }
   int isNonWidthedNumber() override { return !sized; }
   int hasXZ(int xAllowed) override;
+  void compile() override;
 
   // The front end marks a sized number with its size.
   void setNumberWidth(int w) { numberWidth = w; }
@@ -185,7 +201,9 @@ class VRealNumber : public VConstExpr {
  public:
   explicit VRealNumber(double value = 0.0);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   double getFloatingNumber() override { return real; }
+  void compile() override;
 
   double real;
 };
@@ -194,8 +212,10 @@ class VStringConst : public VConstExpr {
  public:
   explicit VStringConst(const char* t = nullptr);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getString() override { return text; }
   int isString() override { return 1; }
+  void compile() override;
 
   const char* text;
 };
@@ -203,6 +223,9 @@ class VStringConst : public VConstExpr {
 class VOperator : public VExpr {
  public:
   VOperator(int code, VObjectList* list) : op(code), operands(list) {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   int getOp() override { return op; }
@@ -238,6 +261,10 @@ class VMinTypMax : public VOperator {
  public:
   VMinTypMax(int code = OP_MINTYPMAX, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
+  void printOn(std::ostream& os) override;
 
   void* minValue = nullptr;
   void* typValue = nullptr;
@@ -247,6 +274,9 @@ class VMinTypMax : public VOperator {
 class VBinaryOp : public VOperator {
  public:
   VBinaryOp(int code, VObjectList* list) : VOperator(code, list) {}
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printParenOn(std::ostream& os, int precedence) override;
 
   void* leftValue = nullptr;
   void* rightValue = nullptr;
@@ -256,6 +286,9 @@ class VArithmeticOp : public VBinaryOp {
  public:
   VArithmeticOp(int code = OP_ADD, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -263,6 +296,9 @@ class VBitwiseOp : public VBinaryOp {
  public:
   VBitwiseOp(int code = OP_BIT_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -270,13 +306,28 @@ class VLogicalOp : public VBinaryOp {
  public:
   VLogicalOp(int code = OP_LOGICAL_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
+  // Where the truth value of each operand is read: the value under the
+  // conversion to one bit, which keeps bit 0 alone.
+  struct VTruthSource {
+    const void* value = nullptr;
+    int32_t width = 0;
+    VUnaryRoutine truth = noUnaryRoutine;
+  };
+  VTruthSource truthSources[2];
+  unsigned char truthBits[2] = {LOGIC_X, LOGIC_X};
 };
 
 class VRelationalOp : public VBinaryOp {
  public:
   VRelationalOp(int code = OP_LOGICAL_EQUAL, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VBinaryRoutine routine = noBinaryRoutine;
 };
 
@@ -298,11 +349,15 @@ class VConditionalOp : public VBinaryOp {
   VConditionalOp(int code = OP_CONDITIONAL, VDesignObject* cond = nullptr, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return condition; }
   void setExpr(VDesignObject* expr) override { condition = expr; }
   int isConstant() override;
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* condition;
   void* conditionValue = nullptr;
@@ -314,6 +369,8 @@ class VConditionalOp : public VBinaryOp {
 class VUnaryOp : public VOperator {
  public:
   VUnaryOp(int code, VObjectList* list) : VOperator(code, list) {}
+  void compile() override;
+  void printOn(std::ostream& os) override;
 
   void* operandValue = nullptr;
 };
@@ -322,6 +379,9 @@ class VUnaryArithOp : public VUnaryOp {
  public:
   VUnaryArithOp(int code = OP_UNARY_SUB, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -329,6 +389,9 @@ class VBitNotOp : public VUnaryOp {
  public:
   VBitNotOp(int code = OP_BIT_NOT, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -336,6 +399,9 @@ class VLogicalNotOp : public VUnaryOp {
  public:
   VLogicalNotOp(int code = OP_LOGICAL_NOT, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -343,6 +409,9 @@ class VReductionOp : public VUnaryOp {
  public:
   VReductionOp(int code = OP_REDUCE_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
   VUnaryRoutine routine = noUnaryRoutine;
 };
 
@@ -351,6 +420,7 @@ class VEdgeExpr : public VUnaryOp {
   VEdgeExpr(unsigned char edgeCode = 0, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   unsigned char getEdge() override { return edge; }
   void setEdge(unsigned char code) override { edge = code; }
   void checkEventExpr() override;
@@ -376,7 +446,10 @@ class VMultipleConcatenation : public VUnaryOp {
   VMultipleConcatenation(int code = OP_MULTIPLE_CONCATENATION, VDesignObject* count = nullptr,
                          VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
+  void interpretGetValue() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return repeat; }
   void setExpr(VDesignObject* expr) override { repeat = expr; }
   void addDriver(VDesignObject* item, int offset) override;
@@ -390,11 +463,15 @@ class VShiftOp : public VUnaryOp {
   VShiftOp(int code = OP_LEFT_SHIFT, VDesignObject* count = nullptr, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return shift; }
   void setExpr(VDesignObject* expr) override { shift = expr; }
   int isConstant() override;
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* shift;
   void* shiftValue = nullptr;
@@ -406,8 +483,12 @@ class VConcatenation : public VOperator {
  public:
   VConcatenation(int code = OP_CONCATENATION, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   int getExpDirection() override;
   void addDriver(VDesignObject* item, int offset) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 };
 
 #endif

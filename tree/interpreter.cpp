@@ -29,6 +29,7 @@
 #include "tree/design_units.h"
 #include "tree/events.h"
 #include "tree/expressions.h"
+#include "tree/logic_values.h"
 #include "tree/module_items.h"
 #include "tree/references.h"
 #include "tree/statements.h"
@@ -521,8 +522,10 @@ int32_t integerValueOf(VDesignObject* e) {
   switch (e->getType()) {
     case VALUE_WORD:
       return *static_cast<const int32_t*>(p);
-    case VALUE_REAL:
-      return static_cast<int32_t>(*static_cast<const double*>(p));
+    case VALUE_REAL: {
+      const int64_t v = truncateRealToInteger(*static_cast<const double*>(p));
+      return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+    }
     case VALUE_BIT:
       return *static_cast<const unsigned char*>(p) == LOGIC_1 ? 1 : 0;
     case VALUE_PACKED: {

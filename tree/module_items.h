@@ -16,6 +16,7 @@ class VProcess : public VModuleItem {
  public:
   explicit VProcess(VStatement* body) : stmt(body) {}
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VStatement* getStmt() override { return stmt; }
 
   VStatement* stmt;
@@ -25,12 +26,16 @@ class VAlwaysBlock : public VProcess {
  public:
   explicit VAlwaysBlock(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
 };
 
 class VInitialBlock : public VProcess {
  public:
   explicit VInitialBlock(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
 };
 
 class VContinuousAssign : public VTriggeredItem {
@@ -39,6 +44,9 @@ class VContinuousAssign : public VTriggeredItem {
                     VDriveStrength* strength = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return lhs; }
   void setLhs(VDesignObject* e) override { lhs = e; }
   VDesignObject* getRhs() override { return rhs; }
@@ -66,6 +74,9 @@ class VModuleInstance : public VModuleItem {
   VDesignObject* clone(VDesignObject* scope) override;
   // The copy gets its own copy of the bound definition.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   const char* getName() override { return instanceName; }
   const char* getViewName() override { return viewName; }
   void setViewName(const char* n) override { viewName = n; }
@@ -109,6 +120,9 @@ class VGateInstance : public VTriggeredItem {
   explicit VGateInstance(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   const char* getViewName() override { return viewName; }
   void setViewName(const char* n) override { viewName = n; }
@@ -160,6 +174,9 @@ class VTimingCheck : public VModuleItem {
   VTimingCheck(int type = TC_UNSET, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   VObjectList* getExprs() override { return arguments; }
   int getTCType() override { return checkType; }
   void setTCType(int type) override { checkType = type; }
@@ -183,6 +200,9 @@ class VSpecifyPath : public VModuleItem {
                int dataPathPolarity = 0, int edgePathPolarity = 0, int connectionKind = 0);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VObjectList* getIns() override { return ins; }
   void setIns(VObjectList* list) override { ins = list; }
@@ -222,6 +242,9 @@ class VTaskDecl : public VModuleItem {
   VDesignObject* clone(VDesignObject* scope) override;
   // The copy is the scope of its copied declarations and body.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }
@@ -246,6 +269,8 @@ class VFunctionDecl : public VModuleItem {
  public:
   VFunctionDecl(const char* n, VDesignObject* enclosing);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }
@@ -268,6 +293,7 @@ class VScalarFunctionDecl : public VFunctionDecl {
  public:
   VScalarFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VRangeFunctionDecl : public VFunctionDecl {
@@ -275,6 +301,7 @@ class VRangeFunctionDecl : public VFunctionDecl {
   VRangeFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr, VRange* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
   VRange* range;
@@ -284,18 +311,21 @@ class VIntegerFunctionDecl : public VFunctionDecl {
  public:
   VIntegerFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VRealFunctionDecl : public VFunctionDecl {
  public:
   VRealFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VRealtimeFunctionDecl : public VFunctionDecl {
  public:
   VRealtimeFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 // Clones every declaration of a scope into a copy of it, declaring each in

@@ -32,6 +32,8 @@ class VObjectList {
   void replace(VDesignObject* oldObject, VDesignObject* newObject);
   void convertAll(VValueType type, int width);
   int incapacitateAll();
+  // Compiles every element in order; answers the element count.
+  int compileAll();
 
   int size() const { return count; }
   int getCapacity() const { return capacity; }

@@ -92,7 +92,18 @@ VDesignObject* VBitSelect::clone(VDesignObject* s) {
   // The front end cannot tell a word select of an array from a bit select;
   // the copy can, once the target is bound.
   VDesignObject* declaration = target ? target->getObject() : nullptr;
-  if (declaration && isArrayKind(declaration->kind())) return cloneAs<VMemorySelect>(this, s);
+  if (declaration && isArrayKind(declaration->kind())) {
+    // A copy that changes class cannot share the source's node information,
+    // which holds the source's kind: it keeps the record its constructor
+    // made, filled with the source's position and flags and its own kind.
+    VMemorySelect* word = new VMemorySelect();
+    VNodeInfo* own = word->nodeInfo;
+    word->copyFrom(this, s);
+    *own = *nodeInfo;
+    own->kind = KIND_MEMORY_SELECT;
+    word->nodeInfo = own;
+    return word;
+  }
   return cloneAs<VBitSelect>(this, s);
 }
 

@@ -29,10 +29,14 @@ class VReference : public VExpr {
 
   // Bound by the resolution or link pass.
   void setObject(VDesignObject* declaration) { object = declaration; }
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   void* currentValue = nullptr;
   void* nextValue = nullptr;
   VDesignObject* object = nullptr;
+  int32_t copiedBytes = 0;  // what both this buffer and the declaration's hold, set by compile
 };
 
 class VIdentifier : public VReference {
@@ -40,6 +44,7 @@ class VIdentifier : public VReference {
   explicit VIdentifier(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
 
   const char* name;
@@ -51,6 +56,7 @@ class VDottedIdentifier : public VReference {
   explicit VDottedIdentifier(std::vector<const char*> nameParts);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   // The parts joined by "."; built once.
   const char* getName() override;
   int isDottedReference() override { return 1; }
@@ -64,6 +70,7 @@ class VBitSelect : public VExpr {
   VBitSelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
   VDesignObject* getExpr() override { return index; }
   void setExpr(VDesignObject* expr) override { index = expr; }
@@ -76,6 +83,9 @@ class VBitSelect : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* target;
   VDesignObject* index;
@@ -95,6 +105,7 @@ class VMemorySelect : public VExpr {
   VMemorySelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
   VDesignObject* getExpr() override { return index; }
   void setExpr(VDesignObject* expr) override { index = expr; }
@@ -106,6 +117,9 @@ class VMemorySelect : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* target;
   VDesignObject* index;
@@ -124,6 +138,7 @@ class VPartSelect : public VExpr {
   VPartSelect(VDesignObject* targetRef = nullptr, VRange* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
   VRange* getRange() override { return range; }
   void setRange(VRange* r) override { range = r; }
@@ -137,6 +152,9 @@ class VPartSelect : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override;
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* target;
   VRange* range;
@@ -154,6 +172,7 @@ class VSysFunctionCall : public VExpr {
   VSysFunctionCall(const char* n = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getExprs() override { return arguments; }
   void setExprs(VObjectList* list) override { arguments = list; }
@@ -166,6 +185,9 @@ class VSysFunctionCall : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   const char* name;
   VObjectList* arguments;
@@ -178,6 +200,7 @@ class VFunctionCall : public VExpr {
   VFunctionCall(VDesignObject* functionRef = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
   VObjectList* getExprs() override { return arguments; }
   void setExprs(VObjectList* list) override { arguments = list; }
@@ -188,6 +211,9 @@ class VFunctionCall : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override {}
+  void compile() override;
+  void interpretGetValue() override;
+  void interpretSetValue() override;
 
   VDesignObject* function = nullptr;
   VDesignObject* reference;

@@ -1,11 +1,26 @@
 // The resolution pass: binding names, settling widths and value types, and
 // the semantic checks of expressions.
+//   pass state
 //   expressions: l-value checks, conversions, constants, event expressions
 //   statements: interactive end markers
 
 #include "driver/message_ids.h"
 #include "tree/expressions.h"
 #include "tree/statements.h"
+
+// ---- Pass state.
+
+namespace {
+int allowArrayReference = 0;
+}  // namespace
+
+int swapCheckFlag(int value) {
+  const int previous = allowArrayReference;
+  allowArrayReference = value;
+  return previous;
+}
+
+int arrayReferenceAllowed() { return allowArrayReference; }
 
 // ---- Expressions.
 

@@ -11,7 +11,7 @@ using VShiftRoutine = void (*)(void* result, const void* operand, int width, uin
 using VUnaryRoutine = void (*)(void* result, const void* operand, int width);
 using VConditionRoutine = void (*)(const void* condition, int width);
 using VMergeRoutine = void (*)(void* result, const void* whenTrue, const void* whenFalse, int width);
-using VConvertRoutine = void (*)(void* destination, const void* source, int width);
+using VConvertRoutine = void (*)(void* destination, int destinationWidth, const void* source, int sourceWidth);
 using VSelectGetRoutine = void (*)(void* result, const void* base, int32_t index, int32_t indexUnknown, int32_t left,
                                    int32_t right);
 using VSelectSetRoutine = void (*)(void* base, const void* source, int32_t index, int32_t indexUnknown, int32_t left,
@@ -34,7 +34,7 @@ inline void noShiftRoutine(void*, const void*, int, uint32_t, uint32_t) {}
 inline void noUnaryRoutine(void*, const void*, int) {}
 inline void noConditionRoutine(const void*, int) {}
 inline void noMergeRoutine(void*, const void*, const void*, int) {}
-inline void noConvertRoutine(void*, const void*, int) {}
+inline void noConvertRoutine(void*, int, const void*, int) {}
 inline void noSelectGetRoutine(void*, const void*, int32_t, int32_t, int32_t, int32_t) {}
 inline void noSelectSetRoutine(void*, const void*, int32_t, int32_t, int32_t, int32_t) {}
 inline void noMemoryGetRoutine(void*, const void*, int32_t, int32_t, int32_t, int32_t, int) {}
@@ -42,5 +42,6 @@ inline int noMemorySetRoutine(void*, const void*, int32_t, int32_t, int32_t, int
 inline void noResolveRoutine(void*, const void*, int, int, int) {}
 inline int noTruthRoutine(const void*, int) { return 0; }
 inline void noGateRoutine(void*, void* const*, int) {}
+inline void noNetRoutine(void*, const void*, int) {}
 
 #endif

@@ -63,7 +63,9 @@ VDesignObject* VDesignObject::resolveHierarchicalName(const char* const* parts, 
     } else if (k == KIND_NAMED_SEQ_BLOCK || k == KIND_NAMED_PAR_BLOCK) {
       current = found;
     } else {
-      found->report(ERR_UNDEF_INST, parts[0]);
+      // The root's report: the detail is the name, and the report of a
+      // module item would put the name before it once more.
+      found->VDesignObject::report(ERR_UNDEF_INST, parts[0]);
       return nullptr;
     }
   } else {

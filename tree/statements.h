@@ -59,6 +59,8 @@ class VIfStatement : public VStatement {
   VIfStatement(VDesignObject* c = nullptr, VStatement* then = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return thenStmt; }
@@ -78,6 +80,8 @@ class VIfElseStatement : public VStatement {
   VIfElseStatement(VDesignObject* c = nullptr, VStatement* then = nullptr, VStatement* otherwise = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getThenStmt() override { return thenStmt; }
@@ -99,6 +103,8 @@ class VCaseClause : public VDesignObject {
   VCaseClause(VStatement* s = nullptr, VObjectList* labels = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   VObjectList* getExprs() override { return exprs; }
   void setExprs(VObjectList* list) override { exprs = list; }
   VStatement* getStmt() override { return stmt; }
@@ -123,6 +129,8 @@ class VCaseStatement : public VCaseStatementBase {
   explicit VCaseStatement(int type = 3);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   int getCaseType() override { return caseType; }
   VDesignObject* getSelection() override { return selection; }
@@ -155,6 +163,8 @@ class VForeverStatement : public VStatement {
   explicit VForeverStatement(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VStatement* getStmt() override { return stmt; }
   void setStmt(VStatement* s) override { stmt = s; }
@@ -168,6 +178,8 @@ class VRepeatStatement : public VStatement {
   VRepeatStatement(VDesignObject* count = nullptr, VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return countExpr; }
   void setExpr(VDesignObject* e) override { countExpr = e; }
@@ -186,6 +198,8 @@ class VWhileStatement : public VStatement {
   VWhileStatement(VDesignObject* c = nullptr, VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return stmt; }
@@ -203,6 +217,8 @@ class VForStatement : public VStatement {
                 VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VStatement* getInitialAssignment() override { return initial; }
   VDesignObject* getCondition() override { return condition; }
@@ -224,6 +240,8 @@ class VDelayControlStatement : public VStatement {
   VDelayControlStatement(VDelay* d = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDelay* getDelay() override { return delay; }
   void setDelay(VDelay* d) override { delay = d; }
@@ -243,6 +261,8 @@ class VEventControlStatement : public VStatement {
   VEventControlStatement(VDesignObject* e = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getEventControl() override { return eventExpr; }
   VStatement* getStmt() override { return stmt; }
@@ -262,6 +282,8 @@ class VWaitStatement : public VStatement {
   VWaitStatement(VDesignObject* c = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getCondition() override { return condition; }
   VStatement* getStmt() override { return stmt; }
@@ -280,6 +302,8 @@ class VEventTriggerStatement : public VStatement {
   explicit VEventTriggerStatement(VDesignObject* ref = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
 
   VDesignObject* reference;
@@ -291,6 +315,9 @@ class VSequentialBlock : public VStatement {
   explicit VSequentialBlock(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBlockOn(std::ostream& os, VDesignObject* block) override;
   void printBriefOn(std::ostream& os) override;
   VObjectList* getStmts() override { return stmts; }
   void setStmts(VObjectList* list) override { stmts = list; }
@@ -309,6 +336,8 @@ class VNamedBlock : public VNamedBlockBase {
   // The block already copied into the target scope, else a new copy.
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   void printHierarchicalInstanceName(std::ostream& os) override;
   const char* getName() override { return name; }
@@ -340,6 +369,9 @@ class VParallelBlock : public VStatement {
   explicit VParallelBlock(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
+  void printBlockOn(std::ostream& os, VDesignObject* block) override;
   void printBriefOn(std::ostream& os) override;
   VObjectList* getStmts() override { return stmts; }
   void setStmts(VObjectList* list) override { stmts = list; }
@@ -357,6 +389,8 @@ class VTaskEnableStatement : public VStatement {
   VTaskEnableStatement(VDesignObject* ref = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
   VObjectList* getExprs() override { return arguments; }
@@ -375,6 +409,8 @@ class VSystemTaskEnableStatement : public VStatement {
   VSystemTaskEnableStatement(const char* n = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   const char* getName() override { return name; }
   VObjectList* getExprs() override { return arguments; }
@@ -414,6 +450,7 @@ class VScopeTaskStatement : public VStatement {
   explicit VScopeTaskStatement(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
 
   const char* name;
@@ -425,6 +462,7 @@ class VDottedScopeTaskStatement : public VStatement {
   explicit VDottedScopeTaskStatement(std::vector<const char*> nameParts);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
 
   std::vector<const char*> parts;
@@ -434,7 +472,9 @@ class VDisableStatement : public VStatement {
  public:
   explicit VDisableStatement(VDesignObject* ref = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void compile() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }
 
   VDesignObject* reference;
@@ -447,6 +487,8 @@ class VHeldAssignStatement : public VStatement {
  public:
   VHeldAssignStatement(int kind, VDesignObject* l, VDesignObject* r);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
   VDesignObject* getLhs() override { return lhs; }
   void setLhs(VDesignObject* e) override { lhs = e; }
@@ -486,6 +528,7 @@ class VHeldReleaseStatement : public VStatement {
  public:
   VHeldReleaseStatement(int kind, VDesignObject* l);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
   VDesignObject* getExpr() override { return lhs; }
   void setExpr(VDesignObject* e) override { lhs = e; }
 
@@ -497,18 +540,21 @@ class VDeassignStatement : public VHeldReleaseStatement {
  public:
   explicit VDeassignStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_DEASSIGN, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VReleaseStatement : public VHeldReleaseStatement {
  public:
   explicit VReleaseStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_RELEASE, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VNullStatement : public VStatement {
  public:
   VNullStatement();
   VDesignObject* clone(VDesignObject* scope) override;
+  void printOn(std::ostream& os) override;
 };
 
 class VAssignmentStatement : public VStatement {
@@ -516,6 +562,8 @@ class VAssignmentStatement : public VStatement {
   VAssignmentStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
+  void compile() override;
+  void printOn(std::ostream& os) override;
   VDesignObject* getValueExpr() override { return rhs; }
   VDesignObject* getSourceExpr() override { return rhs; }
   VDesignObject* getLhs() override { return lhs; }

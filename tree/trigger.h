@@ -13,7 +13,7 @@ class VEvent;
 class VTrigger {
  public:
   virtual ~VTrigger() = default;
-  virtual void print(std::ostream& os) {}
+  virtual void print(std::ostream& os);
   virtual void fire() {}
 };
 
@@ -21,8 +21,27 @@ class VTrigger {
 class VEvalTrigger : public VTrigger {
  public:
   explicit VEvalTrigger(VDesignObject* o) : object(o) {}
+  void print(std::ostream& os) override;
   void fire() override;
   VDesignObject* object;
+};
+
+// Tells a timing check that its data signal changed.
+class VDataTrigger : public VTrigger {
+ public:
+  explicit VDataTrigger(VDesignObject* check) : timingCheck(check) {}
+  void print(std::ostream& os) override;
+  void fire() override;
+  VDesignObject* timingCheck;
+};
+
+// Tells a timing check that its reference signal changed.
+class VReferenceTrigger : public VTrigger {
+ public:
+  explicit VReferenceTrigger(VDesignObject* check) : timingCheck(check) {}
+  void print(std::ostream& os) override;
+  void fire() override;
+  VDesignObject* timingCheck;
 };
 
 // The trigger that moves an object's evaluation event into the current time

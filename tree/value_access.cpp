@@ -1,8 +1,338 @@
-// Reading and writing expression values.
+// Reading and writing expression values: interpretGetValue computes an
+// expression's value into its own buffer, interpretSetValue writes a value
+// placed in its buffer back to the declarations it names.
 //   constants
+//   operators
+//   concatenations
+//   conversions
+//   references
+//   selects
+//   calls
 
+#include <cstring>
+#include <iostream>
+
+#include "tree/arena.h"
+#include "tree/declarations.h"
+#include "tree/eval_routines.h"
+#include "tree/events.h"
 #include "tree/expressions.h"
+#include "tree/module_items.h"
+#include "tree/references.h"
+#include "tree/statements.h"
+#include "tree/system_task.h"
 
-// ---- Constants: nothing can be stored into a constant.
+namespace {
 
+void moveBytes(void* to, const void* from, int n) {
+  if (to && from && n > 0 && to != from) std::memmove(to, from, static_cast<std::size_t>(n));
+}
+
+int smaller(int a, int b) { return a < b ? a : b; }
+
+void getAll(VObjectList* list) {
+  if (!list) return;
+  for (int i = 0; i < list->count; ++i)
+    if (VDesignObject* e = list->items[i]) e->interpretGetValue();
+}
+
+void setAll(VObjectList* list) {
+  if (!list) return;
+  for (int i = 0; i < list->count; ++i)
+    if (VDesignObject* e = list->items[i]) e->interpretSetValue();
+}
+
+void getValue(VDesignObject* e) {
+  if (e) e->interpretGetValue();
+}
+
+}  // namespace
+
+// ---- Constants: the buffer was filled by compile, and nothing can be
+// stored into a constant.
+
+void VConstExpr::interpretGetValue() {}
 void VConstExpr::interpretSetValue() {}
+
+// ---- Operators.
+
+void VOperator::interpretGetValue() { getAll(operands); }
+void VOperator::interpretSetValue() { setAll(operands); }
+
+void VArithmeticOp::interpretGetValue() {
+  getAll(operands);
+  routine(value, leftValue, rightValue, operandWidth);
+}
+
+void VBitwiseOp::interpretGetValue() {
+  getAll(operands);
+  routine(value, leftValue, rightValue, operandWidth);
+}
+
+void VRelationalOp::interpretGetValue() {
+  getAll(operands);
+  routine(value, leftValue, rightValue, operandWidth);
+}
+
+void VLogicalOp::interpretGetValue() {
+  getAll(operands);
+  for (int i = 0; i < 2; ++i) truthSources[i].truth(&truthBits[i], truthSources[i].value, truthSources[i].width);
+  routine(value, &truthBits[0], &truthBits[1], 1);
+}
+
+void VUnaryArithOp::interpretGetValue() {
+  getAll(operands);
+  routine(value, operandValue, width);
+}
+
+void VBitNotOp::interpretGetValue() {
+  getAll(operands);
+  routine(value, operandValue, width);
+}
+
+void VLogicalNotOp::interpretGetValue() {
+  getAll(operands);
+  routine(value, operandValue, operandWidth);
+}
+
+void VReductionOp::interpretGetValue() {
+  getAll(operands);
+  routine(value, operandValue, operandWidth);
+}
+
+void VShiftOp::interpretGetValue() {
+  getAll(operands);
+  getValue(shift);
+  uint32_t amount, unknown;
+  readSelectAmount(shiftValue, shift ? shift->getType() : VALUE_NONE, shiftWidth, amount, unknown);
+  routine(value, operandValue, operandWidth, amount, unknown);
+}
+
+// Both operands are evaluated whatever the condition.
+void VConditionalOp::interpretGetValue() {
+  getAll(operands);
+  getValue(condition);
+  conditionRoutine(conditionValue, conditionWidth);
+  mergeRoutine(value, leftValue, rightValue, width);
+}
+
+void VMinTypMax::interpretGetValue() {
+  getAll(operands);
+  moveBytes(value, typValue, smaller(heldValueBytes(this), heldValueBytes(operand(1))));
+}
+
+void VArithmeticOp::interpretSetValue() {}
+void VBitwiseOp::interpretSetValue() {}
+void VLogicalOp::interpretSetValue() {}
+void VRelationalOp::interpretSetValue() {}
+void VUnaryArithOp::interpretSetValue() {}
+void VBitNotOp::interpretSetValue() {}
+void VLogicalNotOp::interpretSetValue() {}
+void VReductionOp::interpretSetValue() {}
+void VShiftOp::interpretSetValue() {}
+void VConditionalOp::interpretSetValue() {}
+void VMinTypMax::interpretSetValue() {}
+
+// ---- Concatenations. The first operand takes the most significant end; the
+// part above the buffer, when the width was cut to the largest allowed, is
+// dropped.
+
+namespace {
+
+// Each operand's place in the buffer, from the top down; calls the action
+// with the operand, the buffer offset, and the operand offset and length
+// that lie inside the buffer.
+template <class Action>
+void walkPieces(VObjectList* operands, int ownBytes, Action action) {
+  if (!operands) return;
+  int64_t total = 0;
+  for (int i = 0; i < operands->count; ++i) total += heldValueBytes(operands->items[i]);
+  int64_t p = total > ownBytes ? total : ownBytes;
+  for (int i = 0; i < operands->count; ++i) {
+    VDesignObject* e = operands->items[i];
+    if (!e) continue;
+    const int n = heldValueBytes(e);
+    p -= n;
+    const int64_t from = p < 0 ? -p : 0;
+    const int64_t to = p + n > ownBytes ? ownBytes - p : n;
+    if (from >= to) continue;
+    action(e, static_cast<int>(p + from), static_cast<int>(from), static_cast<int>(to - from));
+  }
+}
+
+}  // namespace
+
+void VConcatenation::interpretGetValue() {
+  getAll(operands);
+  unsigned char* own = static_cast<unsigned char*>(value);
+  if (!own) return;
+  walkPieces(operands, heldValueBytes(this), [own](VDesignObject* e, int at, int from, int n) {
+    moveBytes(own + at, static_cast<const unsigned char*>(e->getAddress()) + from, n);
+  });
+}
+
+void VConcatenation::interpretSetValue() {
+  const unsigned char* own = static_cast<const unsigned char*>(value);
+  if (!own) return;
+  walkPieces(operands, heldValueBytes(this), [own](VDesignObject* e, int at, int from, int n) {
+    moveBytes(static_cast<unsigned char*>(e->getAddress()) + from, own + at, n);
+    e->interpretSetValue();
+  });
+}
+
+// The copies go from the least significant end up; what does not fit in the
+// buffer is dropped.
+void VMultipleConcatenation::interpretGetValue() {
+  getAll(operands);
+  unsigned char* own = static_cast<unsigned char*>(value);
+  VDesignObject* inner = operand(0);
+  const int64_t w = heldValueBytes(inner);
+  const int64_t held = heldValueBytes(this);
+  if (!own || w <= 0 || repeatCount < 1) return;
+  for (int64_t i = 0; i < repeatCount; ++i) {
+    const int64_t at = i * w;
+    if (at >= held) break;
+    moveBytes(own + at, inner->getAddress(), static_cast<int>(held - at < w ? held - at : w));
+  }
+}
+
+// ---- Conversions.
+
+void VConversion::interpretGetValue() {
+  if (!value) {
+    std::cout << "address=NULL line number=" << line() << '\n';
+    std::cout.flush();
+    return;
+  }
+  getValue(inner);
+  convertRoutine(value, width, innerValue, inner ? inner->getWidth() : 0);
+}
+
+void VConversion::interpretSetValue() {
+  setBackRoutine(innerValue, inner ? inner->getWidth() : 0, value, width);
+  if (inner) inner->interpretSetValue();
+}
+
+// ---- References.
+
+void VReference::interpretGetValue() { moveBytes(value, currentValue, copiedBytes); }
+
+// A forced declaration keeps its forced value; a parameter is always written.
+// A declaration that others are sensitive to takes the value as its next
+// value and propagates the change.
+void VReference::interpretSetValue() {
+  VModuleItem* d = objectCast<VModuleItem>(object);
+  if (!d) return;
+  if (d->kind() != KIND_PARAMETER) {
+    VVariableDecl* variable = objectCast<VVariableDecl>(d);
+    if (variable && variable->getForced()) return;
+  }
+  if (d->getSensitive()) {
+    moveBytes(nextValue, value, copiedBytes);
+    d->setValue();
+  } else {
+    moveBytes(currentValue, value, copiedBytes);
+  }
+}
+
+// ---- Selects.
+
+namespace {
+
+void readAmount(VDesignObject* e, const void* buffer, int width, int32_t& value, int32_t& unknown) {
+  uint32_t v, u;
+  readSelectAmount(buffer, e ? e->getType() : VALUE_NONE, width, v, u);
+  value = static_cast<int32_t>(v);
+  unknown = static_cast<int32_t>(u);
+}
+
+}  // namespace
+
+void VBitSelect::interpretGetValue() {
+  getValue(target);
+  getValue(index);
+  int32_t v, u;
+  readAmount(index, indexBuffer, indexWidth, v, u);
+  getRoutine(value, baseValue, v, u, declaredLeft, declaredRight);
+}
+
+void VBitSelect::interpretSetValue() {
+  getValue(target);
+  getValue(index);
+  int32_t v, u;
+  readAmount(index, indexBuffer, indexWidth, v, u);
+  setRoutine(baseValue, value, v, u, declaredLeft, declaredRight);
+  if (target) target->interpretSetValue();
+}
+
+void VMemorySelect::interpretGetValue() {
+  getValue(index);
+  int32_t v, u;
+  readAmount(index, addressBuffer, addressWidth, v, u);
+  getRoutine(value, memoryStorage, v, u, memoryLeft, memoryRight, width);
+}
+
+void VMemorySelect::interpretSetValue() {
+  getValue(index);
+  int32_t v, u;
+  readAmount(index, addressBuffer, addressWidth, v, u);
+  if (setRoutine(memoryStorage, value, v, u, memoryLeft, memoryRight, width))
+    if (VDesignObject* memory = target ? target->getObject() : nullptr) memory->execTriggerList();
+}
+
+void VPartSelect::interpretGetValue() {
+  getValue(target);
+  getRoutine(value, baseValue, leftIndex, rightIndex, declaredLeft, declaredRight);
+}
+
+void VPartSelect::interpretSetValue() {
+  getValue(target);
+  setRoutine(baseValue, value, leftIndex, rightIndex, declaredLeft, declaredRight);
+  if (target) target->interpretSetValue();
+}
+
+// ---- Calls.
+
+void VSysFunctionCall::interpretGetValue() {
+  if (function) function->evaluate(this, value);
+}
+
+void VSysFunctionCall::interpretSetValue() {}
+
+namespace {
+
+// Calls nested deeper than this stop: a function that calls itself without
+// end would otherwise exhaust the stack.
+constexpr int MAX_CALL_DEPTH = 1000;
+int callDepth = 0;
+
+int declarationBytes(VModuleItem* d) {
+  return d->getCurrentAddress() ? valueBufferBytes(d->getValueType(), d->getWidth()) : 0;
+}
+
+}  // namespace
+
+// Each input declaration takes the next argument, in declaration order; the
+// body runs to completion; the result is the function's own variable.
+void VFunctionCall::interpretGetValue() {
+  VFunctionDecl* f = objectCast<VFunctionDecl>(function);
+  if (!f || callDepth >= MAX_CALL_DEPTH) return;
+  if (arguments) {
+    int next = 0;
+    for (int i = 0; i < f->declarations.count && next < arguments->count; ++i) {
+      VVariableDecl* d = objectCast<VVariableDecl>(f->declarations.items[i]);
+      if (!d || d->getDirection() != 1) continue;
+      VDesignObject* argument = arguments->items[next++];
+      if (!argument) continue;
+      argument->interpretGetValue();
+      moveBytes(d->getCurrentAddress(), argument->getAddress(), smaller(heldValueBytes(argument), declarationBytes(d)));
+    }
+  }
+  ++callDepth;
+  VThreadEvent context;
+  for (VStatement* s = f->getStmt(); s;) s = s->interpret(&context);
+  --callDepth;
+  moveBytes(value, f->getCurrentAddress(), smaller(heldValueBytes(this), declarationBytes(f)));
+}
+
+void VFunctionCall::interpretSetValue() {}

@@ -117,7 +117,7 @@ TEST_F(ModuleActionTest, ModulesEnterTheRunOnce) {
   EXPECT_EQ(build("module a;\nendmodule\nmodule a;\nendmodule\nprimitive p (o, i);\n  output o;\n  input i;\n"
                   "  table 0 : 1; endtable\nendprimitive\n"),
             "(E214)  t.v, line   3: Multiply defined module or primitive: a\n"
-            "(E214)  t.v, line   3: ^--- Previous definition (a) at: t.v 1\n");
+            "(E214)  t.v, line   3: ^--- Previous definition (module a ( ... ) ... endmodule) at: t.v 1\n");
   ASSERT_EQ(run().getModules().size(), 2u);
   EXPECT_EQ(run().getModules()[0]->kind(), KIND_MODULE);
   EXPECT_EQ(run().getModules()[1]->kind(), KIND_UDP);

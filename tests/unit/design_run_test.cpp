@@ -12,6 +12,8 @@
 #include "driver/message_manager.h"
 #include "frontend/macros.h"
 #include "frontend/text_arena.h"
+#include "sim/event_queue.h"
+#include "sim/system_tasks.h"
 #include "tests/unit/parser_fixture.h"
 #include "tree/design_object.h"
 #include "tree/object_kind.h"
@@ -64,6 +66,28 @@ TEST_F(DesignRunTest, DefinesThePredefinedAndCommandLineMacros) {
     EXPECT_EQ(std::string(m->getText(), static_cast<size_t>(m->getTextLength())), c.text);
     EXPECT_EQ(m->getUsed(), 1) << c.name;
   }
+}
+
+TEST_F(DesignRunTest, OwnsTheEventQueueAndAFreshRegistry) {
+  createSystemTaskRegistry()->registerTask(new VSystemTask("$marker"));
+  VDesignRun& run = makeRun({});
+  VEventQ* queue = run.getEventQueue();
+  ASSERT_NE(queue, nullptr);
+  EXPECT_EQ(theEventQueue, queue);
+  EXPECT_EQ(theEventScheduler, queue);
+  EXPECT_EQ(queue->time, 0);
+  EXPECT_EQ(queue->executedEvents, 0u);
+  EXPECT_EQ(queue->firstSlot(), nullptr);
+  ASSERT_NE(theSystemTaskRegistry, nullptr);
+  EXPECT_EQ(theSystemTaskRegistry->lookupTask("$marker"), nullptr);
+  EXPECT_EQ(theSystemTasks, theSystemTaskRegistry);
+  EXPECT_NE(theSystemTasks->lookupTask("$display"), nullptr);
+  delete theDesignRun;
+  theDesignRun = nullptr;
+  EXPECT_EQ(theEventQueue, nullptr);
+  EXPECT_EQ(theEventScheduler, nullptr);
+  EXPECT_EQ(theSystemTaskRegistry, nullptr);
+  EXPECT_EQ(theSystemTasks, nullptr);
 }
 
 TEST_F(DesignRunTest, MessagesWithoutAPositionTakeTheParsers) {

@@ -34,6 +34,9 @@ TEST_F(LexerDirectiveTest, ConditionalCompilation) {
        "end"},
       // Comments there are not read: this one would switch the tokens off.
       {"`ifdef A\n// Tessary translate OFF\n`endif\nx", "x"},
+      // A protected region there is passed over whole, its end included.
+      {"`ifdef A\n`protected\nx\n`endprotected\n`endif\ny", "y"},
+      {"`ifdef A\n`else\n`protected\nx\n`endprotected\n`endif\ny", "y"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
@@ -69,7 +72,8 @@ TEST_F(LexerDirectiveTest, NestingLimit) {
   }
   captureStdout([&] { EXPECT_EQ(dump(open99 + "x\n" + close99 + "y"), "y"); });
   resetLexer();
-  EXPECT_FATAL(dump(open99 + "`ifdef A\n"), "\\(F381\\)  t.v, line 100: `ifdef nesting level exceeded the maximum");
+  // The limit names no directive.
+  EXPECT_FATAL(dump(open99 + "`ifdef A\n"), "\\(F381\\)  t.v, line 100: `ifdef nesting level exceeded the maximum\n");
 }
 
 TEST_F(LexerDirectiveTest, UnexpectedConditionalsAreFatal) {
@@ -103,6 +107,11 @@ TEST_F(LexerDirectiveTest, MacroDefinitionAndUse) {
       {"`define W F\n8'h`W;", "8 'hF ;"},
       {"`define W FFFF\n8'h`W;", "8 !'h FFFF ;"},
       {"`define W F\n8'h\n`W;", "8 'h\nF ;"},
+      // A trailing comment and blanks are no part of a substitution.
+      {"`define W 4 // width\n4'h`W;", "4 'h4 ;"},
+      {"`define W 4 /* a */ /* b */ \n4'h`W;", "4 'h4 ;"},
+      {"`define W 8 // size\n`W'h1F", "8 'h1F"},
+      {"`define W 4 /* a */ 5\n4'h`W;", "4 !'h 4 5 ;"},
       // A macro used many times over is no recursion.
       {"`define A a\n`A `A `A `A", "a a a a"},
       // A line too short for a name.
@@ -126,6 +135,33 @@ TEST_F(LexerDirectiveTest, MacroTextIsReadInPlace) {
   EXPECT_EQ(got[4].file, "*V*t.v");
   EXPECT_EQ(got[5].file, "t.v");
   EXPECT_EQ(got[5].line, 4);
+}
+
+// The rewrites of the scanner (a size or digits put in place of a macro use,
+// an edge list read as posedge, $dumpvars selects blanked) write into the
+// copy an expansion reads, never into the macro's own text.
+TEST_F(LexerDirectiveTest, ExpansionsLeaveMacroTextsAsDefined) {
+  const char* defines[][2] = {
+      {"AW", "3"}, {"R", "`AW'd1"}, {"H", "4'h`AW"}, {"E", "edge[01, 10] clk"}, {"D", "$dumpvars(1, t.a[3]);"}};
+  std::string header;
+  for (const auto& d : defines) header += std::string("`define ") + d[0] + " " + d[1] + "\n";
+  writeFile("h.vh", header);
+  std::string got;
+  std::string out = captureStdout([&] {
+    got = dump("`include \"h.vh\"\n`R `H `E `D\n`include \"h.vh\"\n`R `H\n`undef AW\n`R\n");
+  });
+  EXPECT_EQ(got, "3 'd1 4 'h3 posedge clk $dumpvars ( 1 , t . a ) ; 3 'd1 4 'h3");
+  // The same texts defined again are no redefinition, and after the undef
+  // the use of AW in R is an undefined macro.
+  EXPECT_EQ(out,
+            "Processing include file h.vh\nProcessing include file h.vh\n"
+            "(E142)  t.v, line   6: in macro R, Undefined macro : AW\n");
+  for (const auto& d : defines) {
+    if (std::string(d[0]) == "AW") continue;
+    MacroDef* m = macros->find(d[0]);
+    ASSERT_NE(m, nullptr) << d[0];
+    EXPECT_EQ(std::string(m->getText(), static_cast<size_t>(m->getTextLength())), d[1]);
+  }
 }
 
 TEST_F(LexerDirectiveTest, MacroMessages) {
@@ -185,6 +221,25 @@ TEST_F(LexerDirectiveTest, IncludeSearchesIncdirsInOrder) {
   EXPECT_EQ(out, "");
 }
 
+// A path that is no regular file is refused without being opened: opening
+// a FIFO that has no writer would block the run.
+TEST_F(LexerDirectiveTest, IncludeOfAFifoOrDeviceIsRefused) {
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  std::filesystem::create_directories("inc");
+  ASSERT_EQ(mkfifo("inc/fifo.v", 0600), 0);
+  applyArgs({"+missing_file_ok", "+incdir+inc"});
+  std::string out =
+      captureStdout([&] { EXPECT_EQ(dump("`include \"fifo\"\na\n`include \"/dev/null\"\nb\n`include \"fifo.v\"\nc"), "a b c"); });
+  EXPECT_EQ(out,
+            "(E146)  t.v, line   1: Unable to open file: fifo\n"
+            "(E146)  t.v, line   3: Unable to open file: /dev/null\n"
+            "(E146)  t.v, line   5: Unable to open file: inc/fifo.v\n");
+  resetLexer();
+  delete theOptions;
+  theOptions = nullptr;
+  EXPECT_FATAL(dump("`include \"fifo\"\n"), "\\(F94\\)   t.v, line   1: Unable to open file: fifo");
+}
+
 TEST_F(LexerDirectiveTest, IncludeProblems) {
   writeFile("d/placeholder", "");
   std::string out = captureStdout([&] {
@@ -216,16 +271,19 @@ TEST_F(LexerDirectiveTest, SourceFileProblems) {
   writeFile("dir/placeholder", "");
   writeFile("ok.v", "ok");
   writeFile("lines.v", "a\nb\nc\n");
+  ASSERT_EQ(mkfifo("fifo.v", 0600), 0);
   applyArgs({"+missing_file_ok"});
   // A file that cannot be read has no line: line 0, not the line counter
-  // left by the file before it.
+  // left by the file before it. A FIFO or a device is refused as missing.
   std::string out = captureStdout([&] {
-    openFiles({"lines.v", "missing.v", "dir", "ok.v"});
+    openFiles({"lines.v", "missing.v", "dir", "fifo.v", "/dev/null", "ok.v"});
     EXPECT_EQ(render(tokens()), "a b c ok");
   });
   EXPECT_EQ(out,
             "(E146)  missing.v, line   0: Unable to open file: missing.v\n"
-            "(E109)  dir, line   0: File is a directory: dir\n");
+            "(E109)  dir, line   0: File is a directory: dir\n"
+            "(E146)  fifo.v, line   0: Unable to open file: fifo.v\n"
+            "(E146)  /dev/null, line   0: Unable to open file: /dev/null\n");
   resetLexer();
   delete theOptions;
   theOptions = nullptr;
@@ -281,6 +339,21 @@ TEST_F(LexerDirectiveTest, FileDirective) {
   EXPECT_EQ(got[2].line, 12);
   EXPECT_EQ(lexer().currentLine(), 14);
   EXPECT_NE(out.find("(E140)  other.v, line  13: directive requires 1 parameter: `file"), std::string::npos) << out;
+}
+
+// Line numbers neither wrap past the largest one nor go below 0, where a
+// line could pass for an item index.
+TEST_F(LexerDirectiveTest, FileDirectiveLinesSaturate) {
+  openText("`file y 2147483647\n\n\nx\n`file f.v 0\ry\n`file g.v 0" + std::string(1, '\0') + "z\n");
+  std::vector<LexToken> got = tokens();
+  ASSERT_EQ(render(got), "x y z");
+  EXPECT_EQ(got[0].line, 2147483647);
+  EXPECT_EQ(got[1].file, "f.v");
+  EXPECT_EQ(got[1].line, 0);
+  EXPECT_EQ(got[2].line, 0);
+  lexer().setLine(-5);
+  EXPECT_EQ(lexer().line(), 0);
+  EXPECT_EQ(lexer().currentLine(), 0);
 }
 
 TEST_F(LexerDirectiveTest, CelldefineAndUnsupportedDirectives) {

@@ -179,8 +179,14 @@ TEST_F(LexerTest, StringEscapesAreNormalized) {
       {"a\x7f"
        "b",
        "a b"},
-      // A quote in a comment counts: the backslash after it is in a string.
-      {"// \"\n\\x \"\n", "// \"\n x \"\n"},
+      // Only the quotes of strings count: not those of comments or escaped
+      // names, and a string stops at its line end.
+      {"// a \" quote\n\\bus[0] ;", "// a \" quote\n\\bus[0] ;"},
+      {"/* \" */ \\x ;", "/* \" */ \\x ;"},
+      {"\\a\"b \\c ;", "\\a\"b \\c ;"},
+      {"\"open\n\\d ;", "\"open\n\\d ;"},
+      {"\"//\\n\" \\e ;", "\"// n\" \\e ;"},
+      {"\"/*\" \\f /* \\g */ \"\\t\"", "\"/*\" \\f /* \\g */ \" t\""},
   };
   for (const auto& c : cases) {
     std::string text = c.input;

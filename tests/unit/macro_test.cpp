@@ -1,6 +1,9 @@
 // The macro table, the unused-macro report and the conditional stack.
 
+#include <chrono>
+#include <cstring>
 #include <sstream>
+#include <vector>
 
 #include "tests/unit/lexer_fixture.h"
 
@@ -23,6 +26,74 @@ TEST_F(MacroTest, TableOrderFindAndRemove) {
   EXPECT_STREQ(t.get(15)->getName(), "M16");
   // A removed macro stays readable: an expansion may still be reading it.
   EXPECT_STREQ(m3->getName(), "M3");
+}
+
+// The index answers as the definition-order search did: the first live
+// macro of a name, and the walk order is the definition order.
+TEST_F(MacroTest, IndexKeepsDefinitionOrderThroughRemovals) {
+  MacroTable t;
+  MacroDef* a1 = t.define("A", "1");
+  t.define("B", "2");
+  MacroDef* a2 = t.define("A", "3");
+  EXPECT_EQ(t.find("A"), a1);
+  t.remove(a2);  // the first entry of the name goes, whichever is given
+  EXPECT_EQ(t.find("A"), a2);
+  t.remove(a2);
+  EXPECT_EQ(t.find("A"), nullptr);
+  for (int i = 0; i < 100; ++i) t.define(("M" + std::to_string(i)).c_str(), "x");
+  for (int i = 0; i < 100; i += 3) t.remove(t.find(("M" + std::to_string(i)).c_str()));
+  t.add(t.create("A", 1, "4", 1, nullptr, 0));
+  std::string order;
+  for (int i = 0; i < t.getCount(); ++i) order += std::string(t.get(i)->getName()) + " ";
+  std::string expected = "B ";
+  for (int i = 0; i < 100; ++i)
+    if (i % 3) expected += "M" + std::to_string(i) + " ";
+  EXPECT_EQ(order, expected + "A ");
+  EXPECT_EQ(t.get(t.getCount()), nullptr);
+}
+
+// Defines, uses and undefs cost the same however many macros there are: a
+// search along the table would take minutes here.
+TEST_F(MacroTest, ManyMacrosStayFast) {
+  const int n = 200000;
+  const auto start = std::chrono::steady_clock::now();
+  MacroTable t;
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back("MACRO_" + std::to_string(i));
+  for (const std::string& name : names) t.add(t.create(name.c_str(), static_cast<int>(name.size()), "1", 1, nullptr, 0));
+  for (int i = 0; i < n; i += 2) t.remove(t.find(names[i].c_str()));
+  int found = 0;
+  for (const std::string& name : names) found += t.find(name.c_str()) != nullptr;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(found, n / 2);
+  EXPECT_EQ(t.getCount(), n / 2);
+  EXPECT_STREQ(t.get(0)->getName(), "MACRO_1");
+  EXPECT_LT(seconds, 10.0);
+}
+
+TEST(MacroValue, TrailingCommentsAndBlanksAreNoPartOfTheValue) {
+  struct {
+    const char* text;
+    const char* value;
+  } cases[] = {
+      {"8", "8"},
+      {"8   ", "8"},
+      {"4 // width", "4"},
+      {"4// width", "4"},
+      {"4 /* w */", "4"},
+      {"4 /* a */ /* b */ // c", "4"},
+      {"4 /* open", "4"},
+      {"4 /* a */ 5", "4 /* a */ 5"},
+      {"\"a//b\" // c", "\"a//b\""},
+      {"\"a\\\"//\" x", "\"a\\\"//\" x"},
+      {"\\esc//aped x // c", "\\esc//aped x"},
+      {"// only", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const int length = static_cast<int>(strlen(c.text));
+    EXPECT_EQ(std::string(c.text, static_cast<size_t>(macroValueLength(c.text, length))), c.value) << c.text;
+  }
 }
 
 TEST_F(MacroTest, TextIsClosedLikeASourceBuffer) {

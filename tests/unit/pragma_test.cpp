@@ -83,6 +83,15 @@ TEST_F(PragmaTest, MalformedMessageControlComments) {
   }
 }
 
+// An unknown name is reported at the comment's line, not at the line of the
+// last token read.
+TEST_F(PragmaTest, UnknownNameIsReportedAtTheComment) {
+  std::string out = captureStdout([&] { dump("a\nb\n// Tessary nogroup OFF\nc /* Tessary other ON */\n\nd\n"); });
+  EXPECT_EQ(out,
+            "(W639)  t.v, line   3: Non existent warning group or warning number: nogroup\n"
+            "(W639)  t.v, line   4: Non existent warning group or warning number: other\n");
+}
+
 TEST_F(PragmaTest, StickyOffFollowsIntoNewTexts) {
   writeFile("inc.v", "x\n");
   captureStdout([&] { dump("`define M m\n// Tessary 120 STICKY_OFF\n`include \"inc.v\"\n`M\n"); });
@@ -189,4 +198,15 @@ TEST_F(PragmaTest, CommentFileProblems) {
   applyArgs({"+comment_file+no/such/dir/c.txt"});
   std::string out = captureStdout([&] { dump("// one\n// two\n"); });
   EXPECT_EQ(out, "Could not open the comment file no/such/dir/c.txt. Comments will not be translated\n");
+  // A FIFO without a reader is neither removed nor waited for.
+  resetLexer();
+  delete theOptions;
+  theOptions = nullptr;
+  ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+  applyArgs({"+comment_file+pipe.txt"});
+  out = captureStdout([&] { dump("// one\n"); });
+  EXPECT_EQ(out, "Could not open the comment file pipe.txt. Comments will not be translated\n");
+  struct stat st;
+  ASSERT_EQ(stat("pipe.txt", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }

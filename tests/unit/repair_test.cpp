@@ -114,10 +114,10 @@ TEST_F(RepairTest, AnInsertionBeforeATokenOverLinesKeepsTheLines) {
 }
 
 // The parse of a list stops at the error that brings the count to the limit;
-// the rest of that file is not read.
+// the rest of that file is not read, nor any later file of the list.
 TEST_F(RepairTest, TheErrorLimitStopsTheFileThatReachesIt) {
   std::vector<std::string> files;
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= 150; ++i) {
     const std::string name = "f" + std::to_string(i) + ".v";
     writeFile(name, "module m" + std::to_string(i) + ";\n  @\nendmodule\n`define AFTER" + std::to_string(i) + " 1\n");
     files.push_back(name);
@@ -127,6 +127,8 @@ TEST_F(RepairTest, TheErrorLimitStopsTheFileThatReachesIt) {
   EXPECT_NE(out.find("(W591)  f99.v, line   4"), std::string::npos);
   EXPECT_EQ(out.find("(W591)  f100.v"), std::string::npos);
   EXPECT_NE(out.find("(E363)  f100.v, line   2"), std::string::npos);
+  EXPECT_EQ(out.find("f101.v"), std::string::npos);
+  EXPECT_EQ(out.find("f150.v"), std::string::npos);
 }
 
 TEST_F(RepairTest, ExpectedTokensOfTheVisitedStates) {

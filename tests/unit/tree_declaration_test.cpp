@@ -150,12 +150,12 @@ TEST_F(TreeDeclarationTest, ReportWithContextTexts) {
       {new VRegDecl("x"), nullptr, "x"},
       {new VRegDecl("a+b"), earlierHere, "\\a+b  (previously in line 3)"},
       {new VModulePort(new TestExpr("{a, b}"), nullptr), earlierHere, "{a, b} (previously in line 3)"},
-      {instance, named, "sub(instance u1), port data_in"},
-      {instance, new VPortConnection(new TestExpr("w[3]")), "sub(instance u1), port w[3]"},
-      {instance, new VPortConnection(nullptr), "sub(instance u1), NULL port"},
-      {instance, nullptr, "sub(instance u1)"},
-      {gate, new TestExpr("n1"), "and(instance g1), port n1"},
-      {unknownGate, nullptr, "Unknown_gate(instance g2)"},
+      {instance, named, "sub(instance sub u1 ();), port data_in"},
+      {instance, new VPortConnection(new TestExpr("w[3]")), "sub(instance sub u1 ();), port w[3]"},
+      {instance, new VPortConnection(nullptr), "sub(instance sub u1 ();), NULL port"},
+      {instance, nullptr, "sub(instance sub u1 ();)"},
+      {gate, new TestExpr("n1"), "and(instance and g1 ( ... );), port n1"},
+      {unknownGate, nullptr, "Unknown_gate(instance Unknown_gate g2 ( ... );)"},
   };
   for (const auto& c : cases) {
     at(c.item, "a.v", 7);

@@ -165,9 +165,14 @@ class TestStatement : public VStatement {
 class RecordingScheduler : public VEventScheduler {
  public:
   int32_t currentTime() override { return now; }
+  void add(VEvent* e) override { added.push_back(e); }
   void insert(VEvent* e) override { inserted.push_back(e); }
-  void addDelayed(VEvent* e, int32_t d) override { delayed.push_back({e, d}); }
+  VTimeSlot* addDelayed(VEvent* e, int32_t d) override {
+    delayed.push_back({e, d});
+    return nullptr;
+  }
   int32_t now = 0;
+  std::vector<VEvent*> added;
   std::vector<VEvent*> inserted;
   std::vector<std::pair<VEvent*, int32_t>> delayed;
 };
@@ -195,7 +200,7 @@ class TreeSimTest : public TreeTest {
     theEventScheduler = nullptr;
     valueTraceOn = 0;
     makeEventTrigger = nullptr;
-    printValueRoutine = nullptr;
+    printValueRoutine = printValue;
     udpTableEvaluation = nullptr;
     finestPrecisionQuery = nullptr;
     timeScaleInForceQuery = nullptr;

@@ -396,5 +396,5 @@ TEST_F(TreeItemTest, GateDump) {
   g.setParent(&sub);
   std::ostringstream os;
   g.dump(os);
-  EXPECT_EQ(os.str(), std::string(32, '*') + "\nu1.g1\n");
+  EXPECT_EQ(os.str(), std::string(32, '*') + "\nu1.Unknown_gate g1 ( ... );\n");
 }

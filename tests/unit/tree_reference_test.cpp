@@ -125,8 +125,18 @@ TEST_F(TreeReferenceTest, CopyRules) {
   VBitSelect* vecBit = new VBitSelect(boundIdentifier("v", vector), i);
   vecBit->bitOffset = 3;
 
+  memWord->nodeInfo->file = "m.v";
+  memWord->nodeInfo->line = 12;
+  memWord->nodeInfo->resolved = 1;
   VDesignObject* word = memWord->clone(nullptr);
   ASSERT_NE(objectCast<VMemorySelect>(word), nullptr);
+  // A copy that changes class has a kind of its own, the source keeps its
+  // kind, and the copy starts with the source's position and flags.
+  EXPECT_EQ(word->kind(), KIND_MEMORY_SELECT);
+  EXPECT_EQ(memWord->kind(), KIND_BIT_SELECT);
+  EXPECT_STREQ(word->fileName(), "m.v");
+  EXPECT_EQ(word->line(), 12);
+  EXPECT_EQ(word->isResolved(), 1);
   EXPECT_NE(word->getReference(), memWord->getReference());
   EXPECT_NE(word->getExpr(), i);
   EXPECT_STREQ(word->getExpr()->getName(), "i");
@@ -141,6 +151,7 @@ TEST_F(TreeReferenceTest, CopyRules) {
   VBitSelect* bit = objectCast<VBitSelect>(vecBit->clone(nullptr));
   ASSERT_NE(bit, nullptr);
   EXPECT_EQ(bit->bitOffset, 3);
+  EXPECT_EQ(bit->nodeInfo, vecBit->nodeInfo);  // a copy of the same class shares it
 
   VRange* r = rangeOf(5, 2);
   VPartSelect* part = new VPartSelect(boundIdentifier("v", vector), r);

@@ -310,16 +310,30 @@ TEST_F(TreeRootTest, RootDefaults) {
 
 using TreeRootDeathTest = TreeTest;
 
+namespace {
+
+// A class without a Verilog text of its own.
+class Unprintable : public VDesignObject {
+ public:
+  Unprintable() : VDesignObject(KIND_UNSET) {}
+  VDesignObject* clone(VDesignObject*) override { return this; }
+};
+
+}  // namespace
+
 TEST_F(TreeRootDeathTest, PliErrorNamesKindOperationAndPosition) {
   struct {
     std::function<void()> call;
     const char* expected;
   } cases[] = {
-      {[] { (new VDecimalNumber(1))->compile(); }, "error: pliError!!!, ID=75 was sent compile\nFile=UNKNOWN_FILE, line=0"},
+      {[] { (new VDecimalNumber(1))->linkConnection(0, nullptr, nullptr); },
+       "error: pliError!!!, ID=75 was sent linkConnection\nFile=UNKNOWN_FILE, line=0"},
       {[] { (new VRange(nullptr, nullptr))->getPortName(); }, "ID=10 was sent char \\*getPortName"},
-      {[] { (new VIdentifier("a"))->getStmts(); }, "ID=58 was sent getStmts"},
-      // An object that cannot print itself reports that too, without looping.
-      {[] { (new VIdentifier("a"))->call(nullptr); }, "was sent call\nFile=.*was sent printOn\n.*support"},
+      {[] { (new VIdentifier("a"))->getStmts(); }, "ID=58 was sent getStmts\nFile=UNKNOWN_FILE, line=0\na\nPlease send"},
+      // An object that cannot print itself leaves its line empty: one header.
+      {[] { (new Unprintable)->call(nullptr); }, "was sent call\nFile=UNKNOWN_FILE, line=0\n\nPlease send"},
+      // The maker's name ends in its own full stop: no second one.
+      {[] { (new VIdentifier("a"))->getStmts(); }, "support of Corvane inc\\.\n"},
   };
   for (const auto& c : cases) {
     EXPECT_DEATH(
@@ -336,7 +350,7 @@ TEST_F(TreeRootDeathTest, PliErrorAfterSyntaxErrorEndsWithStatus7) {
       {
         dup2(2, 1);
         reportMessage(364, "x", "a.v", 1);
-        (new VIdentifier("a"))->compile();
+        (new VIdentifier("a"))->getStmts();
       },
       ::testing::ExitedWithCode(7), "End of");
 }

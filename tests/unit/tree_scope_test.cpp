@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tests/unit/tree_fixture.h"
+#include "tree/declarations.h"
 
 TEST(TreeSymbolTable, FullHash) {
   struct {
@@ -206,6 +207,19 @@ TEST_F(TreeHierarchyTest, NonScopeFirstPartReports231) {
   // Now marked: the same name yields null without a second message.
   out = captureStdout([&] { EXPECT_EQ(top->resolveHierarchicalName(parts, 2, 0), nullptr); });
   EXPECT_EQ(out, "");
+}
+
+// A module item's own report puts its name before the detail; the detail of
+// 231 is the name already, so the line names it once.
+TEST_F(TreeHierarchyTest, UndefinedInstanceAtAModuleItemNamesItOnce) {
+  VNetDecl* net = new VNetDecl("ww", NET_WIRE);
+  net->nodeInfo->file = "h.v";
+  net->nodeInfo->line = 7;
+  top->declare(net);
+  const char* parts[] = {"ww", "x"};
+  std::string out = captureStdout([&] { EXPECT_EQ(top->resolveHierarchicalName(parts, 2, 0), nullptr); });
+  EXPECT_EQ(out, "(E231)  h.v, line   7: Undefined instance: ww\n");
+  EXPECT_EQ(net->isReported(), 1);
 }
 
 TEST_F(TreeHierarchyTest, ScopeIsResolvedFirstOutsideLinkMode) {

@@ -300,7 +300,7 @@ TEST_F(TreeUnitTest, CopyStopsAtADefinitionThatInstantiatesItself) {
   out = captureStdout([&] { copy = objectCast<VModuleDefinition>(self->clone(nullptr)); });
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(occurrences(out, "(W243)"), 1) << out;
-  EXPECT_NE(out.find("a.v, line   4: Recursive task enable: A(instance u1)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("a.v, line   4: Recursive task enable: A(instance A u1 (...);)\n"), std::string::npos) << out;
   VModuleInstance* innerCopy = objectCast<VModuleInstance>(copy->findLocal("u1"));
   ASSERT_NE(innerCopy, nullptr);
   EXPECT_EQ(innerCopy->getView(), nullptr);
@@ -317,7 +317,7 @@ TEST_F(TreeUnitTest, CopyStopsAtADefinitionThatInstantiatesItself) {
   instantiate(top, "t2", b);
   out = captureStdout([&] { copy = objectCast<VModuleDefinition>(top->clone(nullptr)); });
   EXPECT_EQ(occurrences(out, "(W243)"), 1) << out;
-  EXPECT_NE(out.find("Recursive task enable: B(instance y)"), std::string::npos) << out;
+  EXPECT_NE(out.find("Recursive task enable: B(instance B y (...);)"), std::string::npos) << out;
   EXPECT_TRUE(back->isReported());
   for (const char* name : {"t1", "t2"}) {
     VDesignObject* bCopy = copy->findLocal(name)->getView();
@@ -332,7 +332,7 @@ TEST_F(TreeUnitTest, CopyStopsAtADefinitionThatInstantiatesItself) {
   instantiate(other, "o1", c);
   VModuleDefinition* otherCopy = nullptr;
   out = captureStdout([&] { otherCopy = objectCast<VModuleDefinition>(other->clone(nullptr)); });
-  EXPECT_NE(out.find("Recursive task enable: C(instance x)"), std::string::npos) << out;
+  EXPECT_NE(out.find("Recursive task enable: C(instance C x (...);)"), std::string::npos) << out;
   VDesignObject* cAlone = otherCopy->findLocal("o1")->getView();
   ASSERT_NE(cAlone, nullptr);
   VDesignObject* bInside = cAlone->findLocal("y")->getView();

@@ -1,0 +1,187 @@
+// The design root, the arena, name lookup and full names.
+#include "LUMBRA/design.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "LUMBRA/value.h"
+#include "LUMBRA/vpi_codes.h"
+
+namespace {
+
+VDesign* theCurrentDesign = nullptr;
+bool theLibraryInitialised = false;
+
+// The arena is shared by all designs. Every block stays listed so that
+// nothing the design holds ever looks unreachable.
+struct Arena {
+  char* block = nullptr;
+  std::size_t size = 0;
+  std::size_t offset = 0;
+  std::vector<void*> blocks;
+};
+
+Arena& arena() {
+  static Arena* theArena = new Arena;
+  return *theArena;
+}
+
+void* heapBlock(std::size_t bytes) {
+  void* block = ::operator new(bytes == 0 ? 1 : bytes);
+  arena().blocks.push_back(block);
+  return block;
+}
+
+// Bounds the walks up a parent chain, so that a chain that loops back on
+// itself ends instead of hanging.
+constexpr int kMaxScopeDepth = 4096;
+
+}  // namespace
+
+void* designAlloc(std::size_t bytes) {
+  if (theCurrentDesign) return theCurrentDesign->alloc(bytes);
+  return heapBlock(bytes);
+}
+
+VDesign* currentDesign() { return theCurrentDesign; }
+void setCurrentDesign(VDesign* design) { theCurrentDesign = design; }
+bool libraryInitialised() { return theLibraryInitialised; }
+void setLibraryInitialised(bool initialised) { theLibraryInitialised = initialised; }
+
+VDesign::~VDesign() {
+  topInstances_.release();
+  definitions_.release();
+}
+
+void* VDesign::alloc(std::size_t bytes) {
+  allocatedBytes_ += bytes;
+  if (bytes > kBlockBytes) return heapBlock(bytes);
+  Arena& a = arena();
+  std::size_t offset = a.offset;
+  if (bytes >= 8)
+    offset = (offset + 7) & ~std::size_t(7);
+  else if (bytes >= 4)
+    offset = (offset + 3) & ~std::size_t(3);
+  if (offset + bytes > a.size) {
+    a.block = static_cast<char*>(heapBlock(kBlockBytes));
+    a.size = kBlockBytes;
+    offset = 0;
+  }
+  a.offset = offset + bytes;
+  return a.block + offset;
+}
+
+void VDesign::print(uint32_t mask, const char* text) {
+  if (!text) return;
+  if (mask & 1u) std::fputs(text, stdout);
+  if (mask & 2u) std::fputs(text, stderr);
+  for (int channel = 2; channel < kChannels; ++channel) {
+    if (!(mask & (1u << channel)) || !channels_[channel]) continue;
+    std::fputs(text, channels_[channel]);
+    std::fflush(channels_[channel]);
+  }
+}
+
+VObject* VDesign::findDefinition(const char* name) {
+  if (!name) return nullptr;
+  for (std::size_t i = 0; i < definitions_.size(); ++i) {
+    VObject* definition = definitions_.at(i);
+    const char* defName = definition ? definition->getDefName() : nullptr;
+    if (defName && std::strcmp(defName, name) == 0) return definition;
+  }
+  return nullptr;
+}
+
+const char* findUnescapedDot(const char* text) {
+  if (!text) return nullptr;
+  bool escaped = false;
+  for (const char* p = text; *p; ++p) {
+    if (escaped) {
+      if (*p == ' ') escaped = false;
+    } else if (*p == '\\') {
+      escaped = true;
+    } else if (*p == '.') {
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+VObject* findInScopeChain(VObject* scope, const char* name) {
+  for (int depth = 0; scope && depth < kMaxScopeDepth; ++depth) {
+    if (VObject* found = scope->findNamedObject(name)) return found;
+    int type = scope->getType();
+    if (type == vpiModule || type == vpiUdpDefn) return nullptr;
+    scope = scope->getParent();
+  }
+  return nullptr;
+}
+
+namespace {
+
+// An instance stands for its definition when a path goes on through it; the
+// binding is made on first use and kept.
+VObject* throughInstance(VObject* object) {
+  if (!object || object->getType() != vpiUdp) return object;
+  if (!object->getDefinition() && theCurrentDesign)
+    object->setDefinition(theCurrentDesign->findDefinition(object->getDefName()));
+  return object->getDefinition();
+}
+
+}  // namespace
+
+VObject* getHierName(VObject* scope, const char* path) {
+  if (!path) return nullptr;
+  std::string work(path);
+  std::size_t start = 0;
+  std::size_t dot = work.find('.');
+  std::string component = work.substr(0, dot);
+  VObject* object = findInScopeChain(scope, component.c_str());
+  if (!object && theCurrentDesign) object = theCurrentDesign->findDefinition(component.c_str());
+  while (object && dot != std::string::npos) {
+    start = dot + 1;
+    dot = work.find('.', start);
+    component = work.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    object = throughInstance(object);
+    if (!object) return nullptr;
+    object = object->findNamedObject(component.c_str());
+  }
+  return object;
+}
+
+const char* buildFullName(VObject* object, std::string& buffer) {
+  static thread_local int depth = 0;
+  VObject* parent = depth < kMaxScopeDepth ? object->getParent() : nullptr;
+  if (parent) {
+    ++depth;
+    parent->getFullName(buffer);
+    --depth;
+    buffer += '.';
+  } else {
+    buffer.clear();
+  }
+  const char* name = object->getName();
+  if (!name) return nullptr;
+  buffer += name;
+  return buffer.c_str();
+}
+
+int intValueOf(VObject* object) {
+  if (!object) return 0;
+  VpiValue* stored = object->getValue();
+  if (!stored || stored->format == -1 || stored->format == 0) return 0;
+  VpiValue result;
+  result.format = vpiIntVal;
+  result.value.integer = 0;
+  valueConvert(stored, object->getSize(), &result, 32);
+  return result.value.integer;
+}
+
+int rangeWidth(VObject* left, VObject* right) {
+  long long width = std::llabs(static_cast<long long>(intValueOf(left)) - intValueOf(right)) + 1;
+  return width > INT_MAX ? INT_MAX : static_cast<int>(width);
+}
+
+int isListEmpty(const VHandleList& list) { return list.empty() ? 1 : 0; }

@@ -1,0 +1,47 @@
+// The three iterator objects handed out by vpi_iterate.
+#pragma once
+
+#include "LUMBRA/object.h"
+
+// Walks a handle list by index, comparing with the list's size at each scan,
+// so that an element appended during the iteration is still returned.
+class VVectorIterator : public VObject {
+public:
+  explicit VVectorIterator(const VHandleList* list) : list_(list) {}
+  ~VVectorIterator() override { list_ = nullptr; }
+  VObject* scan() override;
+
+private:
+  const VHandleList* list_;
+  std::size_t position_ = 0;
+};
+
+// Yields at most one handle: the memory word of the object it was built over.
+class VListIterator : public VObject {
+public:
+  explicit VListIterator(VObject* over) : pending_(over ? over->getMemoryWord() : nullptr) {}
+  ~VListIterator() override { pending_ = nullptr; }
+  VObject* scan() override;
+
+private:
+  VObject* pending_;
+};
+
+// Filters the items of a scope by a group code: 92 internal scopes, 99
+// processes, 100 variables, 103 primitives, -1 everything, any other code the
+// objects of that type. It owns its inner iterator.
+class VScopeIterator : public VObject {
+public:
+  VScopeIterator(int group, VObject* scope);
+  ~VScopeIterator() override;
+  VObject* scan() override;
+
+private:
+  VObject* fetch();
+  bool accepts(VObject* object) const;
+
+  int32_t group_;
+  VObject* candidate_ = nullptr;
+  VObject* scope_;
+  VObject* inner_ = nullptr;
+};

@@ -1,0 +1,73 @@
+#ifndef TESSARY_DRIVER_OUTPUTS_H
+#define TESSARY_DRIVER_OUTPUTS_H
+
+// The files a run writes, and standard output. Every side file is opened as
+// a VOutputFile, which registers it, so that however the process ends (the
+// normal end, a fatal message, status 9, an interrupt or a terminate) each
+// is flushed and closed; and a write that failed, on a side file or on
+// standard output, is never taken for success: the process then ends with
+// status 6 after one line on standard error naming the output and the
+// system's reason.
+
+#include <cstddef>
+#include <string>
+
+class VOutputFile {
+ public:
+  static constexpr size_t BUFFER_SIZE = 64 * 1024;
+
+  // Opens path for writing, truncating it, and registers it; null when it
+  // cannot be opened (errno says why). A FIFO without a reader is not
+  // waited for: it cannot be opened.
+  static VOutputFile* open(const char* path);
+  // Flushes, closes, unregisters and deletes the file. A failure is kept
+  // for the end of the process.
+  static void close(VOutputFile* file);
+
+  VOutputFile(const VOutputFile&) = delete;
+  VOutputFile& operator=(const VOutputFile&) = delete;
+
+  void write(const char* data, size_t length);
+  void write(const char* text);
+  void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Writes out what is buffered; false once any write of the file failed.
+  bool flush();
+
+  const std::string& path() const { return name; }
+  bool failed() const { return error != 0; }
+  // The system's error number of the first failed write, 0 for none.
+  int errorNumber() const { return error; }
+
+ private:
+  VOutputFile(int fd, const char* path);
+  ~VOutputFile();
+  // Writes the buffer with plain system calls; also used from a signal
+  // handler, so it allocates nothing and touches no shared state.
+  void drain();
+
+  int fd;
+  std::string name;
+  size_t used = 0;
+  int error = 0;
+  char buffer[BUFFER_SIZE];
+
+  friend struct VOutputRegistry;
+};
+
+// fflush of standard output that keeps the system's reason of the first
+// failure, for the line at the end.
+void flushStandardOutput();
+
+// The end of the process: flushes and closes every open output and checks
+// standard output. After a failed write (now or at any time before) it
+// writes the one line on standard error and answers 6; otherwise it answers
+// status. Allocates nothing.
+long long finishOutputs(long long status);
+
+// The end of the process on an interrupt or a terminate, with the given
+// status, once the open files are written out and closed. For a signal
+// handler: when an output operation is under way it returns at once, and
+// the process ends as soon as that operation is done.
+void endOnSignal(int status);
+
+#endif

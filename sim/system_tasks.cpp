@@ -1,0 +1,504 @@
+// The system-task registry and its task and function classes.
+//   argument checks
+//   task classes
+//   function classes
+//   user tasks and functions
+//   registry
+
+#include "sim/system_tasks.h"
+
+#include <cstring>
+#include <iostream>
+
+#include "driver/message_ids.h"
+#include "driver/string_hash.h"
+#include "sim/event_queue.h"
+#include "tree/arena.h"
+#include "tree/design_object.h"
+#include "tree/events.h"
+#include "tree/expressions.h"
+#include "tree/object_list.h"
+#include "tree/statements.h"
+
+VSystemTaskRegistry* theSystemTaskRegistry = nullptr;
+
+namespace {
+
+// ---- Argument checks shared by several classes. A call is a system-task
+// enable or a system-function call; both answer their arguments and scope.
+
+void resolveWithCheckFlag(VDesignObject* argument, VDesignObject* scope) {
+  const int previous = swapCheckFlag(1);
+  argument->resolve(scope);
+  swapCheckFlag(previous);
+}
+
+void resolveArguments(VDesignObject* call) {
+  VObjectList* arguments = call->getExprs();
+  if (!arguments) return;
+  VDesignObject* scope = call->getScope();
+  for (int i = 0; i < arguments->count; ++i)
+    if (VDesignObject* a = arguments->items[i]) resolveWithCheckFlag(a, scope);
+}
+
+void resolvePlain(VDesignObject* call) {
+  VObjectList* arguments = call->getExprs();
+  if (!arguments) return;
+  VDesignObject* scope = call->getScope();
+  for (int i = 0; i < arguments->count; ++i)
+    if (VDesignObject* a = arguments->items[i]) a->resolve(scope);
+}
+
+void checkNoArguments(VDesignObject* call) {
+  VObjectList* arguments = call->getExprs();
+  if (arguments && arguments->count > 0) call->report(ERR_TOO_MANY_TASK_ARGS, nullptr);
+}
+
+// An empty argument cannot carry a report: the call does.
+void reportAt(VDesignObject* argument, VDesignObject* call, int number) {
+  (argument ? argument : call)->report(number, nullptr);
+}
+
+void checkArgumentCount(VDesignObject* call, int wanted) {
+  VObjectList* arguments = call->getExprs();
+  if (!arguments) {
+    if (wanted > 0) call->report(ERR_TOO_FEW_TASK_ARGS, nullptr);
+    return;
+  }
+  int present = 0;
+  for (int i = 0; i < arguments->count; ++i)
+    if (arguments->items[i]) ++present;
+  if (present < wanted) {
+    reportAt(arguments->count ? arguments->items[arguments->count - 1] : nullptr, call, ERR_TOO_FEW_TASK_ARGS);
+  } else if (arguments->count > wanted) {
+    reportAt(arguments->items[wanted], call, ERR_TOO_MANY_TASK_ARGS);
+  }
+}
+
+void checkRValues(VDesignObject* call) {
+  VObjectList* arguments = call->getExprs();
+  if (!arguments) return;
+  for (int i = 0; i < arguments->count; ++i)
+    if (VDesignObject* a = arguments->items[i]) a->checkRValue();
+}
+
+// A file descriptor is read one byte per bit.
+void convertToBytes(VObjectList* arguments, int position, int width) {
+  VDesignObject* a = arguments ? arguments->at(position) : nullptr;
+  if (a) arguments->set(position, convertExpr(a, VALUE_BYTES, width < 0 ? a->getWidth() : width));
+}
+
+// ---- Task classes. Entries a class does not use stay empty; the output,
+// dump, memory-image, scope and finish tasks run in the simulation, whose
+// entries come with it.
+
+enum TaskClass {
+  TASK_MONITOR,
+  TASK_MONITOR_SWITCH,
+  TASK_DISPLAY,
+  TASK_STROBE,
+  TASK_WRITE,
+  TASK_FCLOSE,
+  TASK_HISTORY,
+  TASK_STOP,
+  TASK_FINISH,
+  TASK_LIST,
+  TASK_DUMP_VARIABLES,
+  TASK_EVENT_TRACE,
+  TASK_VALUE_TRACE,
+  TASK_MEMORY_IMAGE,
+  TASK_SHOW_SCOPES,
+  TASK_SHOW_VARS,
+  TASK_DUMPALL,
+  TASK_DUMPFILE,
+  TASK_DUMPFLUSH,
+  TASK_DUMPLIMIT,
+  TASK_DUMPOFF,
+  TASK_DUMPON,
+  TASK_DUMPVARS,
+  TASK_PRINT_TIMESCALE,
+  TASK_UNIMPLEMENTED,
+};
+
+enum FunctionClass {
+  FUNCTION_TIME,
+  FUNCTION_REALTIME,
+  FUNCTION_STIME,
+  FUNCTION_RANDOM,
+  FUNCTION_FOPEN,
+  FUNCTION_ACCEPTED,
+  FUNCTION_UNIMPLEMENTED,
+};
+
+// $display, $write, $strobe and $monitor in their radix and file variants.
+class VOutputTask : public VSystemTask {
+ public:
+  VOutputTask(const char* n, int r, int file, int newline)
+      : VSystemTask(n), radix(r), fileFlag(file), newlineFlag(newline) {}
+  void check(VSystemTaskEnableStatement* call) override {
+    checkRValues(call);
+    if (fileFlag) convertToBytes(call->getExprs(), 0, -1);
+  }
+  int radix;
+  int fileFlag;
+  int newlineFlag;
+};
+
+class VMonitorTask : public VOutputTask {
+ public:
+  VMonitorTask(const char* n, int r, int file) : VOutputTask(n, r, file, 1) {}
+  VTrigger* monitorTrigger = nullptr;
+};
+
+// Tasks whose only check is that they have no arguments.
+class VNoArgumentTask : public VSystemTask {
+ public:
+  using VSystemTask::VSystemTask;
+  void check(VSystemTaskEnableStatement* call) override { checkNoArguments(call); }
+};
+
+// Tasks whose only check resolves their arguments.
+class VResolvingTask : public VSystemTask {
+ public:
+  using VSystemTask::VSystemTask;
+  void check(VSystemTaskEnableStatement* call) override { resolveArguments(call); }
+};
+
+class VMonitorSwitchTask : public VNoArgumentTask {
+ public:
+  VMonitorSwitchTask(const char* n, int on) : VNoArgumentTask(n), turnsOn(on) {}
+  int turnsOn;
+};
+
+class VFcloseTask : public VSystemTask {
+ public:
+  using VSystemTask::VSystemTask;
+  void check(VSystemTaskEnableStatement* call) override {
+    checkArgumentCount(call, 1);
+    VObjectList* arguments = call->getExprs();
+    if (VDesignObject* descriptor = arguments ? arguments->at(0) : nullptr) {
+      descriptor->resolve(call->getScope());
+      convertToBytes(arguments, 0, 32);
+    }
+  }
+};
+
+// Runs at the end of the step it was executed in, so the rest of the step
+// still happens; the run then returns to the commands.
+class VStopTask : public VResolvingTask {
+ public:
+  using VResolvingTask::VResolvingTask;
+  void execute(VSystemTaskEnableStatement* call) override { queueForEndOfStep(call); }
+  void executeDeferred(VSystemTaskEnableStatement* call) override {
+    if (!theEventQueue) return;
+    theEventQueue->running = 0;
+    std::cout << "$stop at simulation time " << theEventQueue->time << '\n';
+    std::cout.flush();
+  }
+};
+
+class VTraceSwitchTask : public VNoArgumentTask {
+ public:
+  VTraceSwitchTask(const char* n, int* f, int v) : VNoArgumentTask(n), flag(f), value(v) {}
+  void execute(VSystemTaskEnableStatement* call) override { *flag = value; }
+  int* flag;
+  int value;
+};
+
+bool isMemoryKind(int kind) { return kind == KIND_INTEGER_ARRAY || kind == KIND_TIME_ARRAY || kind == KIND_REG_MEMORY; }
+
+// $readmemb and $readmemh: file name, memory, optional start and end address.
+class VMemoryImageTask : public VSystemTask {
+ public:
+  VMemoryImageTask(const char* n, int letter) : VSystemTask(n), valueLetter(letter) {}
+  void check(VSystemTaskEnableStatement* call) override {
+    VObjectList* arguments = call->getExprs();
+    if (!arguments) {
+      call->report(ERR_TOO_FEW_TASK_ARGS, nullptr);
+      return;
+    }
+    resolveArguments(call);
+    VDesignObject* memory = arguments->at(1);
+    if (!arguments->at(0) || !memory) call->report(ERR_TOO_FEW_TASK_ARGS, nullptr);
+    if (memory) {
+      if (!memory->isReference()) {
+        memory->report(ERR_SCOPE_ARG_NEEDS_TO_BE_REF, nullptr);
+      } else {
+        VDesignObject* declaration = memory->getObject();
+        if (!declaration || !isMemoryKind(declaration->kind())) memory->report(ERR_ARRAY_NAME_REQUIRED, nullptr);
+      }
+    }
+    for (int i = 2; i < 4; ++i)
+      if (VDesignObject* address = arguments->at(i))
+        if (address->hasType(KIND_REAL_VAR)) address->report(ERR_NON_INTGR_EXPR, nullptr);
+    if (arguments->count > 4) call->report(ERR_TOO_MANY_TASK_ARGS, nullptr);
+  }
+  int valueLetter;
+};
+
+// $dumpfile and $dumplimit take exactly one argument.
+class VDumpOneArgumentTask : public VSystemTask {
+ public:
+  VDumpOneArgumentTask(const char* n, bool rvalue) : VSystemTask(n), checksRValue(rvalue) {}
+  void check(VSystemTaskEnableStatement* call) override {
+    resolvePlain(call);
+    checkArgumentCount(call, 1);
+    VObjectList* arguments = call->getExprs();
+    if (checksRValue)
+      if (VDesignObject* limit = arguments ? arguments->at(0) : nullptr) limit->checkRValue();
+  }
+  bool checksRValue;
+};
+
+// Levels first, then scopes or variables.
+class VDumpvarsTask : public VSystemTask {
+ public:
+  using VSystemTask::VSystemTask;
+  void check(VSystemTaskEnableStatement* call) override {
+    VObjectList* arguments = call->getExprs();
+    if (!arguments) return;
+    VDesignObject* scope = call->getScope();
+    for (int i = 0; i < arguments->count; ++i) {
+      VDesignObject* a = arguments->items[i];
+      if (!a) {
+        call->report(ERR_EMPTY_TASK_ARG, nullptr);
+        continue;
+      }
+      a->resolve(scope);
+      if (i == 0 && a->isConstant() && a->getType() == VALUE_WORD) continue;
+      if (!a->isReference()) a->report(ERR_REF_NEEDED, nullptr);
+    }
+  }
+};
+
+class VUnimplementedTask : public VResolvingTask {
+ public:
+  using VResolvingTask::VResolvingTask;
+};
+
+VSystemTask* makeTask(TaskClass kind, const char* name, int parameter, int fileFlag) {
+  switch (kind) {
+    case TASK_MONITOR:
+      return new VMonitorTask(name, parameter, fileFlag);
+    case TASK_MONITOR_SWITCH:
+      return new VMonitorSwitchTask(name, parameter);
+    case TASK_DISPLAY:
+      return new VOutputTask(name, parameter, fileFlag, 1);
+    case TASK_STROBE:
+    case TASK_WRITE:
+      return new VOutputTask(name, parameter, fileFlag, 0);
+    case TASK_FCLOSE:
+      return new VFcloseTask(name);
+    case TASK_STOP:
+      return new VStopTask(name);
+    case TASK_EVENT_TRACE:
+      return new VTraceSwitchTask(name, &eventTraceOn, parameter);
+    case TASK_VALUE_TRACE:
+      return new VTraceSwitchTask(name, &valueTraceOn, parameter);
+    case TASK_MEMORY_IMAGE:
+      return new VMemoryImageTask(name, parameter);
+    case TASK_DUMPFILE:
+      return new VDumpOneArgumentTask(name, false);
+    case TASK_DUMPLIMIT:
+      return new VDumpOneArgumentTask(name, true);
+    case TASK_DUMPVARS:
+      return new VDumpvarsTask(name);
+    case TASK_HISTORY:
+    case TASK_LIST:
+    case TASK_DUMP_VARIABLES:
+    case TASK_SHOW_SCOPES:
+    case TASK_DUMPALL:
+    case TASK_DUMPFLUSH:
+    case TASK_DUMPOFF:
+    case TASK_DUMPON:
+      return new VNoArgumentTask(name);
+    case TASK_FINISH:
+    case TASK_SHOW_VARS:
+    case TASK_PRINT_TIMESCALE:
+      return new VResolvingTask(name);
+    case TASK_UNIMPLEMENTED:
+      return new VUnimplementedTask(name);
+  }
+  return new VSystemTask(name);
+}
+
+// ---- Function classes: the result width and value type are constants of
+// the class, from which the call's result storage is sized.
+
+class VBuiltinFunction : public VSystemFunction {
+ public:
+  VBuiltinFunction(const char* n, int width, int type) : VSystemFunction(n), width(width), type(type) {}
+  int resultWidth() override { return width; }
+  VValueType resultType() override { return static_cast<VValueType>(type); }
+  int width;
+  int type;
+};
+
+class VTimeFunction : public VBuiltinFunction {
+ public:
+  using VBuiltinFunction::VBuiltinFunction;
+  void check(VDesignObject* call) override { checkNoArguments(call); }
+};
+
+class VFopenFunction : public VBuiltinFunction {
+ public:
+  using VBuiltinFunction::VBuiltinFunction;
+  void check(VDesignObject* call) override {
+    resolveArguments(call);
+    checkArgumentCount(call, 1);
+  }
+};
+
+class VUnimplementedFunction : public VBuiltinFunction {
+ public:
+  using VBuiltinFunction::VBuiltinFunction;
+  void check(VDesignObject* call) override {
+    resolveArguments(call);
+    checkRValues(call);
+  }
+};
+
+VSystemFunction* makeFunction(FunctionClass kind, const char* name, int width, int type) {
+  switch (kind) {
+    case FUNCTION_TIME:
+    case FUNCTION_REALTIME:
+    case FUNCTION_STIME:
+      return new VTimeFunction(name, width, type);
+    case FUNCTION_FOPEN:
+      return new VFopenFunction(name, width, type);
+    case FUNCTION_UNIMPLEMENTED:
+      return new VUnimplementedFunction(name, width, type);
+    case FUNCTION_RANDOM:
+    case FUNCTION_ACCEPTED:
+      break;
+  }
+  return new VBuiltinFunction(name, width, type);
+}
+
+// ---- User tasks and functions.
+
+VUserTaskCell noUserTasks[1] = {};
+
+int callUserRoutine(VUserTaskCell* cell, VUserTaskRoutine routine, int reason, VDesignObject* call, void* result) {
+  if (!cell || !routine) return 0;
+  userRoutineCall = call;
+  userRoutineResult = result;
+  return routine(cell->data, reason);
+}
+
+}  // namespace
+
+VUserTaskCell* userTaskTable = noUserTasks;
+VDesignObject* userRoutineCall = nullptr;
+void* userRoutineResult = nullptr;
+
+VUserTaskCell* findUserTaskCell(const char* name) {
+  VUserTaskCell* found = nullptr;
+  if (!name || !userTaskTable) return nullptr;
+  for (VUserTaskCell* cell = userTaskTable; cell->type != 0; ++cell)
+    if (cell->tfname && strcmp(cell->tfname, name) == 0) found = cell;
+  return found;
+}
+
+void finishUserTasks() {
+  if (!userTaskTable) return;
+  for (VUserTaskCell* cell = userTaskTable; cell->type != 0; ++cell)
+    callUserRoutine(cell, cell->misctf, USER_REASON_FINISH, nullptr, nullptr);
+}
+
+void VUserSystemTask::check(VSystemTaskEnableStatement* call) {
+  entry = findUserTaskCell(name);
+  if (!entry) {
+    call->report(WARN_UNDEF_PLI_TASK, nullptr);
+    return;
+  }
+  callUserRoutine(entry, entry->checktf, USER_REASON_CHECK, call, nullptr);
+}
+
+// Resolution binds user tasks without checking them, so the entry may still
+// have to be found here.
+void VUserSystemTask::execute(VSystemTaskEnableStatement* call) {
+  if (!entry) entry = findUserTaskCell(name);
+  if (entry) callUserRoutine(entry, entry->calltf, USER_REASON_CALL, call, nullptr);
+}
+
+void VUserSystemTask::executeDeferred(VSystemTaskEnableStatement* call) {
+  if (!entry) entry = findUserTaskCell(name);
+  if (entry) callUserRoutine(entry, entry->misctf, USER_REASON_MISC, call, nullptr);
+}
+
+void VUserSystemTask::executeEvent(VSystemTaskEnableStatement* call) { executeDeferred(call); }
+
+void VUserSystemFunction::check(VDesignObject* call) {
+  entry = findUserTaskCell(name);
+  if (!entry) {
+    call->report(WARN_UNDEF_PLI_FUNC, nullptr);
+    return;
+  }
+  callUserRoutine(entry, entry->checktf, USER_REASON_CHECK, call, nullptr);
+}
+
+void VUserSystemFunction::evaluate(VDesignObject* call, void* result) {
+  if (!entry) entry = findUserTaskCell(name);
+  if (entry) callUserRoutine(entry, entry->calltf, USER_REASON_CALL, call, result);
+}
+
+// ---- Registry.
+
+VSystemTaskRegistry::VSystemTaskRegistry() : tasks(new VStringHashTable(7)), functions(new VStringHashTable(7)) {
+#define SYSTEM_TASK(name, kind, parameter, fileFlag) registerTask(makeTask(kind, name, parameter, fileFlag));
+#define SYSTEM_FUNCTION(name, kind, width, type) registerFunction(makeFunction(kind, name, width, type));
+#include "sim/system_tasks.def"
+#undef SYSTEM_TASK
+#undef SYSTEM_FUNCTION
+}
+
+VSystemTaskRegistry::~VSystemTaskRegistry() {
+  VStringHashIterator taskWalk(tasks);
+  while (taskWalk.hasMore()) delete static_cast<VSystemTask*>(taskWalk.next());
+  VStringHashIterator functionWalk(functions);
+  while (functionWalk.hasMore()) delete static_cast<VSystemFunction*>(functionWalk.next());
+  for (VSystemTask* t : userTasks) delete t;
+  for (VSystemFunction* f : userFunctions) delete f;
+  delete tasks;
+  delete functions;
+}
+
+void VSystemTaskRegistry::registerTask(VSystemTask* task) {
+  if (task && task->name) tasks->insert(task->name, task);
+}
+
+void VSystemTaskRegistry::registerFunction(VSystemFunction* function) {
+  if (function && function->name) functions->insert(function->name, function);
+}
+
+VSystemTask* VSystemTaskRegistry::lookupTask(const char* name) {
+  return name ? static_cast<VSystemTask*>(tasks->lookup(name)) : nullptr;
+}
+
+VSystemFunction* VSystemTaskRegistry::lookupFunction(const char* name) {
+  return name ? static_cast<VSystemFunction*>(functions->lookup(name)) : nullptr;
+}
+
+VSystemTask* VSystemTaskRegistry::newUserTask(const char* name) {
+  userTasks.push_back(new VUserSystemTask(name));
+  return userTasks.back();
+}
+
+VSystemFunction* VSystemTaskRegistry::newUserFunction(const char* name) {
+  userFunctions.push_back(new VUserSystemFunction(name));
+  return userFunctions.back();
+}
+
+VSystemTaskRegistry* createSystemTaskRegistry() {
+  deleteSystemTaskRegistry();
+  theSystemTaskRegistry = new VSystemTaskRegistry;
+  theSystemTasks = theSystemTaskRegistry;
+  return theSystemTaskRegistry;
+}
+
+void deleteSystemTaskRegistry() {
+  if (theSystemTasks == theSystemTaskRegistry) theSystemTasks = nullptr;
+  delete theSystemTaskRegistry;
+  theSystemTaskRegistry = nullptr;
+}

@@ -1,0 +1,1 @@
+"$TESSARY" < requests.txt

@@ -1,0 +1,1 @@
+perl "$TESSARY_TESTS/tools/signal_probe.pl" TERM "$TESSARY" -f wait.f
