@@ -1,5 +1,6 @@
 #include "driver/application.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +9,8 @@
 #include "driver/options.h"
 #include "driver/outputs.h"
 #include "driver/platform.h"
+#include "driver/rule_sets.h"
+#include "driver/scrambled.h"
 
 VApplication* theApp = nullptr;
 
@@ -26,8 +29,8 @@ bool databaseOutput() { return theOptions && theOptions->databaseOutput; }
 
 }  // namespace
 
-VApplication::VApplication() {
-  switch (editionCode) {
+VApplication::VApplication(int edition) {
+  switch (edition) {
     case 1: kessickActive = 1; break;
     case 2: tamberActive = 1; reportMode = 1; break;
     case 3: lintMode = 0; dataBaseMode = 1; break;
@@ -38,12 +41,26 @@ VApplication::VApplication() {
     case 10: lintMode = 0; break;
     default: break;
   }
+  if (tamberActive) ruleSet = new VTamberRuleSet;
+  if (kessickActive) ruleSet = new VKessickRuleSet;
+  if (jorvellActive) ruleSet = new VJorvellRuleSet;
 }
 
-VApplication::~VApplication() { delete ruleSet; }
+VApplication::~VApplication() {
+  delete ruleSet;
+  // Only reached when the process does not end through exit (tests): the
+  // temporary file goes with the writer.
+  delete scrambledWriter;
+  delete heldReport;
+}
 
 void VApplication::printReportLine(const char* text, int isError, int newline) {
   if ((dataBaseMode || databaseOutput()) && !isError) return;
+  if (scrambling()) {
+    scramble(text);
+    if (newline) scramble("\n");
+    return;
+  }
   fputs(text, stdout);
   if (newline) {
     fputc('\n', stdout);
@@ -53,6 +70,13 @@ void VApplication::printReportLine(const char* text, int isError, int newline) {
 
 void VApplication::printInfo(const char* message, const char* detail, int newline) {
   if (dataBaseMode || databaseOutput()) return;
+  if (scrambling()) {
+    scramble(message);
+    scramble(" ");
+    if (detail) scramble(detail);
+    if (newline) scramble("\n");
+    return;
+  }
   fputs(message, stdout);
   if (detail) {
     fputc(' ', stdout);
@@ -65,7 +89,7 @@ void VApplication::printInfo(const char* message, const char* detail, int newlin
 }
 
 void VApplication::printBanner() {
-  if (scrambledWriter || quietMode() || dataBaseMode) return;
+  if (scrambling() || quietMode() || dataBaseMode) return;
   if (databaseOutput()) {
     printf("// %s %s (R) Version %s%s\n", makerName, productName, versionText, kNotice);
   } else {
@@ -86,6 +110,12 @@ int VApplication::summaryCounts(char* buffer, unsigned size) const {
 
 void VApplication::printSummary() {
   if (quietMode()) return;
+  if (scrambling()) {
+    char line[256];
+    snprintf(line, sizeof line, "// End of %s %s (R) Version %s\n", makerName, productName, versionText);
+    scramble(line);
+    return;
+  }
   if (dataBaseMode) return;
   if (databaseOutput()) {
     printf("// End of %s %s (R) Version %s\n", makerName, productName, versionText);
@@ -98,20 +128,113 @@ void VApplication::printSummary() {
 }
 
 void VApplication::startScrambledOutput() {
-  // The scrambled stream is not part of this build yet; the report stays on
-  // standard output.
+  if (scrambling()) return;
+  std::string attempted;
+  VOutputFile* file = VOutputFile::openTemporary("tessary", &attempted);
+  if (!file) {
+    holdReport(std::string(), attempted + ": " + strerror(errno));
+    return;
+  }
+  scrambledWriter = new VScrambledWriter(file, 3);
+  if (scrambledWriter->failed()) recoverFromTemporaryFile(0, "");
+}
+
+void VApplication::scramble(const char* text) {
+  const size_t length = strlen(text);
+  if (length == 0) return;
+  if (scrambledWriter) {
+    const uint64_t kept = scrambledWriter->confirmedBytes();
+    scrambledWriter->write(text, length);
+    if (scrambledWriter->failed()) recoverFromTemporaryFile(kept, text);
+  } else {
+    heldReport->append(text, length);
+  }
+  atLineStart = text[length - 1] == '\n';
+  if (atLineStart) reportPendingNotice();
+}
+
+void VApplication::holdReport(std::string kept, std::string notice) {
+  heldReport = new std::string(std::move(kept));
+  pendingNotice = std::move(notice);
+  if (atLineStart) reportPendingNotice();
+}
+
+void VApplication::recoverFromTemporaryFile(uint64_t keptBytes, const char* text) {
+  const std::string path = scrambledWriter->fileName();
+  const int error = scrambledWriter->errorNumber();
+  // What reached the file before the failure, then the text that failed.
+  std::string kept;
+  {
+    VScrambledReader reader(path.c_str(), true);
+    if (reader.status() == VScrambledReader::TEXT)
+      kept.assign(reader.text(), reader.length() < keptBytes ? reader.length() : static_cast<size_t>(keptBytes));
+  }
+  kept += text;
+  delete scrambledWriter;
+  scrambledWriter = nullptr;
+  holdReport(std::move(kept), path + ": " + strerror(error ? error : EIO));
+}
+
+void VApplication::reportPendingNotice() {
+  if (pendingNotice.empty() || !theMessageManager) return;
+  const std::string detail = std::move(pendingNotice);
+  pendingNotice.clear();
+  VMessageManager& mm = *theMessageManager;
+  mm.printMessageLine(mm.severity(FTLERR_CANNOT_OPEN_OUTPUT_FILE), FTLERR_CANNOT_OPEN_OUTPUT_FILE, nullptr, 0,
+                      mm.text(FTLERR_CANNOT_OPEN_OUTPUT_FILE), detail.c_str());
+}
+
+void VApplication::emitScrambledReport() {
+  if (!scrambling()) return;
+  if (!pendingNotice.empty()) {
+    if (!atLineStart) scramble("\n");
+    reportPendingNotice();
+  }
+  std::string text;
+  if (scrambledWriter) {
+    scrambledWriter->flush();
+    VScrambledReader reader(scrambledWriter->fileName().c_str(), true);
+    text = reader.status() == VScrambledReader::TEXT ? reader.text() : "not an encrypted stream.";
+    delete scrambledWriter;
+    scrambledWriter = nullptr;
+  }
+  // The report may have moved into memory while it was read back.
+  if (heldReport) {
+    text = *heldReport;
+    delete heldReport;
+    heldReport = nullptr;
+  }
+  VScrambledWriter out(stdout, 3);
+  out.write(text.c_str());
 }
 
 void VApplication::exit(long long status, int withSummary) {
   if (withSummary) printSummary();
+  emitScrambledReport();
   delete theMessageManager;
   theMessageManager = nullptr;
   app_exit(status);
 }
 
 void VApplication::exitWithoutAllocating(int status) {
-  // printSummary formats into a stack buffer and allocates nothing.
-  printSummary();
+  if (!scrambling()) {
+    // printSummary formats into a stack buffer and allocates nothing.
+    printSummary();
+    app_exit(status);
+  }
+  char line[256] = "";
+  if (!quietMode())
+    snprintf(line, sizeof line, "// End of %s %s (R) Version %s\n", makerName, productName, versionText);
+  fflush(stdout);
+  if (scrambledWriter) {
+    // The file already holds a stream of its own; it is removed at the end.
+    scrambledWriter->write(line);
+    scrambledWriter->flush();
+    copyFileToDescriptor(scrambledWriter->fileName().c_str(), 1);
+  } else {
+    const char* texts[] = {heldReport->c_str(), line};
+    scrambleToDescriptor(1, texts, 2);
+  }
   app_exit(status);
 }
 

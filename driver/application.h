@@ -5,24 +5,20 @@
 // the closing summary and the single way the program ends.
 
 #include <cstdint>
+#include <string>
 
+#include "driver/edition.h"
+
+class VRuleSet;
 class VScrambledWriter;
-
-// A customer rule set: messages of its rules are printed under the rule
-// identifier and counted by the set.
-class VRuleSet {
- public:
-  virtual ~VRuleSet() = default;
-  virtual int report(int number, const char* detail, const char* file, int line) = 0;
-  // The rule identifier of a number, or null when it belongs to no rule.
-  virtual const char* ruleIdOf(int number) const = 0;
-  virtual int reportedCount() const = 0;
-};
 
 class VApplication {
  public:
-  VApplication();
+  // The edition switches follow the build's edition unless one is named.
+  explicit VApplication(int edition = editionCode);
   ~VApplication();
+  VApplication(const VApplication&) = delete;
+  VApplication& operator=(const VApplication&) = delete;
 
   void printReportLine(const char* text, int isError, int newline);
   void printInfo(const char* message, const char* detail, int newline);
@@ -31,6 +27,8 @@ class VApplication {
   void printSummary();
   int anyRuleSetActive() const { return tamberActive || jorvellActive || kessickActive; }
   void startScrambledOutput();
+  // Option -g is in force: the report goes into the scrambled stream.
+  bool scrambling() const { return scrambledWriter || heldReport; }
   [[noreturn]] void exit(long long status, int withSummary);
   // The summary line without allocating, for the out-of-memory path.
   [[noreturn]] void exitWithoutAllocating(int status);
@@ -48,11 +46,24 @@ class VApplication {
   int dataBaseMode = 0;
   int reportMode = 0;
   int editionSevenFlag = 0;
+  // The scrambled report in its temporary file, while it can be written.
   VScrambledWriter* scrambledWriter = nullptr;
 
  private:
   int summaryCounts(char* buffer, unsigned size) const;
+  void scramble(const char* text);
+  // The temporary file cannot be used: the report is kept in memory from
+  // here on, and the reason is reported at the next line start.
+  void holdReport(std::string kept, std::string notice);
+  void recoverFromTemporaryFile(uint64_t keptBytes, const char* text);
+  void reportPendingNotice();
+  // At exit: the whole report, scrambled afresh, to standard output.
+  void emitScrambledReport();
+
   VRuleSet* ruleSet = nullptr;
+  std::string* heldReport = nullptr;
+  std::string pendingNotice;
+  bool atLineStart = true;
 };
 
 extern VApplication* theApp;

@@ -13,6 +13,7 @@
 #include "driver/options.h"
 #include "driver/outputs.h"
 #include "driver/platform.h"
+#include "driver/rule_sets.h"
 #include "driver/suppression.h"
 #include "lint/lint_driver.h"
 

@@ -8,6 +8,7 @@
 #include "driver/edition.h"
 #include "driver/options.h"
 #include "driver/outputs.h"
+#include "driver/rule_sets.h"
 #include "driver/suppression.h"
 #include "driver/text_utils.h"
 
@@ -168,7 +169,7 @@ void VMessageManager::formatLineBody(std::string& out, int number, const char* f
 void VMessageManager::printMessageLine(char sev, int number, const char* file, int line, const char* msgText,
                                        const char* detail) {
   const char* ruleId = nullptr;
-  if (theApp && theApp->activeRuleSet()) ruleId = theApp->activeRuleSet()->ruleIdOf(number);
+  if (theApp && theApp->activeRuleSet()) ruleId = theApp->activeRuleSet()->ruleName(number);
   if (ruleId) {
     printRuleLine(ruleId, number, file, line, msgText, detail);
     return;

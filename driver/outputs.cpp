@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -29,6 +31,28 @@ volatile std::sig_atomic_t pendingStatus = -1;
 bool failureNoted = false;
 int failureError = 0;
 char failureName[1024];
+
+// The temporary files by name, for the fault handler, which cannot trust
+// the registry to be consistent.
+constexpr int TEMPORARY_SLOTS = 4;
+constexpr size_t TEMPORARY_NAME = 1024;
+char temporaryNames[TEMPORARY_SLOTS][TEMPORARY_NAME];
+volatile std::sig_atomic_t temporaryInUse[TEMPORARY_SLOTS];
+
+void rememberTemporary(const std::string& name) {
+  if (name.size() >= TEMPORARY_NAME) return;
+  for (int i = 0; i < TEMPORARY_SLOTS; ++i) {
+    if (temporaryInUse[i]) continue;
+    memcpy(temporaryNames[i], name.c_str(), name.size() + 1);
+    temporaryInUse[i] = 1;
+    return;
+  }
+}
+
+void forgetTemporary(const std::string& name) {
+  for (int i = 0; i < TEMPORARY_SLOTS; ++i)
+    if (temporaryInUse[i] && name == temporaryNames[i]) temporaryInUse[i] = 0;
+}
 
 void noteFailure(const char* name, int error) {
   if (failureNoted) return;
@@ -94,11 +118,7 @@ struct VOutputRegistry {
     std::vector<VOutputFile*>& open = files();
     for (VOutputFile* f : open) {
       f->drain();
-      if (::close(f->fd) != 0 && !f->error) {
-        f->error = errno;
-        noteFailure(f->name.c_str(), f->error);
-      }
-      f->fd = -1;
+      f->closeDescriptor();
       if (release) delete f;
     }
     if (release) open.clear();
@@ -108,6 +128,21 @@ struct VOutputRegistry {
 VOutputFile::VOutputFile(int descriptor, const char* path) : fd(descriptor), name(path) {}
 
 VOutputFile::~VOutputFile() = default;
+
+VOutputFile* VOutputFile::openTemporary(const char* prefix, std::string* attempted) {
+  VBusy guard;
+  const char* dir = getenv("TMPDIR");
+  std::string path = std::string(dir && *dir ? dir : "/tmp") + "/" + prefix + "XXXXXX";
+  if (attempted) *attempted = path;
+  // mkostemp creates the file exclusively with mode 0600.
+  const int fd = mkostemp(&path[0], O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  VOutputFile* file = new VOutputFile(fd, path.c_str());
+  file->temporary = true;
+  VOutputRegistry::files().push_back(file);
+  rememberTemporary(file->name);
+  return file;
+}
 
 VOutputFile* VOutputFile::open(const char* path) {
   VBusy guard;
@@ -126,17 +161,29 @@ void VOutputFile::close(VOutputFile* file) {
   std::vector<VOutputFile*>& open = VOutputRegistry::files();
   open.erase(std::remove(open.begin(), open.end(), file), open.end());
   file->drain();
-  if (file->fd >= 0 && ::close(file->fd) != 0 && !file->error) {
-    file->error = errno;
-    noteFailure(file->name.c_str(), file->error);
-  }
+  file->closeDescriptor();
   delete file;
+}
+
+void VOutputFile::closeDescriptor() {
+  if (fd < 0) return;
+  if (::close(fd) != 0 && !error) fail(errno);
+  fd = -1;
+  if (temporary) {
+    unlink(name.c_str());
+    forgetTemporary(name);
+  }
+}
+
+void VOutputFile::fail(int errorNumber) {
+  error = errorNumber ? errorNumber : EIO;
+  if (!temporary) noteFailure(name.c_str(), error);
 }
 
 void VOutputFile::drain() {
   if (used && !error && fd >= 0) {
-    error = writeFully(fd, buffer, used);
-    if (error) noteFailure(name.c_str(), error);
+    const int e = writeFully(fd, buffer, used);
+    if (e) fail(e);
   }
   used = 0;
 }
@@ -149,8 +196,8 @@ void VOutputFile::write(const char* data, size_t length) {
     drain();
     if (error) return;
     if (length >= BUFFER_SIZE) {
-      error = writeFully(fd, data, length);
-      if (error) noteFailure(name.c_str(), error);
+      const int e = writeFully(fd, data, length);
+      if (e) fail(e);
       return;
     }
   }
@@ -215,6 +262,14 @@ long long finishOutputs(long long status) {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   busy = busy - 1;
   return status;
+}
+
+void removeTemporaryFiles() {
+  for (int i = 0; i < TEMPORARY_SLOTS; ++i) {
+    if (!temporaryInUse[i]) continue;
+    unlink(temporaryNames[i]);
+    temporaryInUse[i] = 0;
+  }
 }
 
 void endOnSignal(int status) {

@@ -20,6 +20,13 @@ class VOutputFile {
   // cannot be opened (errno says why). A FIFO without a reader is not
   // waited for: it cannot be opened.
   static VOutputFile* open(const char* path);
+  // Creates a new file of its own (exclusively, readable by the user only)
+  // in TMPDIR, or /tmp when that is not set, named prefix and six random
+  // characters, and registers it. The file is removed when it is closed and
+  // on every end of the process, signals included. Its failed writes are
+  // left to its owner instead of ending the run. Null when it cannot be
+  // created (errno says why); attempted then holds the name pattern.
+  static VOutputFile* openTemporary(const char* prefix, std::string* attempted);
   // Flushes, closes, unregisters and deletes the file. A failure is kept
   // for the end of the process.
   static void close(VOutputFile* file);
@@ -44,11 +51,15 @@ class VOutputFile {
   // Writes the buffer with plain system calls; also used from a signal
   // handler, so it allocates nothing and touches no shared state.
   void drain();
+  // Closes the descriptor (and removes a temporary file); signal-safe.
+  void closeDescriptor();
+  void fail(int errorNumber);
 
   int fd;
   std::string name;
   size_t used = 0;
   int error = 0;
+  bool temporary = false;
   char buffer[BUFFER_SIZE];
 
   friend struct VOutputRegistry;
@@ -69,5 +80,9 @@ long long finishOutputs(long long status);
 // handler: when an output operation is under way it returns at once, and
 // the process ends as soon as that operation is done.
 void endOnSignal(int status);
+
+// Removes the temporary files still open, for the end after a fault, when
+// nothing else may be touched. Signal-safe.
+void removeTemporaryFiles();
 
 #endif

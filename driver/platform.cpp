@@ -67,6 +67,7 @@ void app_signal_handler(int sig) {
   at = appendText(line, at, sizeof line, crashVersion);
   at = appendText(line, at, sizeof line, ")\n");
   writeAll(2, line, at);
+  removeTemporaryFiles();
   _exit(1);
 }
 

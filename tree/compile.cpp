@@ -396,8 +396,8 @@ void VBitSelect::compile() {
   VRange* r = declaredRangeOf(declarationOf(target));
   declaredLeft = r ? r->getLeft() : target->getWidth() - 1;
   declaredRight = r ? r->getRight() : 0;
-  limitRange(declaredLeft, declaredRight, selectableBits(target));
   const bool descending = declaredRight < declaredLeft;
+  limitRange(declaredLeft, declaredRight, selectableBits(target));
   VSelectGetRoutine get = bitSelectGetRoutineFor(target->getType(), descending);
   VSelectSetRoutine set = bitSelectSetRoutineFor(target->getType(), descending);
   if (get) getRoutine = get;
@@ -416,7 +416,10 @@ void VMemorySelect::compile() {
   if (!memory) return;
   memoryStorage = memory->getMemoryAddress();
   VRange* r = memory->getMemoryRange();
+  // The storage is laid out in words of the memory's own representation
+  // and width.
   if (!r || !memoryStorage || !holds(this, valueType, width)) return;
+  if (memory->getValueType() != valueType || memory->getWidth() != width) return;
   memoryLeft = r->getLeft();
   memoryRight = r->getRight();
   const bool descending = memoryRight < memoryLeft;
@@ -450,17 +453,16 @@ void VPartSelect::compile() {
     declaredLeft = r ? r->getLeft() : target->getWidth() - 1;
     declaredRight = r ? r->getRight() : 0;
   }
-  // A byte-vector select must lie within both buffers; the word forms
-  // mask what lies outside.
+  // The result must hold every selected bit; bits past the base read X.
   const int type = target->getType();
   if (type == VALUE_BYTES) {
-    const int64_t start = std::llabs(static_cast<int64_t>(rightIndex) - declaredRight);
     const int64_t count = std::llabs(static_cast<int64_t>(leftIndex) - rightIndex) + 1;
-    if (start + count > heldValueBytes(target) || count > heldValueBytes(this) || valueType != VALUE_BYTES) return;
+    if (count > heldValueBytes(this) || valueType != VALUE_BYTES) return;
   } else if (type != valueType) {
     return;
   }
   const bool descending = declaredRight < declaredLeft;
+  limitRange(declaredLeft, declaredRight, selectableBits(target));
   VSelectGetRoutine get = partSelectGetRoutineFor(type, descending);
   VSelectSetRoutine set = partSelectSetRoutineFor(type, descending);
   if (get) getRoutine = get;
@@ -607,13 +609,50 @@ void VVariableDecl::compile() {}
 
 void VEventDecl::compile() {}
 
+namespace {
+
+// The bits a driver may address in a value: the one bit of a one-bit value
+// whatever the offset, else the bits the representation holds.
+bool spanInside(int type, int width, int64_t offset, int64_t count) {
+  switch (type) {
+    case VALUE_BIT:
+      return true;
+    case VALUE_PACKED:
+      return offset >= 0 && offset + count <= (width < 32 ? width : 32);
+    case VALUE_BYTES:
+      return offset >= 0 && offset + count <= width;
+    default:
+      return false;
+  }
+}
+
+// The resolution routine of a driver, or none when the driver's bits do not
+// all lie in both values.
+VResolveRoutine driverRoutine(int netType, VDesignObject* net, VDesignObject* source, const VNetDriver* d) {
+  const int netRep = net->getValueType(), sourceRep = source->getValueType();
+  VResolveRoutine r = resolveRoutineFor(netType, netRep, sourceRep);
+  if (!r || d->width < 1) return nullptr;
+  const int64_t bits = netRep == VALUE_BIT || sourceRep == VALUE_BIT ? 1 : d->width;
+  if (!spanInside(netRep, net->getWidth(), d->targetOffset, bits)) return nullptr;
+  if (!spanInside(sourceRep, source->getWidth(), d->sourceOffset, bits)) return nullptr;
+  return r;
+}
+
+}  // namespace
+
 // Each driver resolves into the net's next value from its source's current
-// value.
+// value. A net that another net carries leaves its drivers to that net,
+// which holds them too and resolves them by its own net type.
 void VNetDeclBase::compile() {
+  VNetRoutine level = netLevelRoutineFor(netType, valueType);
+  netRoutine = level && nextValue && currentValue ? level : noNetRoutine;
+  if (simulatedNet) return;
   drivers.walk([this](VNetDriver* d) {
     d->netValue = nextValue;
     VModuleItem* source = objectCast<VModuleItem>(d->source);
     d->sourceValue = source ? source->getCurrentAddress() : nullptr;
+    VResolveRoutine r = source && d->netValue && d->sourceValue ? driverRoutine(netType, this, source, d) : nullptr;
+    d->resolveRoutine = r ? r : noResolveRoutine;
   });
 }
 
@@ -634,13 +673,22 @@ void VModuleInstance::compile() {
   if (view && !compiledUnits().count(view)) view->compile();
 }
 
+namespace {
+
+// What a gate reads for a terminal whose value is not one bit.
+const unsigned char unknownInput = LOGIC_X;
+
+}  // namespace
+
 // buf and not read their one input from the last terminal; every other gate
-// reads each terminal after the output.
+// reads each terminal after the output. A terminal without a value reads Z.
 void VGateInstance::compile() {
   compileList(terminals);
   compileList(delayValues);
   compileObject(delay);
   if (gateType >= GATE_TRANIF0 && gateType <= GATE_RTRANIF1) report(237, nullptr);
+  VGateRoutine r = gateRoutineFor(gateType);
+  routine = r ? r : noGateRoutine;
   const int n = terminals ? terminals->count : 0;
   if (n == 0) return;
   const bool single = gateType == GATE_BUF || gateType == GATE_NOT;
@@ -649,7 +697,9 @@ void VGateInstance::compile() {
   operandValues = static_cast<void**>(arenaAlloc(sizeof(void*) * static_cast<std::size_t>(inputs)));
   for (int i = 0; i < inputs; ++i) {
     VDesignObject* terminal = terminals->items[single ? n - 1 : i + 1];
-    operandValues[i] = terminal ? terminal->getAddress() : nullptr;
+    void* value = terminal ? terminal->getAddress() : nullptr;
+    if (value && !holds(terminal, VALUE_BIT, 1)) value = const_cast<unsigned char*>(&unknownInput);
+    operandValues[i] = value;
   }
 }
 

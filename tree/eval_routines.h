@@ -1,9 +1,10 @@
 #ifndef TESSARY_TREE_EVAL_ROUTINES_H
 #define TESSARY_TREE_EVAL_ROUTINES_H
 
-// The evaluation routines of operators, conditions, conversions and selects,
-// and the tables the compile pass chooses them from. Each routine reads and
-// writes buffers in the layouts of tree/value_type.h; none reports anything.
+// The evaluation routines of operators, conditions, conversions, selects,
+// gates and nets, and the tables the compile pass chooses them from. Each
+// routine reads and writes buffers in the layouts of tree/value_type.h; none
+// reports anything.
 
 #include <cstdint>
 
@@ -244,6 +245,62 @@ MEMORY_ROUTINES(Bytes)
 MEMORY_ROUTINES(Real)
 #undef MEMORY_ROUTINES
 
+// ---- Gates: (output byte, input bytes, input count). Tri-state and switch
+// gates read input 0 as data and input 1 as control; cmos reads input 1 as
+// n-control and input 2 as p-control. A missing input reads Z; a null output
+// is not written.
+
+#define GATE_EVAL_ROUTINE(name) void name(void* output, void* const* inputs, int count);
+GATE_EVAL_ROUTINE(evalAndGate)
+GATE_EVAL_ROUTINE(evalNandGate)
+GATE_EVAL_ROUTINE(evalOrGate)
+GATE_EVAL_ROUTINE(evalNorGate)
+GATE_EVAL_ROUTINE(evalXorGate)
+GATE_EVAL_ROUTINE(evalXnorGate)
+GATE_EVAL_ROUTINE(evalBufGate)
+GATE_EVAL_ROUTINE(evalBufif0Gate)
+GATE_EVAL_ROUTINE(evalBufif1Gate)
+GATE_EVAL_ROUTINE(evalNotGate)
+GATE_EVAL_ROUTINE(evalNotif0Gate)
+GATE_EVAL_ROUTINE(evalNotif1Gate)
+GATE_EVAL_ROUTINE(evalPulldownGate)
+GATE_EVAL_ROUTINE(evalPullupGate)
+GATE_EVAL_ROUTINE(evalNmosGate)
+GATE_EVAL_ROUTINE(evalPmosGate)
+GATE_EVAL_ROUTINE(evalCmosGate)
+#undef GATE_EVAL_ROUTINE
+
+// ---- Nets. Net-level routines run after the last driver: (resolved value,
+// value before this evaluation, net width).
+
+#define NET_LEVEL_ROUTINES(kind)                                 \
+  void kind##Bit(void* next, const void* current, int width);    \
+  void kind##Packed(void* next, const void* current, int width); \
+  void kind##Bytes(void* next, const void* current, int width);
+NET_LEVEL_ROUTINES(holdCharge)
+NET_LEVEL_ROUTINES(pullZero)
+NET_LEVEL_ROUTINES(pullOne)
+#undef NET_LEVEL_ROUTINES
+
+// Driver resolution: (net value, driver value, bit count n, first net bit,
+// first driver bit). Driver bits ds to ds + n - 1 combine into net bits ns to
+// ns + n - 1; a one-bit side takes part with its only bit, once.
+#define RESOLVE_ROUTINE(name) void name(void* net, const void* source, int count, int netOffset, int sourceOffset);
+#define RESOLVE_ROUTINES(kind, net)               \
+  RESOLVE_ROUTINE(resolve##kind##net##FromBit)    \
+  RESOLVE_ROUTINE(resolve##kind##net##FromPacked) \
+  RESOLVE_ROUTINE(resolve##kind##net##FromBytes)
+#define RESOLVE_KIND(kind)       \
+  RESOLVE_ROUTINES(kind, Bit)    \
+  RESOLVE_ROUTINES(kind, Packed) \
+  RESOLVE_ROUTINES(kind, Bytes)
+RESOLVE_KIND(Wire)
+RESOLVE_KIND(Wand)
+RESOLVE_KIND(Wor)
+#undef RESOLVE_KIND
+#undef RESOLVE_ROUTINES
+#undef RESOLVE_ROUTINE
+
 // An index, address or shift amount as the value and unknown words of a
 // packed value, whatever representation it arrived in; no value reads as
 // unknown.
@@ -269,5 +326,14 @@ VSelectGetRoutine partSelectGetRoutineFor(int type, bool descending);
 VSelectSetRoutine partSelectSetRoutineFor(int type, bool descending);
 VMemoryGetRoutine memorySelectGetRoutineFor(int type, bool descending);
 VMemorySetRoutine memorySelectSetRoutineFor(int type, bool descending);
+// By gate type; null for the gates that have none (tran and tranif forms).
+VGateRoutine gateRoutineFor(int gateType);
+// By net type and the net's representation; null for the net types and
+// representations that have none.
+VNetRoutine netLevelRoutineFor(int netType, int netRepresentation);
+// By the net type's resolution kind and the representations of net and
+// driver; null for supply nets and for any side that is not one bit, packed
+// or a byte vector.
+VResolveRoutine resolveRoutineFor(int netType, int netRepresentation, int driverRepresentation);
 
 #endif

@@ -6,7 +6,8 @@
 //
 // The bit addressed by index i lies at |i - right| of the declared range and
 // the memory word of address a at element |a - left|. An unknown or
-// out-of-range index reads X (0 for words and reals) and writes nothing.
+// out-of-range index reads X (0 for words and reals) and writes nothing; the
+// compile pass keeps declared ranges within the bits a base holds.
 
 #include <cstdlib>
 #include <cstring>
@@ -74,62 +75,73 @@ void setBytesBit(void* base, const void* source, int64_t p) {
   if (p >= 0) static_cast<unsigned char*>(base)[p] = *static_cast<const unsigned char*>(source);
 }
 
-// ---- Part selects: n bits from position s.
+// ---- Part selects: n bits from position s. The declared range, which the
+// compile pass keeps within the bits the base holds, bounds the positions:
+// bits past it read X (0 for words) and take no writes.
 
 struct VSpan {
-  int64_t start;
-  int64_t count;
+  int64_t start;   // position of the select's right bound
+  int64_t count;   // bits selected
+  int64_t inside;  // of those, the bits within the declared range
 };
 
-VSpan spanOf(int32_t sl, int32_t sr, int32_t dr) { return VSpan{distance(sr, dr), distance(sl, sr) + 1}; }
-
-uint32_t spanMask(VSpan s) {
-  return s.start >= 32 ? 0u : lowMaskOf(static_cast<int>(s.count > 32 ? 32 : s.count)) << s.start;
+VSpan spanOf(int32_t sl, int32_t sr, int32_t dl, int32_t dr) {
+  const int64_t start = distance(sr, dr), count = distance(sl, sr) + 1, bits = distance(dl, dr) + 1;
+  const int64_t inside = start >= bits ? 0 : count < bits - start ? count : bits - start;
+  return VSpan{start, count, inside};
 }
 
+int wordBits(int64_t n) { return n <= 0 ? 0 : n >= 32 ? 32 : static_cast<int>(n); }
+
+// The bits of a word that the span reads, moved down to bit 0.
 uint32_t getWordSpan(uint32_t base, VSpan s) {
-  return s.start >= 32 ? 0u : (base >> s.start) & lowMaskOf(static_cast<int>(s.count > 32 ? 32 : s.count));
+  return s.start >= 32 ? 0u : (base >> s.start) & lowMaskOf(wordBits(s.inside));
 }
 
 uint32_t setWordSpan(uint32_t base, uint32_t source, VSpan s) {
   if (s.start >= 32) return base;
-  const uint32_t m = spanMask(s);
+  const uint32_t m = lowMaskOf(wordBits(s.inside)) << s.start;
   return (base & ~m) | ((source << s.start) & m);
 }
 
-void partGetWord(void* result, const void* base, int32_t sl, int32_t sr, int32_t, int32_t dr) {
-  *static_cast<uint32_t*>(result) = getWordSpan(*static_cast<const uint32_t*>(base), spanOf(sl, sr, dr));
+void partGetWord(void* result, const void* base, int32_t sl, int32_t sr, int32_t dl, int32_t dr) {
+  *static_cast<uint32_t*>(result) = getWordSpan(*static_cast<const uint32_t*>(base), spanOf(sl, sr, dl, dr));
 }
 
-void partSetWord(void* base, const void* source, int32_t sl, int32_t sr, int32_t, int32_t dr) {
+void partSetWord(void* base, const void* source, int32_t sl, int32_t sr, int32_t dl, int32_t dr) {
   uint32_t& w = *static_cast<uint32_t*>(base);
-  w = setWordSpan(w, *static_cast<const uint32_t*>(source), spanOf(sl, sr, dr));
+  w = setWordSpan(w, *static_cast<const uint32_t*>(source), spanOf(sl, sr, dl, dr));
 }
 
-void partGetPacked(void* result, const void* base, int32_t sl, int32_t sr, int32_t, int32_t dr) {
-  const VSpan s = spanOf(sl, sr, dr);
+void partGetPacked(void* result, const void* base, int32_t sl, int32_t sr, int32_t dl, int32_t dr) {
+  const VSpan s = spanOf(sl, sr, dl, dr);
   const uint32_t* b = static_cast<const uint32_t*>(base);
   uint32_t* r = static_cast<uint32_t*>(result);
+  const uint32_t outside = lowMaskOf(wordBits(s.count)) & ~lowMaskOf(wordBits(s.inside));
   r[0] = getWordSpan(b[0], s);
-  r[1] = getWordSpan(b[1], s);
+  r[1] = getWordSpan(b[1], s) | outside;
 }
 
-void partSetPacked(void* base, const void* source, int32_t sl, int32_t sr, int32_t, int32_t dr) {
-  const VSpan s = spanOf(sl, sr, dr);
+void partSetPacked(void* base, const void* source, int32_t sl, int32_t sr, int32_t dl, int32_t dr) {
+  const VSpan s = spanOf(sl, sr, dl, dr);
   uint32_t* b = static_cast<uint32_t*>(base);
   const uint32_t* src = static_cast<const uint32_t*>(source);
   b[0] = setWordSpan(b[0], src[0], s);
   b[1] = setWordSpan(b[1], src[1], s);
 }
 
-void partGetBytes(void* result, const void* base, int32_t sl, int32_t sr, int32_t, int32_t dr) {
-  const VSpan s = spanOf(sl, sr, dr);
-  std::memcpy(result, static_cast<const unsigned char*>(base) + s.start, static_cast<std::size_t>(s.count));
+void partGetBytes(void* result, const void* base, int32_t sl, int32_t sr, int32_t dl, int32_t dr) {
+  const VSpan s = spanOf(sl, sr, dl, dr);
+  unsigned char* r = static_cast<unsigned char*>(result);
+  if (s.inside > 0)
+    std::memcpy(r, static_cast<const unsigned char*>(base) + s.start, static_cast<std::size_t>(s.inside));
+  fillBitVector(r + s.inside, LOGIC_X, static_cast<int>(s.count - s.inside));
 }
 
-void partSetBytes(void* base, const void* source, int32_t sl, int32_t sr, int32_t, int32_t dr) {
-  const VSpan s = spanOf(sl, sr, dr);
-  std::memcpy(static_cast<unsigned char*>(base) + s.start, source, static_cast<std::size_t>(s.count));
+void partSetBytes(void* base, const void* source, int32_t sl, int32_t sr, int32_t dl, int32_t dr) {
+  const VSpan s = spanOf(sl, sr, dl, dr);
+  if (s.inside > 0)
+    std::memcpy(static_cast<unsigned char*>(base) + s.start, source, static_cast<std::size_t>(s.inside));
 }
 
 // ---- Memory words.

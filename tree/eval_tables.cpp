@@ -1,6 +1,7 @@
 // The tables the compile pass chooses evaluation routines from: operators by
 // code and operand representation, conditions, merges and truth tests,
-// conversions, and selects by representation and direction.
+// conversions, selects by representation and direction, gates by gate type
+// and nets by net type and representation.
 
 #include "tree/eval_routines.h"
 #include "tree/expressions.h"
@@ -168,4 +169,92 @@ VMemorySetRoutine memorySelectSetRoutineFor(int type, bool descending) {
                                           memorySelectSetBytesAsc, memorySelectSetRealAsc};
   if (!representable(type)) return nullptr;
   return descending ? desc[type - 1] : asc[type - 1];
+}
+
+// ---- Gates and nets.
+
+VGateRoutine gateRoutineFor(int gateType) {
+  static const VGateRoutine routines[] = {
+#define NONE nullptr
+#define GATE_ROUTINE(code, routine) routine,
+#include "tree/gate_routines.def"
+#undef GATE_ROUTINE
+#undef NONE
+  };
+  constexpr int count = static_cast<int>(sizeof routines / sizeof routines[0]);
+  return gateType >= 0 && gateType < count ? routines[gateType] : nullptr;
+}
+
+namespace {
+
+enum VResolutionKind { RESOLVE_NONE, RESOLVE_WIRE, RESOLVE_WAND, RESOLVE_WOR, RESOLUTION_KINDS };
+enum VNetLevelKind { LEVEL_NONE, LEVEL_HOLD_CHARGE, LEVEL_PULL_ZERO, LEVEL_PULL_ONE, NET_LEVEL_KINDS };
+
+struct VNetTypeRow {
+  int code;
+  VResolutionKind resolution;
+  VNetLevelKind level;
+};
+
+constexpr VNetTypeRow netTypeRows[] = {
+#define NET_TYPE(code, resolution, level) {code, resolution, level},
+#define NET_LEVEL_ROUTINES(kind, bit, packed, bytes)
+#define RESOLVE_ROUTINES(kind, net, fromBit, fromPacked, fromBytes)
+#include "tree/net_routines.def"
+#undef NET_TYPE
+#undef NET_LEVEL_ROUTINES
+#undef RESOLVE_ROUTINES
+};
+
+const VNetTypeRow* netTypeRow(int netType) {
+  for (const VNetTypeRow& row : netTypeRows)
+    if (row.code == netType) return &row;
+  return nullptr;
+}
+
+// One bit, packed and byte vectors are the only representations a net
+// routine handles: 0, 1 or 2, else -1.
+int netColumn(int type) { return type >= VALUE_BIT && type <= VALUE_BYTES ? type - VALUE_BIT : -1; }
+
+struct VNetTables {
+  VNetRoutine levels[NET_LEVEL_KINDS][3] = {};
+  VResolveRoutine resolves[RESOLUTION_KINDS][3][3] = {};
+  VNetTables() {
+#define NET_TYPE(code, resolution, level)
+#define NET_LEVEL_ROUTINES(kind, bit, packed, bytes) \
+  levels[kind][0] = bit;                             \
+  levels[kind][1] = packed;                          \
+  levels[kind][2] = bytes;
+#define RESOLVE_ROUTINES(kind, net, fromBit, fromPacked, fromBytes) \
+  resolves[kind][netColumn(net)][0] = fromBit;                      \
+  resolves[kind][netColumn(net)][1] = fromPacked;                   \
+  resolves[kind][netColumn(net)][2] = fromBytes;
+#include "tree/net_routines.def"
+#undef NET_TYPE
+#undef NET_LEVEL_ROUTINES
+#undef RESOLVE_ROUTINES
+  }
+};
+
+const VNetTables& netTables() {
+  static const VNetTables tables;
+  return tables;
+}
+
+}  // namespace
+
+VNetRoutine netLevelRoutineFor(int netType, int netRepresentation) {
+  const VNetTypeRow* row = netTypeRow(netType);
+  const int column = netColumn(netRepresentation);
+  if (!row || column < 0) return nullptr;
+  return netTables().levels[row->level][column];
+}
+
+// A word or real on either side has no routine: the table is indexed only by
+// the three representations it has columns for.
+VResolveRoutine resolveRoutineFor(int netType, int netRepresentation, int driverRepresentation) {
+  const VNetTypeRow* row = netTypeRow(netType);
+  const int net = netColumn(netRepresentation), driver = netColumn(driverRepresentation);
+  if (!row || net < 0 || driver < 0) return nullptr;
+  return netTables().resolves[row->resolution][net][driver];
 }

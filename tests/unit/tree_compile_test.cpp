@@ -455,11 +455,18 @@ TEST_F(TreeCompileTest, BitAndPartSelects) {
   *static_cast<uint32_t*>(i->currentValue) = 0xA5;
   EXPECT_EQ(evaluated(shaped(new VPartSelect(ref(i), range(7, 4)), VALUE_WORD, 32)), "10");
 
-  // A byte-vector select past the stored bits reads nothing.
+  // A byte-vector select past the stored bits reads X there and writes only
+  // the bits the base holds.
   VRegDecl* wide = reg("wide", repeated('1', 40), range(39, 0));
   VPartSelect* beyond = shaped(new VPartSelect(ref(wide), range(47, 8)), VALUE_BYTES, 40);
-  beyond->compile();
-  EXPECT_EQ(beyond->getRoutine, &noSelectGetRoutine);
+  EXPECT_EQ(evaluated(beyond), repeated('x', 8) + repeated('1', 32));
+  std::memset(beyond->getAddress(), LOGIC_0, 40);
+  beyond->interpretSetValue();
+  EXPECT_EQ(declarationText(wide), repeated('0', 32) + repeated('1', 8));
+  // A select whose result cannot hold its bits gets no routine.
+  VPartSelect* cramped = shaped(new VPartSelect(ref(wide), range(39, 0)), VALUE_BYTES, 16);
+  cramped->compile();
+  EXPECT_EQ(cramped->getRoutine, &noSelectGetRoutine);
 }
 
 TEST_F(TreeCompileTest, MemorySelects) {
@@ -659,7 +666,185 @@ TEST_F(TreeCompileTest, GatesAndNets) {
   w->compile();
   EXPECT_EQ(d->netValue, w->nextValue);
   EXPECT_EQ(d->sourceValue, driver->currentValue);
-  EXPECT_NE(w->netRoutine, nullptr);
+  EXPECT_EQ(w->netRoutine, &noNetRoutine);
+}
+
+namespace {
+
+// An item holding the given bits as its current value, in the representation
+// of their width unless one is given.
+template <class T>
+T* holding(T* item, const std::string& bits, VValueType type = VALUE_NONE) {
+  const int w = static_cast<int>(bits.size());
+  if (type == VALUE_NONE) type = vectorType(w);
+  item->setValueType(type);
+  item->setWidthClamped(w);
+  item->setSizeClamped(valueStorageSize(type, w));
+  for (void** b : {&item->previousValue, &item->currentValue, &item->nextValue})
+    *b = allocValueStorage(type, w, item->size, 1);
+  if (type != VALUE_WORD && type != VALUE_REAL) {
+    VExpr* source = based(bits.c_str(), w);
+    source->compile();
+    conversionRoutineFor(type, source->getType())(item->currentValue, w, source->getAddress(), w);
+  }
+  return item;
+}
+
+VNetDecl* net(int netType, int width) {
+  VNetDecl* n = holding(new VNetDecl("n", netType), repeated('z', width));
+  n->defaultValue = allocValueStorage(n->valueType, width, n->size, 1);
+  fillConstantValue(n->defaultValue, netType, n->valueType, width);
+  return n;
+}
+
+VNetDriver* drive(VNetDecl* n, VModuleItem* source, int width, int netOffset = 0, int sourceOffset = 0) {
+  VNetDriver* d = new VNetDriver(source, width, netOffset, sourceOffset);
+  n->addDriverToNet(d);
+  return d;
+}
+
+}  // namespace
+
+TEST_F(TreeCompileTest, GateRoutinesAndInputs) {
+  VRegDecl* one = reg("one", "1");
+  VRegDecl* floating = reg("floating", "z");
+  VRegDecl* wide = reg("wide", "1111");
+  VRegDecl* out = reg("out", "0");
+  auto gate = [&](int type, VObjectList* terminals) {
+    VGateInstance* g = holding(new VGateInstance("g"), "x");
+    g->setGateType(type);
+    g->setExprs(terminals);
+    g->compile();
+    return g;
+  };
+  struct {
+    int type;
+    std::vector<VModuleItem*> inputs;
+    VGateRoutine routine;
+    char expected;
+  } cases[] = {
+      {GATE_AND, {one, floating}, evalAndGate, 'x'},
+      {GATE_OR, {one, floating}, evalOrGate, '1'},
+      {GATE_NAND, {one, one, one}, evalNandGate, '0'},
+      {GATE_BUFIF1, {one, floating}, evalBufif1Gate, 'x'},
+      {GATE_RNMOS, {floating, one}, evalNmosGate, 'z'},
+      {GATE_RCMOS, {one, floating, one}, evalCmosGate, 'x'},
+      {GATE_PULLUP, {}, evalPullupGate, '1'},
+      {GATE_NOT, {floating, one}, evalNotGate, '0'},
+      // A terminal whose value is not one bit reads X.
+      {GATE_AND, {one, wide}, evalAndGate, 'x'},
+      {GATE_OR, {wide, one}, evalOrGate, '1'},
+      {GATE_BUF, {wide}, evalBufGate, 'x'},
+  };
+  for (const auto& c : cases) {
+    std::vector<VIdentifier*> inputs;
+    for (VModuleItem* i : c.inputs) inputs.push_back(ref(i));
+    VObjectList* terminals = listOf({ref(out)});
+    for (VIdentifier* i : inputs) terminals->append(i);
+    VGateInstance* g = gate(c.type, terminals);
+    EXPECT_EQ(g->routine, c.routine) << gateTypeName(c.type);
+    g->eval();
+    EXPECT_EQ(digitOf(*static_cast<unsigned char*>(g->currentValue)), c.expected) << gateTypeName(c.type);
+  }
+  for (int type : {GATE_TRAN, GATE_RTRAN, GATE_UNKNOWN})
+    EXPECT_EQ(gate(type, listOf({ref(out), ref(one)}))->routine, &noGateRoutine);
+  captureStdout([&] {
+    EXPECT_EQ(gate(GATE_RTRANIF0, listOf({ref(out), ref(one), ref(one)}))->routine, &noGateRoutine);
+  });
+}
+
+TEST_F(TreeCompileTest, NetRoutinesAndDrivers) {
+  struct {
+    int netType, width;
+    VNetRoutine level;
+  } levels[] = {
+      {NET_TRIREG, 1, holdChargeBit}, {NET_TRIREG, 8, holdChargePacked}, {NET_TRIREG, 40, holdChargeBytes},
+      {NET_TRI0, 32, pullZeroPacked}, {NET_TRI1, 33, pullOneBytes},      {NET_WIRE, 8, noNetRoutine},
+      {NET_SUPPLY1, 1, noNetRoutine}, {NET_WOR, 65, noNetRoutine},
+  };
+  for (const auto& c : levels) {
+    VNetDecl* n = net(c.netType, c.width);
+    n->compile();
+    EXPECT_EQ(n->netRoutine, c.level) << c.netType << " width " << c.width;
+  }
+  VNetDecl* unbuffered = new VNetDecl("u", NET_TRIREG);
+  unbuffered->setValueType(VALUE_PACKED);
+  unbuffered->setWidthClamped(8);
+  unbuffered->compile();
+  EXPECT_EQ(unbuffered->netRoutine, &noNetRoutine);
+
+  // Drivers: by net type and the two representations, and only when their
+  // bits lie in both values; words and reals are skipped.
+  struct {
+    int netType, netWidth;
+    std::string source;
+    VValueType sourceType;
+    int width, netOffset, sourceOffset;
+    VResolveRoutine expected;
+  } drivers[] = {
+      {NET_WOR, 8, repeated('1', 40), VALUE_NONE, 8, 0, 32, resolveWorPackedFromBytes},
+      {NET_TRIAND, 1, "1000", VALUE_NONE, 1, 0, 3, resolveWandBitFromPacked},
+      {NET_TRI0, 40, "1", VALUE_NONE, 4, 39, 0, resolveWireBytesFromBit},
+      {NET_WIRE, 32, repeated('0', 32), VALUE_NONE, 32, 0, 0, resolveWirePackedFromPacked},
+      {NET_WIRE, 8, repeated('0', 32), VALUE_WORD, 8, 0, 0, noResolveRoutine},
+      {NET_WIRE, 1, "0", VALUE_REAL, 1, 0, 0, noResolveRoutine},
+      {NET_SUPPLY0, 8, "1", VALUE_NONE, 1, 0, 0, noResolveRoutine},
+      {NET_WIRE, 8, "1111", VALUE_NONE, 4, 5, 0, noResolveRoutine},
+      {NET_WIRE, 8, "1111", VALUE_NONE, 4, -1, 0, noResolveRoutine},
+      {NET_WIRE, 40, "1111", VALUE_NONE, 4, 0, 1, noResolveRoutine},
+      {NET_WIRE, 40, repeated('1', 33), VALUE_NONE, 8, 32, 25, resolveWireBytesFromBytes},
+      {NET_WIRE, 40, repeated('1', 33), VALUE_NONE, 8, 33, 25, noResolveRoutine},
+      {NET_WIRE, 40, repeated('1', 33), VALUE_NONE, 8, 32, 26, noResolveRoutine},
+      {NET_WIRE, 8, "1", VALUE_NONE, 0, 0, 0, noResolveRoutine},
+  };
+  for (const auto& c : drivers) {
+    VNetDecl* n = net(c.netType, c.netWidth);
+    VNetDriver* d =
+        drive(n, holding(new VContinuousAssign(), c.source, c.sourceType), c.width, c.netOffset, c.sourceOffset);
+    n->compile();
+    EXPECT_EQ(d->resolveRoutine, c.expected) << c.netType << " " << c.source << " at " << c.netOffset;
+  }
+
+  // A net that another carries leaves its drivers to the carrier.
+  VNetDecl* carrier = net(NET_WAND, 1);
+  VNetDecl* carried = net(NET_WOR, 1);
+  VNetDriver* shared = drive(carried, holding(new VContinuousAssign(), "1"), 1);
+  carried->collapse(carrier);
+  carrier->compile();
+  carried->compile();
+  EXPECT_EQ(shared->resolveRoutine, &resolveWandBitFromBit);
+}
+
+// Nets evaluated from their drivers after compile.
+TEST_F(TreeCompileTest, NetsResolveTheirDrivers) {
+  struct {
+    int netType;
+    std::vector<std::string> drivers;
+    int width;
+    std::string before, expected;
+  } cases[] = {
+      {NET_WIRE, {"1", "0"}, 1, "0", "x"},
+      {NET_WIRE, {"1", "z"}, 1, "0", "1"},
+      {NET_WAND, {"0", "x"}, 1, "1", "0"},
+      {NET_WOR, {"1", "x"}, 1, "0", "1"},
+      {NET_TRIREG, {"z"}, 1, "1", "1"},
+      {NET_TRI0, {"z"}, 1, "1", "0"},
+      {NET_TRI1, {}, 1, "0", "1"},
+      {NET_TRI1, {"0z1x"}, 4, "0000", "011x"},
+      {NET_TRIREG, {"zz1z", "0zzz"}, 4, "1100", "0110"},
+      {NET_SUPPLY1, {"0"}, 4, "0000", "1111"},
+      {NET_WAND, {repeated('1', 65), "0" + repeated('z', 64)}, 65, repeated('0', 65), "0" + repeated('1', 64)},
+  };
+  for (const auto& c : cases) {
+    VNetDecl* n = net(c.netType, c.width);
+    Value before(n->valueType, c.before);
+    std::memcpy(n->currentValue, before.data(), static_cast<std::size_t>(valueBufferBytes(n->valueType, c.width)));
+    for (const std::string& d : c.drivers) drive(n, holding(new VContinuousAssign(), d), static_cast<int>(d.size()));
+    n->compile();
+    n->eval();
+    VIdentifier* probe = ref(n);
+    EXPECT_EQ(evaluated(probe), c.expected) << c.netType;
+  }
 }
 
 TEST_F(TreeCompileTest, ConstantDelaysInSteps) {

@@ -77,4 +77,47 @@ inline std::string powerPlus(int k, uint64_t low, int width) {
 
 inline std::string repeated(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
+// A buffer of any representation, aligned for words and doubles.
+struct Value {
+  Value(int type, const std::string& text) : storage(text.size() / 8 + 4, 0) {
+    std::vector<unsigned char> bits = bitsOf(text);
+    switch (type) {
+      case VALUE_WORD:
+      case VALUE_PACKED: {
+        std::vector<uint32_t> pair = packedOf(text);
+        std::memcpy(data(), pair.data(), type == VALUE_WORD ? 4 : 8);
+        break;
+      }
+      case VALUE_BIT:
+        *bytes() = bits.empty() ? 0 : bits[0];
+        break;
+      default:
+        if (!bits.empty()) std::memcpy(data(), bits.data(), bits.size());
+        break;
+    }
+  }
+  explicit Value(double d) : storage(2, 0) { std::memcpy(data(), &d, sizeof d); }
+  void* data() { return storage.data(); }
+  unsigned char* bytes() { return reinterpret_cast<unsigned char*>(storage.data()); }
+  uint32_t* words() { return reinterpret_cast<uint32_t*>(storage.data()); }
+  double real() {
+    double d;
+    std::memcpy(&d, data(), sizeof d);
+    return d;
+  }
+  std::string text(int type, int width) {
+    switch (type) {
+      case VALUE_WORD:
+        return binary(words()[0], 32);
+      case VALUE_PACKED:
+        return textOfPacked(words(), width);
+      case VALUE_BIT:
+        return std::string(1, digitOf(*bytes()));
+      default:
+        return textOf(bytes(), width);
+    }
+  }
+  std::vector<uint64_t> storage;
+};
+
 #endif

@@ -1,0 +1,3 @@
+`define WIDTH 8
+module top;
+endmodule
