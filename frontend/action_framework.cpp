@@ -152,10 +152,13 @@ const char* currentTokenText() {
 }
 
 VObjectList* collectChildren() {
-  VObjectList* list = new VObjectList(0);
-  if (actionRoot <= 0) return list;
-  for (int child = (*theAstTable)[actionRoot].firstChild; child > 0; child = (*theAstTable)[child].nextSibling)
-    list->append(static_cast<VDesignObject*>((*theAstTable)[child].attached));
+  const AstTable& table = *theAstTable;
+  const int first = actionRoot > 0 ? table[actionRoot].firstChild : 0;
+  int n = 0;
+  for (int child = first; child > 0; child = table[child].nextSibling) ++n;
+  VObjectList* list = VObjectList::withRoomFor(n);
+  for (int child = first; child > 0; child = table[child].nextSibling)
+    list->append(static_cast<VDesignObject*>(table[child].attached));
   return list;
 }
 

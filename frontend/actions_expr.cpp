@@ -1,8 +1,10 @@
 // Grammar actions that build expressions.
-//   numbers
+//   numbers and strings
 //   names, references and implicit declarations
 //   port references
-//   selects
+//   selects and calls
+//   operators
+//   edges
 //   expression lists and concatenations
 
 #include <climits>
@@ -13,6 +15,7 @@
 #include "driver/message_manager.h"
 #include "frontend/action_support.h"
 #include "frontend/lexer.h"
+#include "tree/arena.h"
 #include "tree/connections.h"
 #include "tree/declarations.h"
 #include "tree/expressions.h"
@@ -61,6 +64,14 @@ double takeChildReal(int item) {
   return value;
 }
 
+unsigned char takeChildEdgeMask(int item) {
+  if (item <= 0) return 0;
+  void*& cell = (*theAstTable)[item].attached;
+  const unsigned char mask = takeEdgeMask(cell);
+  cell = nullptr;
+  return mask;
+}
+
 // ---- References.
 
 void declareImplicitWire(const char* name) { currentScope->declare(new VNetDecl(name, NET_WIRE)); }
@@ -87,6 +98,32 @@ VIdentifier* portIdentifier(const char* name) {
   if (!currentScope || !name) return nullptr;
   if (!currentScope->findInScopes(name)) declareImplicitWire(name);
   return new VIdentifier(name);
+}
+
+// ---- Operators.
+
+VObjectList* listOfOne(VDesignObject* object) {
+  VObjectList* list = VObjectList::withRoomFor(1);
+  list->append(object);
+  return list;
+}
+
+VObjectList* listOfTwo(VDesignObject* first, VDesignObject* second) {
+  VObjectList* list = VObjectList::withRoomFor(2);
+  list->append(first);
+  list->append(second);
+  return list;
+}
+
+// Operands in source order, in a list the operator keeps.
+template <class Op>
+void operatorOf(int code) {
+  attachObject(new Op(code, collectChildren()));
+}
+
+template <class Op>
+void fixedOperatorOf() {
+  attachObject(new Op(collectChildren()));
 }
 
 }  // namespace
@@ -155,12 +192,29 @@ void _widthedbasednumber() {
   attachObject(number);
 }
 
+// The text between the quotes, in a copy: the token's text is the identifier
+// table's and stays as it was read.
+void _string() {
+  const char* text = shiftedTokenText();
+  const size_t length = text ? std::strlen(text) : 0;
+  const char* body = "";
+  if (length > 2) {
+    char* copy = static_cast<char*>(arenaAlloc(length - 1));
+    std::memcpy(copy, text + 1, length - 2);
+    copy[length - 2] = 0;
+    body = copy;
+  }
+  attachObject(new VStringConst(body));
+}
+
 // ---- Names and references.
 
 void _identifier() {
   const char* text = shiftedTokenText();
   attachName(text && text[0] == '\\' ? text + 1 : text);
 }
+
+void _systemidentifier() { attachName(shiftedTokenText()); }
 
 void _namedreference() {
   const char* name = nameOf(itemChild(0));
@@ -197,13 +251,95 @@ void _rangeselect() {
   attachObject(new VPartSelect(objectOf(itemChild(0)), objectCast<VRange>(objectOf(itemChild(1)))));
 }
 
+void _functioncall() {
+  const char* name = nameOf(itemChild(0));
+  attachObject(new VFunctionCall(name ? new VIdentifier(name) : nullptr, listOf(itemChild(1))));
+}
+
+void _dottedfunctioncall() {
+  attachObject(new VFunctionCall(new VDottedIdentifier(dottedNameParts(valueOf(itemChild(0)))), listOf(itemChild(1))));
+}
+
+void _systemfunctioncall() { attachObject(new VSysFunctionCall(nameOf(itemChild(0)), listOf(itemChild(1)))); }
+
+// ---- Operators.
+
+void _add() { operatorOf<VArithmeticOp>(OP_ADD); }
+void _sub() { operatorOf<VArithmeticOp>(OP_SUB); }
+void _multiply() { operatorOf<VArithmeticOp>(OP_MULTIPLY); }
+void _divide() { operatorOf<VArithmeticOp>(OP_DIVIDE); }
+void _modulus() { operatorOf<VArithmeticOp>(OP_MODULUS); }
+void _bitor() { operatorOf<VBitwiseOp>(OP_BIT_OR); }
+void _bitand() { operatorOf<VBitwiseOp>(OP_BIT_AND); }
+void _bitxor() { operatorOf<VBitwiseOp>(OP_BIT_XOR); }
+void _bitxnor() { operatorOf<VBitwiseOp>(OP_BIT_XNOR); }
+void _logicalor() { operatorOf<VLogicalOp>(OP_LOGICAL_OR); }
+void _logicaland() { operatorOf<VLogicalOp>(OP_LOGICAL_AND); }
+void _logicalequal() { operatorOf<VRelationalOp>(OP_LOGICAL_EQUAL); }
+void _logicalnotequal() { operatorOf<VRelationalOp>(OP_LOGICAL_NOT_EQUAL); }
+void _identical() { operatorOf<VRelationalOp>(OP_IDENTICAL); }
+void _notidentical() { operatorOf<VRelationalOp>(OP_NOT_IDENTICAL); }
+void _less() { operatorOf<VRelationalOp>(OP_LESS); }
+void _lessequal() { operatorOf<VRelationalOp>(OP_LESS_EQUAL); }
+void _greater() { operatorOf<VRelationalOp>(OP_GREATER); }
+void _greaterequal() { operatorOf<VRelationalOp>(OP_GREATER_EQUAL); }
+void _unaryadd() { operatorOf<VUnaryArithOp>(OP_UNARY_ADD); }
+void _unarysub() { operatorOf<VUnaryArithOp>(OP_UNARY_SUB); }
+void _bitnot() { operatorOf<VBitNotOp>(OP_BIT_NOT); }
+void _logicalnot() { operatorOf<VLogicalNotOp>(OP_LOGICAL_NOT); }
+void _unarybitor() { operatorOf<VReductionOp>(OP_REDUCE_OR); }
+void _unarybitnor() { operatorOf<VReductionOp>(OP_REDUCE_NOR); }
+void _unarybitand() { operatorOf<VReductionOp>(OP_REDUCE_AND); }
+void _unarybitnand() { operatorOf<VReductionOp>(OP_REDUCE_NAND); }
+void _unarybitxor() { operatorOf<VReductionOp>(OP_REDUCE_XOR); }
+void _unarybitxnor() { operatorOf<VReductionOp>(OP_REDUCE_XNOR); }
+void _specand() { fixedOperatorOf<VSpecAndOp>(); }
+void _eventor() { fixedOperatorOf<VEventOrOp>(); }
+
+void _conditionalexpression() {
+  attachObject(new VConditionalOp(OP_CONDITIONAL, objectOf(itemChild(0)),
+                                  listOfTwo(objectOf(itemChild(1)), objectOf(itemChild(2)))));
+}
+
+// The shifted operand is the operand; the amount is held apart.
+void _leftshift() {
+  attachObject(new VShiftOp(OP_LEFT_SHIFT, objectOf(itemChild(1)), listOfOne(objectOf(itemChild(0)))));
+}
+
+void _rightshift() {
+  attachObject(new VShiftOp(OP_RIGHT_SHIFT, objectOf(itemChild(1)), listOfOne(objectOf(itemChild(0)))));
+}
+
+void _mintypmax() { operatorOf<VMinTypMax>(OP_MINTYPMAX); }
+
+void _multipleconcatenation() {
+  attachObject(
+      new VMultipleConcatenation(OP_MULTIPLE_CONCATENATION, objectOf(itemChild(0)), listOfOne(objectOf(itemChild(1)))));
+}
+
+// ---- Edges: posedge is 0->1, 0->x, x->1; negedge 1->0, 1->x, x->0.
+
+void _posedge() { attachObject(new VEdgeExpr(13, collectChildren())); }
+void _negedge() { attachObject(new VEdgeExpr(50, collectChildren())); }
+
+void _edgelist() {
+  unsigned char mask = 0;
+  for (int child = itemChild(0); child > 0; child = (*theAstTable)[child].nextSibling) mask |= takeChildEdgeMask(child);
+  attach(newEdgeMaskCell(mask));
+}
+
+void _edgeop() {
+  const unsigned char mask = takeChildEdgeMask(itemChild(0));
+  attachObject(new VEdgeExpr(mask, listOfOne(objectOf(itemChild(1)))));
+}
+
 // ---- Expression lists and concatenations.
 
 void _expressionlist() { attach(collectChildren()); }
 
 void _concatenation() {
   VObjectList* list = listOf(itemChild(0));
-  attachObject(new VConcatenation(OP_CONCATENATION, list ? list : new VObjectList(0)));
+  attachObject(new VConcatenation(OP_CONCATENATION, list ? list : VObjectList::withRoomFor(0)));
 }
 
 }  // namespace tbl_act

@@ -25,7 +25,7 @@ void startGate(int type) {
 }
 
 VObjectList* listOfOne(VDesignObject* object) {
-  VObjectList* list = new VObjectList(0);
+  VObjectList* list = VObjectList::withRoomFor(1);
   list->append(object);
   return list;
 }
@@ -111,7 +111,7 @@ void _nullinstancename() { instanceName = nullptr; }
 
 // ---- Connections.
 
-void _nullconnectionlist() { attach(new VObjectList(0)); }
+void _nullconnectionlist() { attach(VObjectList::withRoomFor(0)); }
 void _connectionlist() { attach(collectChildren()); }
 void _portconnection() { attachObject(new VPortConnection(objectOf(itemChild(0)))); }
 void _nullportconnection() { attach(nullptr); }
@@ -126,7 +126,7 @@ void _namedportconnection() {
 
 void _moduleorudpinstance() {
   VObjectList* connections = listOf(itemChild(0));
-  if (!connections) connections = new VObjectList(0);
+  if (!connections) connections = VObjectList::withRoomFor(0);
   pendingInstance =
       new VModuleInstance(instanceName, instantiatedName, connections, parameterValues, driveStrength, pendingDelay);
 }
@@ -139,7 +139,7 @@ void _gateinstance() {
   }
   VGateInstance* gate = new VGateInstance(name);
   VObjectList* terminals = listOf(itemChild(0));
-  gate->setExprs(terminals ? terminals : new VObjectList(0));
+  gate->setExprs(terminals ? terminals : VObjectList::withRoomFor(0));
   gate->setGateType(gateType);
   gate->setDriveStrength(driveStrength);
   gate->setParameters(parameterValues);

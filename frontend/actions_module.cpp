@@ -449,7 +449,10 @@ void _impliciton() { implicitNetMode = 1; }
 void _implicitoff() { implicitNetMode = 0; }
 void _null() { attach(nullptr); }
 
-// Rules that exist for their item and drop flags.
+// Rules that exist for their item and drop flags. A module item written
+// outside a module is reported by its own action, which finds no scope.
+void _illegaloutsidemodule() {}
+void _illegaloutsidespecify() {}
 void _vardeclaration() {}
 void _moduleitem() {}
 void _alwayskeyword() {}

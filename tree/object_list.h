@@ -15,6 +15,9 @@ class VObjectList {
  public:
   explicit VObjectList(int n = 0);
   static VObjectList* copyOf(const VObjectList* other);
+  // An empty list with room for exactly n elements, for lists whose size is
+  // known when they are made.
+  static VObjectList* withRoomFor(int n);
   // Frees the array only: the elements are arena objects shared with copies.
   ~VObjectList();
   VObjectList(const VObjectList&) = delete;
@@ -49,6 +52,10 @@ class VObjectList {
   VDesignObject** items = nullptr;
   int32_t count = 0;
   int32_t capacity = 0;
+
+ private:
+  struct Room {};
+  VObjectList(Room, int room);
 };
 
 // Reads count on every step, so elements appended during a walk are reached.
