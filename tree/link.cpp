@@ -359,6 +359,25 @@ void VUdpDefinition::link(VDesignObject* scopeArg) {
 
 // ---- Timing checks and specify paths.
 
+namespace {
+
+// The opposite edge of a posedge or negedge event: by its operator code when
+// it carries one, else by its transitions, which is how the front end builds
+// every edge. False for anything else.
+bool invertEdge(VDesignObject* e) {
+  VEdgeExpr* edge = objectCast<VEdgeExpr>(e);
+  if (!edge) return false;
+  if (edge->getOp() == OP_POSEDGE || edge->getOp() == OP_NEGEDGE) {
+    edge->setOp(edge->getOp() == OP_POSEDGE ? OP_NEGEDGE : OP_POSEDGE);
+    return true;
+  }
+  if (edge->getEdge() != EDGE_POSEDGE && edge->getEdge() != EDGE_NEGEDGE) return false;
+  edge->setEdge(edge->getEdge() == EDGE_POSEDGE ? EDGE_NEGEDGE : EDGE_POSEDGE);
+  return true;
+}
+
+}  // namespace
+
 void VTimingCheck::link(VDesignObject* scopeArg) {
   setParent(scopeArg);
   if (arguments) arguments->linkExprAll(scopeArg, 0);
@@ -388,16 +407,9 @@ void VTimingCheck::link(VDesignObject* scopeArg) {
         // The data side watches a copy of the reference event; $width
         // watches the opposite edge.
         VDesignObject* copy = first->clone(scopeArg);
-        if (checkType == TC_WIDTH) {
-          VOperator* edge = objectCast<VOperator>(copy);
-          if (edge && edge->getOp() == OP_POSEDGE) {
-            edge->setOp(OP_NEGEDGE);
-          } else if (edge && edge->getOp() == OP_NEGEDGE) {
-            edge->setOp(OP_POSEDGE);
-          } else {
-            std::cout << "error in width op, not edge\n";
-            std::cout.flush();
-          }
+        if (checkType == TC_WIDTH && !invertEdge(copy)) {
+          std::cout << "error in width op, not edge\n";
+          std::cout.flush();
         }
         copy->resolve(scopeArg);
         copy->linkExpr(scopeArg, 0);
