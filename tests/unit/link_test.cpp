@@ -158,34 +158,37 @@ TEST_F(LinkTest, AnInstanceCollapsesPortNetsAndOverridesParameters) {
   EXPECT_EQ(firstWord(local(leaf, "W")->getCurrentAddress()), 5u);
 }
 
-TEST_F(LinkTest, WidthChecksWatchTheOppositeEdgeUnlessTimingChecksAreOff) {
-  for (bool off : {false, true}) {
-    delete theDesignRun;
-    theDesignRun = nullptr;
-    delete theOptions;
-    theOptions = nullptr;
-    applyArgs(off ? std::vector<std::string>{"-q", "+notimingchecks"} : std::vector<std::string>{"-q"});
-    EXPECT_EQ(resolveText("module m;\n  wire c;\nendmodule\n"), "");
-    VDesignUnit* m = unit("m");
-    VEdgeExpr* rising = new VEdgeExpr(EDGE_POSEDGE, listOf({new VIdentifier("c")}));
-    VTimingCheck* width = new VTimingCheck(TC_WIDTH, listOf({rising, new VDecimalNumber(5)}));
-    m->declare(width);
-    width->resolve(m);
-    const std::string out = captureStdout([&] { width->link(m); });
-    EXPECT_EQ(out, "");
-    if (off) {
-      EXPECT_EQ(width->referenceTrigger, nullptr);
-      EXPECT_EQ(width->dataEdge, nullptr);
-      continue;
-    }
-    VEdgeExpr* falling = objectCast<VEdgeExpr>(width->dataEdge);
-    ASSERT_NE(falling, nullptr);
-    EXPECT_EQ(falling->getEdge(), EDGE_NEGEDGE);
-    EXPECT_EQ(rising->getEdge(), EDGE_POSEDGE);
-    EXPECT_EQ(width->limit, 5);
-    // The reference side watches the edge, the data side its copy, both on c.
-    EXPECT_EQ(local(m, "c")->getTriggerList()->count(), 2);
-  }
+// A $width(posedge c, 5) check in a module, resolved and linked.
+VTimingCheck* linkedWidthCheck(VDesignUnit* m, VEdgeExpr*& rising) {
+  rising = new VEdgeExpr(EDGE_POSEDGE, listOf({new VIdentifier("c")}));
+  VTimingCheck* width = new VTimingCheck(TC_WIDTH, listOf({rising, new VDecimalNumber(5)}));
+  m->declare(width);
+  width->resolve(m);
+  EXPECT_EQ(captureStdout([&] { width->link(m); }), "");
+  return width;
+}
+
+TEST_F(LinkTest, AWidthCheckWatchesTheOppositeEdgeForItsData) {
+  EXPECT_EQ(resolveText("module m;\n  wire c;\nendmodule\n"), "");
+  VEdgeExpr* rising = nullptr;
+  VTimingCheck* width = linkedWidthCheck(unit("m"), rising);
+  VEdgeExpr* falling = objectCast<VEdgeExpr>(width->dataEdge);
+  ASSERT_NE(falling, nullptr);
+  EXPECT_EQ(falling->getEdge(), EDGE_NEGEDGE);
+  EXPECT_EQ(rising->getEdge(), EDGE_POSEDGE);
+  EXPECT_EQ(width->limit, 5);
+  // The reference side watches the edge, the data side its copy, both on c.
+  EXPECT_EQ(local(unit("m"), "c")->getTriggerList()->count(), 2);
+}
+
+TEST_F(LinkTest, WithoutTimingChecksAWidthCheckWatchesNothing) {
+  applyArgs({"-q", "+notimingchecks"});
+  EXPECT_EQ(resolveText("module m;\n  wire c;\nendmodule\n"), "");
+  VEdgeExpr* rising = nullptr;
+  VTimingCheck* width = linkedWidthCheck(unit("m"), rising);
+  EXPECT_EQ(width->referenceTrigger, nullptr);
+  EXPECT_EQ(width->dataEdge, nullptr);
+  EXPECT_TRUE(local(unit("m"), "c")->getTriggerList()->empty());
 }
 
 }  // namespace
