@@ -22,7 +22,7 @@ if [ ! -x /usr/bin/time ]; then
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-cmake --build "$build" -j 8 --target tessary gen_design > /dev/null
+cmake --build "$build" -j 4 --target tessary gen_design > /dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT

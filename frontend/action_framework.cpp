@@ -16,6 +16,7 @@
 
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
+#include "frontend/action_support.h"
 #include "frontend/identifier_table.h"
 #include "frontend/lexer.h"
 #include "frontend/parse_engine.h"
@@ -151,10 +152,13 @@ const char* currentTokenText() {
 }
 
 VObjectList* collectChildren() {
-  VObjectList* list = new VObjectList(0);
-  if (actionRoot <= 0) return list;
-  for (int child = (*theAstTable)[actionRoot].firstChild; child > 0; child = (*theAstTable)[child].nextSibling)
-    list->append(static_cast<VDesignObject*>((*theAstTable)[child].attached));
+  const AstTable& table = *theAstTable;
+  const int first = actionRoot > 0 ? table[actionRoot].firstChild : 0;
+  int n = 0;
+  for (int child = first; child > 0; child = table[child].nextSibling) ++n;
+  VObjectList* list = VObjectList::withRoomFor(n);
+  for (int child = first; child > 0; child = table[child].nextSibling)
+    list->append(static_cast<VDesignObject*>(table[child].attached));
   return list;
 }
 
@@ -216,6 +220,7 @@ void resetSharedActionState() {
   implicitNetMode = 0;
   implicitPortMode = 0;
   if (theLexer) theLexer->tableMode = 0;
+  resetActionSupportState();
 }
 
 // ---------------------------------------------------------------------------
@@ -231,6 +236,7 @@ void _edgeprocessingon() {
 
 void _edgeprocessingoff() {
   if (theLexer) theLexer->tableMode = 0;
+  resetActionSupportState();
 }
 
 }  // namespace tbl_act

@@ -1,10 +1,15 @@
 #include "tree/arena.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "tree/expressions.h"
 
@@ -23,7 +28,38 @@ std::vector<void*>& heldBlocks() {
   return *blocks;
 }
 
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+// Large never-freed blocks are carved from regions that the kernel may back
+// with huge pages, one fault per 2 MB instead of per 4 KB: faults were a
+// third of the time of a large design. (Not in a sanitizer build: the leak
+// checker does not look for pointers in mapped regions.)
+constexpr std::size_t kRegionSize = std::size_t(64) << 20;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+char* regionNext = nullptr;
+char* regionEnd = nullptr;
+
+void* regionBytes(std::size_t n) {
+  n = (n + 15) & ~std::size_t(15);
+  if (!regionNext || static_cast<std::size_t>(regionEnd - regionNext) < n) {
+    const std::size_t size = n > kRegionSize ? (n + kHugePage - 1) & ~(kHugePage - 1) : kRegionSize;
+    void* raw = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    char* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(raw) + kHugePage - 1) & ~(kHugePage - 1));
+    madvise(aligned, size, MADV_HUGEPAGE);
+    regionNext = aligned;
+    regionEnd = aligned + size;
+  }
+  void* p = regionNext;
+  regionNext += n;
+  return p;
+}
+#endif
+
 void* heapBytes(std::size_t n) {
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+  if (n >= (std::size_t(64) << 10))
+    if (void* p = regionBytes(n)) return p;
+#endif
   void* p = ::operator new(n ? n : 1);
   heldBlocks().push_back(p);
   return p;

@@ -166,7 +166,7 @@ void VRegDeclBase::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 void VRegDeclBase::addPort(VDesignObject* port) {
-  if (!ports) ports = new VObjectList(0);
+  if (!ports) ports = VObjectList::withRoomFor(1);
   ports->append(port);
 }
 
@@ -297,7 +297,7 @@ void VNetDeclBase::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 void VNetDeclBase::addPort(VDesignObject* port) {
-  if (!ports) ports = new VObjectList(0);
+  if (!ports) ports = VObjectList::withRoomFor(1);
   ports->append(port);
 }
 

@@ -157,6 +157,8 @@ void VDesignUnit::markUsedLibraryModules() {
     VDesignObject* found = viewName && findDesignUnit ? findDesignUnit(viewName) : nullptr;
     VDesignUnit* unit = objectCast<VDesignUnit>(found);
     if (!unit) continue;
+    // An instantiated unit is no top unit, whether or not resolution runs.
+    unit->used = 1;
     if (unit->libType == LIB_FILE)
       unit->libType = LIB_FILE_USED;
     else if (unit->libType == LIB_DIRECTORY)

@@ -4,6 +4,7 @@
 // The growable pointer array that every class uses for its children. Lists
 // live in the general heap; their elements live in the arena.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "tree/value_type.h"
@@ -14,10 +15,18 @@ class VObjectList {
  public:
   explicit VObjectList(int n = 0);
   static VObjectList* copyOf(const VObjectList* other);
+  // An empty list with room for exactly n elements, for lists whose size is
+  // known when they are made.
+  static VObjectList* withRoomFor(int n);
   // Frees the array only: the elements are arena objects shared with copies.
   ~VObjectList();
   VObjectList(const VObjectList&) = delete;
   VObjectList& operator=(const VObjectList&) = delete;
+
+  // List records come from held storage, reused once deleted, so a list
+  // that a syntax error leaves unowned is held, not lost.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* list, std::size_t size);
 
   int append(VDesignObject* object);
   void replace(VDesignObject* oldObject, VDesignObject* newObject);
@@ -36,6 +45,10 @@ class VObjectList {
   VDesignObject** items = nullptr;
   int32_t count = 0;
   int32_t capacity = 0;
+
+ private:
+  struct Room {};
+  VObjectList(Room, int room);
 };
 
 // Reads count on every step, so elements appended during a walk are reached.

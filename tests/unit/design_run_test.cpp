@@ -1,7 +1,6 @@
 // The design run: its macros, the parser position it answers, the library
-// passes and the top-level list. Design units are stand-ins here; a small
-// front end built on the recording tables defines and wants them the way the
-// module actions do.
+// passes and the top-level list. Design units are stand-ins here, except in
+// the library passes, which the module and instance actions drive.
 
 #include "driver/design_run.h"
 
@@ -48,8 +47,6 @@ class DesignRunTest : public ParserTest {
     theDesignRun = new VDesignRun(theOptions);
     return *theDesignRun;
   }
-  // Module names read by the stand-in front end; they outlive the run.
-  VTextArena names;
 };
 
 TEST_F(DesignRunTest, DefinesThePredefinedAndCommandLineMacros) {
@@ -191,23 +188,9 @@ TEST_F(DesignRunTest, LibraryPassesRunWhileWantedModulesRemain) {
   writeFile("lib/other.v", "module other;\nendmodule\n");
   VDesignRun& run = makeRun({"-q", "top.v", "-y", "lib", "+libext+.v"});
   theEngine.tables = &recording.tables;
-  const char* moduleName = nullptr;
   std::vector<std::string> parsed;
   VRecordingTables::onCommit = [&](const VCommit& c) {
-    auto intern = [&](const std::string& s) { return static_cast<const char*>(names.copy(s.data(), s.size())); };
-    if (c.action == "_nameofmodule") {
-      moduleName = intern(c.lastToken);
-      parsed.push_back(c.file);
-    } else if (c.action == "_module") {
-      run.addModule(new TestUnit(KIND_MODULE, moduleName, run.isScanningLibraries() ? 2 : 0));
-      if (run.isWantedModule(moduleName)) {
-        run.removeWantedModule(moduleName);
-        run.setNewModules(1);
-      }
-    } else if (c.action == "_setmoduleorudpname") {
-      if (!run.findModule(c.lastToken.c_str()) && !run.isWantedModule(c.lastToken.c_str()))
-        run.addWantedModule(intern(c.lastToken));
-    }
+    if (c.action == "_nameofmodule") parsed.push_back(c.file);
   };
   const std::string out = captureStdout([&] { run.run(); });
   EXPECT_EQ(out,

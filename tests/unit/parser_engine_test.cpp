@@ -121,7 +121,9 @@ TEST_F(ParserEngineTest, ADroppedModuleItemGivesItsItemsBack) {
 // Items are reached by index: a table that grows in the middle of an item
 // keeps every link of the items made before.
 TEST_F(ParserEngineTest, TheTableGrowsInTheMiddleOfAnItem) {
-  std::string text = "module m;\n  assign y = a0";
+  std::string text = "module m;\n  wire y";
+  for (int i = 0; i < 1000; ++i) text += ", a" + std::to_string(i);
+  text += ";\n  assign y = a0";
   for (int i = 1; i < 1000; ++i) text += " + a" + std::to_string(i);
   text += ";\nendmodule\n";
   EXPECT_EQ(messages(parseRecorded(text)), "");
@@ -137,7 +139,7 @@ TEST_F(ParserEngineTest, TheTableGrowsInTheMiddleOfAnItem) {
 // Closing a deep nest of statements finds thousands of reductions on one
 // token: the pending list grows as far as it must.
 TEST_F(ParserEngineTest, ManyReductionsOnOneToken) {
-  std::string text = "module m;\n  initial\n";
+  std::string text = "module m;\n  reg c, x;\n  initial\n";
   for (int i = 0; i < 3000; ++i) text += "if (c) ";
   text += "x = 1;\nendmodule\n";
   EXPECT_EQ(messages(parseRecorded(text)), "");

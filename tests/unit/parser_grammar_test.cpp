@@ -1,5 +1,6 @@
-// The valid fixture set against the grammar: every file parses without a
-// message, and together they reduce every production of the grammar.
+// The valid fixture set against the grammar: every file builds its design
+// without a message it does not mean to give, and together they reduce
+// every production of the grammar.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/design_run.h"
 #include "driver/message_manager.h"
 #include "tests/unit/parser_fixture.h"
 #include "tools/lalrgen/grammar.h"
@@ -31,16 +33,25 @@ std::vector<std::string> validFiles() {
 
 class ParserGrammarTest : public ParserTest {};
 
-TEST_F(ParserGrammarTest, EachValidFileParsesWithoutAMessage) {
+// Each file builds its design with no message but the range warnings of
+// the integer and time declarations that declarations.v holds on purpose.
+TEST_F(ParserGrammarTest, EachValidFileBuildsWithOnlyItsIntendedMessages) {
   const std::vector<std::string> files = validFiles();
   ASSERT_GE(files.size(), 10u);
   applyArgs({"-q"});
+  theDesignRun = new VDesignRun(theOptions);
   for (const std::string& f : files) {
-    const std::string out = parseFiles({f});
-    EXPECT_EQ(messages(out), "") << f;
+    const std::string out = captureStdout([&] { theDesignRun->getParser()->parseVerilogFileList({f}); });
+    std::string expected;
+    if (f == fixtures + "valid/declarations.v")
+      expected = "(W564)  " + f + ", line  12: Range for integer or time is ignored: wide_time\n(W564)  " + f +
+                 ", line  14: Range for integer or time is ignored: ranged_int\n";
+    EXPECT_EQ(messages(out), expected) << f;
   }
+  delete theDesignRun;
+  theDesignRun = nullptr;
   EXPECT_EQ(theMessageManager->errorCount(), 0);
-  EXPECT_EQ(theMessageManager->warningCount(), 0);
+  EXPECT_EQ(theMessageManager->warningCount(), 2);
 }
 
 TEST_F(ParserGrammarTest, FixturesReduceEveryProduction) {

@@ -103,7 +103,7 @@ TEST_F(RepairTest, TrialsRepeatNoDirectiveCommentOrMessage) {
 // An inserted token puts the offending one back to be read again: a token
 // that spans lines is counted once and its long line reported once.
 TEST_F(RepairTest, AnInsertionBeforeATokenOverLinesKeepsTheLines) {
-  const std::string text = "module m;\n  initial\n    case (x)\n      0: a = b\n      'h" + std::string(80, ' ') +
+  const std::string text = "module m; reg x, a, b;\n  initial\n    case (x)\n      0: a = b\n      'h" + std::string(80, ' ') +
                            "\n1: a = 2;\n    endcase\n`define Z 1\nendmodule\n";
   const std::string out = parseRecorded(text);
   EXPECT_EQ(messages(out), "(W155)  t.v, line   5: Source line is too long:       'h" + std::string(80, ' ') +

@@ -195,6 +195,37 @@ TEST_F(TreeRootTest, ObjectListGrowth) {
   delete copy;
 }
 
+// A list made for a known number of elements holds exactly that many before
+// it grows; an array given back is handed out again cleared.
+TEST_F(TreeRootTest, ObjectListWithRoomForAKnownCount) {
+  VDecimalNumber* one = new VDecimalNumber(1);
+  VObjectList* two = VObjectList::withRoomFor(2);
+  EXPECT_EQ(two->count, 0);
+  EXPECT_EQ(two->capacity, 2);
+  two->append(one);
+  two->append(one);
+  EXPECT_EQ(two->capacity, 2);
+  two->append(one);
+  EXPECT_EQ(two->capacity, 12);
+  EXPECT_EQ(two->items[2], one);
+  VObjectList* none = VObjectList::withRoomFor(0);
+  EXPECT_EQ(none->items, nullptr);
+  EXPECT_EQ(none->append(one), 1);
+  delete none;
+  for (int round = 0; round < 3; ++round) {
+    VObjectList* filled = VObjectList::withRoomFor(5);
+    for (int i = 0; i < 5; ++i) filled->append(one);
+    delete filled;
+    VObjectList* fresh = new VObjectList(0);
+    VObjectList* again = VObjectList::withRoomFor(5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(again->items[i], nullptr) << round;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(fresh->items[i], nullptr) << round;
+    delete again;
+    delete fresh;
+  }
+  delete two;
+}
+
 TEST_F(TreeRootTest, ObjectListReplaceAndIteratorSeesAppends) {
   VDecimalNumber* a = new VDecimalNumber(1);
   VDecimalNumber* b = new VDecimalNumber(2);

@@ -1,0 +1,4 @@
+module cell;
+endmodule
+module top;
+endmodule

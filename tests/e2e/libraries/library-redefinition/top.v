@@ -1,0 +1,3 @@
+module top;
+  cell u1 ();
+endmodule

@@ -1,0 +1,3 @@
+module dup;
+  wire w;
+endmodule

@@ -1,0 +1,4 @@
+module top;
+endmodule
+module dup;
+endmodule

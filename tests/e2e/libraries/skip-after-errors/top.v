@@ -1,0 +1,4 @@
+module top;
+  input stray;
+  leaf u1 ();
+endmodule

@@ -1,0 +1,5 @@
+  output o;
+  not (o, i);
+endmodule
+module unused_helper;
+endmodule

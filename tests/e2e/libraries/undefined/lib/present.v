@@ -1,0 +1,4 @@
+module present (p);
+  input p;
+  also_missing u1 (p);
+endmodule

@@ -1,0 +1,5 @@
+module top;
+  wire w;
+  missing u1 (w);
+  present u2 (w);
+endmodule

@@ -1,0 +1,5 @@
+module cell_c (i, o);
+  input i;
+  output o;
+  assign o = i;
+endmodule

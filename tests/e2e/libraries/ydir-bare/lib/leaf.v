@@ -1,0 +1,5 @@
+module leaf (a, y);
+  input a;
+  output y;
+  buf (y, a);
+endmodule

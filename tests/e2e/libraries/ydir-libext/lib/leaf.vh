@@ -1,0 +1,2 @@
+module leaf_extra;
+endmodule
