@@ -13,6 +13,7 @@
 
 #include "driver/options.h"
 #include "lint/lint_trace.h"
+#include "lint/lint_utils.h"
 #include "tree/connections.h"
 #include "tree/declarations.h"
 #include "tree/design_object.h"
@@ -28,8 +29,6 @@ int64_t maxVarWidth() { return theOptions ? theOptions->maxVarWidth : 10000; }
 int capped(int64_t bits) { return static_cast<int>(std::min(bits, maxVarWidth())); }
 
 int64_t magnitude(int32_t v) { return std::llabs(static_cast<int64_t>(v)); }
-
-int isNetOrRegDecl(VDesignObject* d) { return d && (d->kind() == KIND_NET || d->kind() == KIND_REG_VAR); }
 
 // The object an identifier names, or null for anything else.
 VDesignObject* referencedObject(VDesignObject* reference) {
@@ -182,7 +181,7 @@ void TessBitSet::subtract(const TessBitSet& other) {
 // A range past the set's size (a variable wider than max_var_width, or with
 // negative bounds) fills the positions the set holds.
 void TessBitSet::setAllOf(VDesignObject* declaration) {
-  VRange* r = isNetOrRegDecl(declaration) ? declaration->getRange() : nullptr;
+  VRange* r = isNetOrReg(declaration) ? declaration->getRange() : nullptr;
   if (!r) {
     std::fill(words.begin(), words.end(), ~0u);
     return;

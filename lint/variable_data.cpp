@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "lint/lint_utils.h"
 #include "tree/connections.h"
 #include "tree/design_object.h"
 #include "tree/object_kind.h"
@@ -85,8 +86,7 @@ void TessVariableData::setBitused(int i, int j) {
 // the range the coarse flag does.
 int TessVariableData::allBitsIn(const TessBitSet& bits, int flag, int coarse) const {
   if (flag) return 1;
-  const int k = variable ? variable->kind() : KIND_UNSET;
-  VRange* r = k == KIND_NET || k == KIND_REG_VAR ? variable->getRange() : nullptr;
+  VRange* r = isNetOrReg(variable) ? variable->getRange() : nullptr;
   if (!r) return coarse;
   const int64_t lo = std::max<int64_t>(std::min(r->getLeft(), r->getRight()), 0);
   const int64_t hi = std::min<int64_t>(std::max(r->getLeft(), r->getRight()), bits.capacity() - 1);
