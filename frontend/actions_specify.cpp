@@ -100,10 +100,6 @@ VUdpDefinition* udpBeingBuilt() { return objectCast<VUdpDefinition>(currentUdp);
 
 int udpInputCount(VUdpDefinition* udp) { return udp->getNPorts() - 1; }
 
-VUdpTableEntry* sequentialRow(const char* symbols, char state, char next, unsigned char edge, int edgeIndex) {
-  return new VUdpTableEntry(symbols, next, state, edge, edgeIndex);
-}
-
 }  // namespace
 
 namespace tbl_act {
@@ -202,7 +198,7 @@ void _levelsequentialentry() {
   const char* symbols = textOf(itemChild(0));
   const char state = takeChildSymbol(itemChild(1));
   const char next = takeChildSymbol(itemChild(2));
-  attachObject(sequentialRow(symbols, state, next, 0, -1));
+  attachObject(new VUdpTableEntry(symbols, next, state, 0, -1));
   VUdpDefinition* udp = udpBeingBuilt();
   if (udp && !udp->getSequentialTable()) udp->setSequentialTable(new VSequentialTable(udpInputCount(udp)));
 }
@@ -220,7 +216,7 @@ void _edgesequentialentry() {
   char* symbols = newText(position + rest);
   std::memcpy(symbols, before, position);
   std::memcpy(symbols + position, after, rest);
-  attachObject(sequentialRow(symbols, state, next, edge, static_cast<int>(position)));
+  attachObject(new VUdpTableEntry(symbols, next, state, edge, static_cast<int>(position)));
   VUdpDefinition* udp = udpBeingBuilt();
   if (udp && !udp->getEdgeTable()) udp->setEdgeTable(new VEdgeTable(udpInputCount(udp)));
 }

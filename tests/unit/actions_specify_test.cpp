@@ -115,10 +115,14 @@ TEST_F(SpecifyActionTest, TimingChecksOfEveryType) {
     int type;
     int arguments;
   } cases[] = {
-      {"$setup(d, posedge clk, 1);", 0, 3},         {"$hold(posedge clk, d, 1);", 1, 3},
-      {"$period(posedge clk, 10);", 2, 2},          {"$width(negedge clk, 5, 1);", 3, 3},
-      {"$skew(posedge clk, negedge en, 2);", 4, 3}, {"$recovery(posedge en, posedge clk, 3);", 5, 3},
-      {"$setuphold(posedge clk, d, 1, 2);", 6, 4},  {"$nochange(posedge clk, d, 0, 0);", 7, 4},
+      {"$setup(d, posedge clk, 1);", 0, 3},
+      {"$hold(posedge clk, d, 1);", 1, 3},
+      {"$period(posedge clk, 10);", 2, 2},
+      {"$width(negedge clk, 5, 1);", 3, 3},
+      {"$skew(posedge clk, negedge en, 2);", 4, 3},
+      {"$recovery(posedge en, posedge clk, 3);", 5, 3},
+      {"$setuphold(posedge clk, d, 1, 2);", 6, 4},
+      {"$nochange(posedge clk, d, 0, 0);", 7, 4},
       {"$setup(d &&& en, posedge clk &&& en, 2, n);", 0, 4},
   };
   std::string items;
@@ -211,8 +215,8 @@ TEST_F(SpecifyActionTest, TableRowsOfEveryForm) {
     int edge, position;
   };
   const Row combinational[] = {{"01", '1', ' ', 0, -1}, {"?x", 'x', ' ', 0, -1}, {"b0", '0', ' ', 0, -1}};
-  const Row sequential[] = {{"01", '1', '0', 0, -1}, {"0", '-', '?', 1, 1},  {"0", '0', '1', 2, 0},
-                            {"?", '1', 'b', 1, 0},   {"1", '0', '?', 2, 0},  {"?", '1', '0', 13, 1},
+  const Row sequential[] = {{"01", '1', '0', 0, -1}, {"0", '-', '?', 1, 1}, {"0", '0', '1', 2, 0},
+                            {"?", '1', 'b', 1, 0},   {"1", '0', '?', 2, 0}, {"?", '1', '0', 13, 1},
                             {"0", 'x', '1', 50, 0},  {"1", '-', '?', 63, 1}};
   auto check = [](const std::vector<VUdpTableEntry*>& got, const Row* want, size_t n) {
     ASSERT_EQ(got.size(), n);
@@ -233,13 +237,14 @@ TEST_F(SpecifyActionTest, TableRowsOfEveryForm) {
 // The first level-sensitive or edge row of a primitive makes the table of
 // its kind for the primitive's inputs; later rows reuse it.
 TEST_F(SpecifyActionTest, SequentialRowsMakeTheirTablesForTheInputs) {
-  EXPECT_EQ(buildFresh("primitive lvl (q, a, b);\n  output q;\n  reg q;\n  input a, b;\n  table\n"
-                       "    1 0 : ? : 0;\n    1 1 : ? : 1;\n  endtable\nendprimitive\n"
-                       "primitive edg (q, c, d, e);\n  output q;\n  reg q;\n  input c, d, e;\n  table\n"
-                       "    r 0 0 : ? : 0;\n    1 1 0 : ? : 1;\n    ? f 0 : ? : -;\n  endtable\nendprimitive\n"
-                       "primitive comb (o, a);\n  output o;\n  input a;\n  table\n    1 : 0;\n  endtable\nendprimitive\n"
-                       "primitive none (o, a);\n  output o;\n  input a;\n  table\n  endtable\nendprimitive\n"),
-            "");
+  EXPECT_EQ(
+      buildFresh("primitive lvl (q, a, b);\n  output q;\n  reg q;\n  input a, b;\n  table\n"
+                 "    1 0 : ? : 0;\n    1 1 : ? : 1;\n  endtable\nendprimitive\n"
+                 "primitive edg (q, c, d, e);\n  output q;\n  reg q;\n  input c, d, e;\n  table\n"
+                 "    r 0 0 : ? : 0;\n    1 1 0 : ? : 1;\n    ? f 0 : ? : -;\n  endtable\nendprimitive\n"
+                 "primitive comb (o, a);\n  output o;\n  input a;\n  table\n    1 : 0;\n  endtable\nendprimitive\n"
+                 "primitive none (o, a);\n  output o;\n  input a;\n  table\n  endtable\nendprimitive\n"),
+      "");
   VUdpDefinition* lvl = udp("lvl");
   ASSERT_NE(lvl, nullptr);
   ASSERT_NE(lvl->getSequentialTable(), nullptr);
