@@ -122,18 +122,22 @@ TEST_F(ResolveTest, AnUndeclaredNameIsReportedOnceAndReadsAsOneBit) {
   ASSERT_NE(first->getObject(), nullptr);
   EXPECT_EQ(second->getObject(), first->getObject());
   EXPECT_EQ(m->findLocal("y"), first->getObject());
+  // The placeholder takes the name only: no walk over the declarations,
+  // such as the writer's, meets it.
+  EXPECT_EQ(m->getObjects()->count, 0);
   EXPECT_TRUE(first->getObject()->isReported());
   EXPECT_EQ(first->getType(), VALUE_BIT);
   EXPECT_EQ(second->getWidth(), 1);
 }
 
-TEST_F(ResolveTest, AnUnknownHierarchicalNameReadsAsOneBit) {
-  EXPECT_EQ(resolveText("module m;\n  wire w;\n  assign w = top.u.x;\nendmodule\n"),
+TEST_F(ResolveTest, AnUnknownHierarchicalNameIsReportedOnceAndReadsAsOneBit) {
+  EXPECT_EQ(resolveText("module m;\n  wire w, v;\n  assign w = top.u.x;\n  assign v = top.u.x;\nendmodule\n"),
             "(W629)  t.v, line   3: Undefined dotted variable: top.u.x\n");
-  VDesignObject* value = assignedValues("m")[0];
-  EXPECT_EQ(value->getWidth(), 1);
-  EXPECT_EQ(value->getType(), VALUE_BIT);
-  EXPECT_TRUE(value->getObject()->isReported());
+  const std::vector<VDesignObject*> values = assignedValues("m");
+  EXPECT_EQ(values[0]->getWidth(), 1);
+  EXPECT_EQ(values[0]->getType(), VALUE_BIT);
+  EXPECT_TRUE(values[0]->getObject()->isReported());
+  EXPECT_EQ(values[1]->getObject(), values[0]->getObject());
 }
 
 TEST_F(ResolveTest, AFunctionDeclaredAfterItsCallGivesTheCallItsWidth) {

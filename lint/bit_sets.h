@@ -1,0 +1,108 @@
+#ifndef TESSARY_LINT_BIT_SETS_H
+#define TESSARY_LINT_BIT_SETS_H
+
+// Which bits of which variable a statement sets or reads. Bit positions are
+// the declared index values themselves, so a set for reg [7:4] holds bits 0
+// to 7. Every size is bounded by the max_var_width option; a size of 0 or
+// less is an empty set, which answers "nothing" and ignores every change.
+
+#include <cstdint>
+#include <ostream>
+#include <unordered_map>
+#include <vector>
+
+class VDesignObject;
+
+// The number of bits a set for the declaration needs.
+int declarationBitWidth(VDesignObject* declaration);
+
+class TessBitSet {
+ public:
+  TessBitSet() = default;
+  explicit TessBitSet(int64_t nBits);
+  explicit TessBitSet(int nBits) : TessBitSet(static_cast<int64_t>(nBits)) {}
+  // Sized for the declaration behind a reference (or a declaration given
+  // directly); empty when there is none.
+  explicit TessBitSet(VDesignObject* reference);
+
+  int wordCount() const { return static_cast<int>(words.size()); }
+  // The number of bit positions the set can hold.
+  int64_t capacity() const { return static_cast<int64_t>(words.size()) * 32; }
+
+  void setBit(int64_t i, int value);
+  void setBitRange(int64_t a, int64_t b, int value);
+  int testBit(int64_t i) const;
+  int anyClearInRange(int64_t a, int64_t b) const;
+  void intersectWith(const TessBitSet& other);
+  void unionWith(const TessBitSet& other);
+  void subtract(const TessBitSet& other);
+  void setAllOf(VDesignObject* declaration);
+  void clear();
+  int isEmpty() const;
+  void print(std::ostream& os) const;
+
+  // The words themselves, least significant first.
+  const std::vector<uint32_t>& data() const { return words; }
+
+ private:
+  std::vector<uint32_t> words;
+};
+
+// A reference to some or all bits of one variable (for a memory: words).
+class Tessvar {
+ public:
+  Tessvar() = default;
+  // From an identifier, a select or a net, reg or reg-memory declaration.
+  explicit Tessvar(VDesignObject* object);
+
+  void print(std::ostream& os) const;
+
+  VDesignObject* _expr = nullptr;  // null when made from a declaration
+  VDesignObject* _var = nullptr;
+  TessBitSet _bits;
+  unsigned char _all = 0;
+};
+
+// The intersection of two references to the same variable, or null when it
+// is empty. The result belongs to the caller.
+Tessvar* intersectTessvars(const Tessvar& a, const Tessvar& b);
+
+// A set of references, at most one per variable when built by addTessvar.
+// A list owns its elements: copying a list copies them, and no two lists
+// share one.
+class TessvarList {
+ public:
+  TessvarList() = default;
+  TessvarList(const TessvarList& other);
+  TessvarList& operator=(const TessvarList& other);
+  ~TessvarList();
+
+  // Both take t over.
+  void append(Tessvar* t);
+  // Merges t into the element of its variable (t is then released), or
+  // appends it.
+  void addTessvar(Tessvar* t);
+  void removeTessvar(const Tessvar& t);
+  void clear();
+  void print(std::ostream& os, const char* title) const;
+
+  int size() const { return static_cast<int>(elements.size()); }
+  Tessvar* at(int i) const { return i >= 0 && i < size() ? elements[static_cast<std::size_t>(i)] : nullptr; }
+  // The first element of the variable, or null.
+  Tessvar* find(VDesignObject* var) const;
+
+ private:
+  void reindex();
+
+  std::vector<Tessvar*> elements;
+  std::unordered_map<VDesignObject*, Tessvar*> firstOf;
+};
+
+// Set algebra over lists; each copies what it keeps from src. A null list
+// contributes nothing.
+void mergeList(TessvarList* dst, const TessvarList* src);
+void subtractList(TessvarList* dst, const TessvarList* src);
+void intersectLists(const TessvarList* a, const TessvarList* b, TessvarList* out);
+void intersectInto(TessvarList* dst, const TessvarList* src);
+
+#endif

@@ -1,0 +1,117 @@
+#ifndef TESSARY_LINT_VARIABLE_DATA_H
+#define TESSARY_LINT_VARIABLE_DATA_H
+
+// The lint record of a variable: its set and used bits, its use class, its
+// feeders, the flip-flop it is the output of and its testability cones.
+
+#include "lint/bit_sets.h"
+#include "lint/lint_data.h"
+
+class TessVariableData : public TessData {
+ public:
+  // Every set is sized for the variable; a null variable (a clock or reset met
+  // only through a flip-flop) gets empty ones.
+  explicit TessVariableData(VDesignObject* variable);
+  ~TessVariableData() override;
+
+  int getSet() override { return set; }
+  int getSetBlocking() override { return setBlocking; }
+  void setSetBlocking(int v) override { setBlocking = v; }
+  int getUsed() override { return used; }
+  void setUsedBits(TessBitSet* bits) override;
+  int getGate() override { return gate; }
+  void setGate(int b) override { gate = b != 0; }
+  int getForced() override { return forced; }
+  void setForced(int b) override { forced = b != 0; }
+  int getReleased() override { return released; }
+  void setReleased(int b) override { released = b != 0; }
+  int getAssigned() override { return assigned; }
+  void setAssigned(int b) override { assigned = b != 0; }
+  int getDeassigned() override { return deassigned; }
+  void setDeassigned(int b) override { deassigned = b != 0; }
+  int getChecked() override { return checked; }
+  void setChecked(int b) override { checked = b; }
+  VObjectList* getFeeders() override { return feeders; }
+  void setFeeders(VObjectList* list) override { TessPortData::replaceList(feeders, list); }
+  VObjectList* getAllFeeders() override { return allFeeders; }
+  void setAllFeeders(VObjectList* list) override { TessPortData::replaceList(allFeeders, list); }
+  VDesignObject* getFlipflopClock() override { return flipflopClock; }
+  void setFlipflopClock(VDesignObject* v) override;
+  VDesignObject* getFlipflopReset() override { return flipflopReset; }
+  void setFlipflopReset(VDesignObject* v) override;
+  int getInLoop() override { return inLoop; }
+  void setInLoop(int b) override { inLoop = b != 0; }
+  VDesignObject* getWhereAssigned() override { return whereAssigned; }
+  void setWhereAssigned(VDesignObject* v) override { whereAssigned = v; }
+  VDesignObject* getWhereBitsAssigned() override { return whereBitsAssigned; }
+  void setWhereBitsAssigned(VDesignObject* v) override { whereBitsAssigned = v; }
+  int getBitset(int i) override;
+  void setBitset(int i, int j) override;
+  int getBitused(int i) override;
+  void setBitused(int i, int j) override;
+  int getAllset() override;
+  void setAllset(int b) override { allSet = b != 0; }
+  int getAllused() override;
+  void setAllused(int b) override { allUsed = b != 0; }
+  int getObservable() override { return observable; }
+  TessBitSet* getUsedincombblock() override { return &usedInCombBlock; }
+  TessBitSet* getSetincombblock() override { return &setInCombBlock; }
+  int getIsLoopIndex() override { return isLoopIndex; }
+  void setIsLoopIndex(int b) override { isLoopIndex = b != 0; }
+  TessBitSet* getTriggeredincombblock() override { return &triggeredInCombBlock; }
+  int getSetYet() override { return setYet; }
+  void setSetYet(int b) override { setYet = b != 0; }
+  int isNotifier() override { return notifier; }
+  void setIsNotifier(int b) override { notifier = b != 0; }
+  int getTristate() override { return tristate; }
+  void setTristate(int b) override { tristate = b != 0; }
+  TessObjectSet* getIncone() override { return &incone; }
+  // The second form answers the second cone for a nonzero argument.
+  TessObjectSet* getIncone(int which) override { return which ? &incone2 : &incone; }
+  TessObjectSet* getOutcone() override { return &outcone; }
+  TessObjectSet* getOutcone(int which) override { return which ? &outcone2 : &outcone; }
+  void print(std::ostream& os) override;
+
+  VDesignObject* variable;
+  unsigned char set = 0;
+  unsigned char forced = 0;
+  unsigned char released = 0;
+  unsigned char assigned = 0;
+  unsigned char deassigned = 0;
+  unsigned char notifier = 0;
+  int32_t used = 0;  // use class: 1 data, 2/4 clock edges, 8-64 resets, 0xffff plain
+  int32_t checked = 0;
+  unsigned char gate = 0;
+  unsigned char isLoopIndex = 0;
+  VObjectList* feeders = nullptr;     // owned, made by the first feeder
+  VObjectList* allFeeders = nullptr;  // owned
+  VDesignObject* flipflopClock = nullptr;
+  VDesignObject* flipflopReset = nullptr;
+  unsigned char inLoop = 0;
+  VDesignObject* whereAssigned = nullptr;
+  VDesignObject* whereBitsAssigned = nullptr;
+  TessBitSet setBits;
+  TessBitSet usedBits;
+  unsigned char allSet = 0;
+  unsigned char allUsed = 0;
+  unsigned char someBitSet = 0;
+  unsigned char someBitUsed = 0;
+  unsigned char observable = 0;
+  TessBitSet usedInCombBlock;
+  TessBitSet setInCombBlock;
+  TessBitSet triggeredInCombBlock;
+  unsigned char setYet = 0;
+  int32_t setBlocking = 0;
+  unsigned char tristate = 0;
+  TessObjectSet incone;
+  TessObjectSet incone2;
+  TessObjectSet outcone;
+  TessObjectSet outcone2;
+
+ private:
+  // Whether every bit of the variable's range is in bits; flag and coarse
+  // answer for what has no range.
+  int allBitsIn(const TessBitSet& bits, int flag, int coarse) const;
+};
+
+#endif
