@@ -181,8 +181,7 @@ void VModulePortBase::link(VDesignObject* scopeArg) {
   VNetDeclBase* innerNet = connectedNet(lowConn);
   VNetDeclBase* outerNet = connectedNet(outer);
   // Two nets without delays on the two sides of a port are one net.
-  const bool collapsible =
-      innerNet && outerNet && !innerNet->getDelay() && !outerNet->getDelay() && collapsable;
+  const bool collapsible = innerNet && outerNet && !innerNet->getDelay() && !outerNet->getDelay() && collapsable;
   if (direction == 3) {
     if (innerNet && outerNet) innerNet->collapse(outerNet);
   } else if ((direction == 1 || direction == 2) && outer) {
@@ -226,8 +225,8 @@ void overrideParameters(VObjectList* values, VDesignObject* module) {
     VDesignObject* converted = convertExpr(value, p->getValueType(), p->getWidth());
     converted->compile();
     converted->interpretGetValue();
-    copyValueBytes(p->getCurrentAddress(), valueBufferBytes(p->getValueType(), p->getWidth()),
-                   converted->getAddress(), heldValueBytes(converted));
+    copyValueBytes(p->getCurrentAddress(), valueBufferBytes(p->getValueType(), p->getWidth()), converted->getAddress(),
+                   heldValueBytes(converted));
   }
 }
 
@@ -337,7 +336,8 @@ void VUdpDefinition::link(VDesignObject* scopeArg) {
   VDesignUnit::link(scopeArg);
   inputCount = getNPorts() - 1;
   if (inputCount > 0) {
-    inputValues = static_cast<unsigned char**>(arenaAlloc(sizeof(unsigned char*) * static_cast<std::size_t>(inputCount)));
+    inputValues =
+        static_cast<unsigned char**>(arenaAlloc(sizeof(unsigned char*) * static_cast<std::size_t>(inputCount)));
     previousInputs = static_cast<unsigned char*>(arenaAlloc(static_cast<std::size_t>(inputCount)));
     for (int i = 0; i < inputCount; ++i) {
       VDesignObject* d = portDeclaration(getPort(i + 1));
@@ -629,7 +629,8 @@ void VParallelBlock::link(VDesignObject* scopeArg) {
   for (int i = 0; i < stmts->count; ++i)
     if (VDesignObject* s = stmts->items[i]) s->setNextStmt(this);
   if (branchCount <= 0) return;
-  branchThreads = static_cast<VThreadEvent**>(arenaAlloc(sizeof(VThreadEvent*) * static_cast<std::size_t>(branchCount)));
+  branchThreads =
+      static_cast<VThreadEvent**>(arenaAlloc(sizeof(VThreadEvent*) * static_cast<std::size_t>(branchCount)));
   for (int i = 0; i < branchCount; ++i) {
     branchThreads[i] = inArena<VThreadEvent>();
     branchThreads[i]->statement = objectCast<VStatement>(stmts->at(i));

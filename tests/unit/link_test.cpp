@@ -109,9 +109,10 @@ TEST_F(LinkTest, ProcessesAndLoopsFormThreads) {
 }
 
 TEST_F(LinkTest, CallArgumentsTakeTheirDeclarationsWidthsWithoutWalkingPastTheList) {
-  EXPECT_EQ(resolveText("module m;\n  reg [3:0] a;\n  reg [7:0] r;\n  function [7:0] f;\n    input [7:0] x, y;\n"
-                        "    f = x;\n  endfunction\n  initial begin\n    r = f(a);\n    r = f(a, a);\n  end\nendmodule\n"),
-            "(E89)   t.v, line   9: Too few function arguments: f (a)\n");
+  EXPECT_EQ(
+      resolveText("module m;\n  reg [3:0] a;\n  reg [7:0] r;\n  function [7:0] f;\n    input [7:0] x, y;\n"
+                  "    f = x;\n  endfunction\n  initial begin\n    r = f(a);\n    r = f(a, a);\n  end\nendmodule\n"),
+      "(E89)   t.v, line   9: Too few function arguments: f (a)\n");
   VDesignUnit* m = unit("m");
   VObjectList* s = body(m, KIND_INITIAL)->getStmts();
   VFunctionCall* one = objectCast<VFunctionCall>(s->at(0)->getRhs());
@@ -164,9 +165,10 @@ TEST_F(LinkTest, AnInstanceCollapsesPortNetsAndOverridesParameters) {
 }
 
 TEST_F(LinkTest, WritesPastTheStoredBitsAreDropped) {
-  EXPECT_EQ(resolveText("module m;\n  reg [7:0] r;\n  reg [39:0] wide;\n  initial begin\n    r[11:4] = 0;\n"
-                        "    wide[43:36] = 0;\n  end\nendmodule\n"),
-            "(E267)  t.v, line   5: Range index out of bound: 11\n(E267)  t.v, line   6: Range index out of bound: 43\n");
+  EXPECT_EQ(
+      resolveText("module m;\n  reg [7:0] r;\n  reg [39:0] wide;\n  initial begin\n    r[11:4] = 0;\n"
+                  "    wide[43:36] = 0;\n  end\nendmodule\n"),
+      "(E267)  t.v, line   5: Range index out of bound: 11\n(E267)  t.v, line   6: Range index out of bound: 43\n");
   VDesignUnit* m = unit("m");
   m->link(m);
   m->compile();
