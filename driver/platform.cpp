@@ -112,7 +112,12 @@ void app_setup_signals(const char* const* argv, const char* productName, const c
 void app_raise_stack_limit() {
   // Below the main thread's stack the kernel keeps at least 128 MB free of
   // other mappings; the stack may grow into that room once the limit allows.
+  // The address sanitizer takes a stack above 64 MB for a corrupt one.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr rlim_t kWanted = rlim_t(60) << 20;
+#else
   constexpr rlim_t kWanted = rlim_t(120) << 20;
+#endif
   struct rlimit limit;
   if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kWanted) return;
   limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || limit.rlim_max > kWanted ? kWanted : limit.rlim_max;
