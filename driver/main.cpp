@@ -16,6 +16,7 @@
 #include "driver/rule_sets.h"
 #include "driver/suppression.h"
 #include "lint/lint_driver.h"
+#include "tree/resolve.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   theSuppressionTable = new VSuppressionTable;
   theApp = new VApplication;
   app_setup_signals(argv, theApp->productName, theApp->versionText);
+  app_raise_stack_limit();
 
   if (argc == 1 || (argc == 2 && strcmp(argv[1], "-help") == 0)) {
     printUsage();
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   theApp->printBanner();
   if (theOptions->getPlusOption("interactive")) theMessageManager->setInteractive(1);
 
+  resolveAllPass = resolveDesignUnits;
   lintDesignPass = lintDesign;
   theDesignRun = new VDesignRun(theOptions);
   if (!commandLineComplete) theMessageManager->countError();
