@@ -123,9 +123,7 @@ void VRealDecl::resolve(VDesignObject* scopeArg) {
 
 void VNetDeclBase::resolve(VDesignObject* scopeArg) {
   VVariableDecl::resolve(scopeArg);
-  // A net declared with an assignment may carry the strength of its
-  // driver; only a net without one may not.
-  if (driveStrength && !implicitAssignment) report(ERR_DRV_STRNGTH_NET, nullptr);
+  if (driveStrength) report(ERR_DRV_STRNGTH_NET, nullptr);
   if (delay) {
     delay->resolve(scopeArg);
     if (VDesignObject* fourth = delay->getNthExpr(4)) fourth->report(ERR_WRONG_NUMBER_OF_DELAYS3, nullptr);
