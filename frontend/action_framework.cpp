@@ -220,7 +220,6 @@ void resetSharedActionState() {
   implicitNetMode = 0;
   implicitPortMode = 0;
   if (theLexer) theLexer->tableMode = 0;
-  resetActionSupportState();
 }
 
 // ---------------------------------------------------------------------------
@@ -236,7 +235,6 @@ void _edgeprocessingon() {
 
 void _edgeprocessingoff() {
   if (theLexer) theLexer->tableMode = 0;
-  resetActionSupportState();
 }
 
 }  // namespace tbl_act

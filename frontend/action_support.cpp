@@ -106,15 +106,14 @@ double takeReal(void* cell) {
   return value;
 }
 
-void* newEdgeMaskCell(unsigned char mask) { return new unsigned char(mask); }
-
-unsigned char takeEdgeMask(void* cell) {
-  if (!cell) return 0;
-  unsigned char* c = static_cast<unsigned char*>(cell);
-  const unsigned char mask = *c;
-  delete c;
-  return mask;
+// From the cell pool: a table row makes one per symbol.
+void* newByteCell(unsigned char byte) {
+  VActionCell* cell = newCell();
+  cell->integer = byte;
+  return cell;
 }
+
+unsigned char takeByte(void* cell) { return static_cast<unsigned char>(takeInteger(cell)); }
 
 // ---- Checks of the declaration actions.
 
@@ -150,8 +149,10 @@ int isNetObject(VDesignObject* object) { return objectCast<VNetDeclBase>(object)
 
 std::vector<VDesignObject*> openNamedBlocks;
 int uniqueNameCounter = 0;
+VPathSettings pendingPath = {0, 0, 0};
 
 void resetActionSupportState() {
   openNamedBlocks.clear();
   uniqueNameCounter = 0;
+  pendingPath = {0, 0, 0};
 }

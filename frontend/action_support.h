@@ -62,10 +62,12 @@ void releaseCell(void* cell);
 int32_t takeInteger(void* cell, int* overflowed = nullptr);
 double takeReal(void* cell);
 
-// Edge masks travel in one-byte heap cells.
-void* newEdgeMaskCell(unsigned char mask);
-// The mask of a cell (0 for none); releases the cell.
-unsigned char takeEdgeMask(void* cell);
+// One-byte cells: table symbols and edge masks.
+void* newByteCell(unsigned char byte);
+// The byte of a cell (0 for none); releases the cell.
+unsigned char takeByte(void* cell);
+inline void* newEdgeMaskCell(unsigned char mask) { return newByteCell(mask); }
+inline unsigned char takeEdgeMask(void* cell) { return takeByte(cell); }
 
 // ---- Positions and checks of the declaration actions.
 
@@ -87,6 +89,15 @@ int isNetObject(VDesignObject* object);
 
 // The parts of a dotted name attached by the dotted-name action.
 std::vector<const char*> dottedNameParts(const void* nameList);
+
+// The path settings that the connection symbols set and the next path
+// declaration takes; not reset between paths.
+struct VPathSettings {
+  int connection;    // 1 parallel, 2 full
+  int polarity;      // 0 none, 1 positive, 2 negative
+  int dataPolarity;  // 0 ":", 1 "+:", 2 "-:"
+};
+extern VPathSettings pendingPath;
 
 // Per-run state of the actions beyond the framework's: the open named
 // blocks and the counter of unnamed gates outside any module.

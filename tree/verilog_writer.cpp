@@ -1237,8 +1237,14 @@ void printEdgeSymbol(unsigned char edge, std::ostream& os) {
     case 13: os << 'p'; break;
     case 16: os << "(1X)"; break;
     case 18: os << "(1?)"; break;
+    // The other edges that a pair of table symbols can give, so that every
+    // row reads back.
+    case 20: os << "(?X)"; break;
+    case 23: os << "(B?)"; break;
     case 32: os << "(X0)"; break;
     case 34: os << "(?0)"; break;
+    case 40: os << "(X?)"; break;
+    case 43: os << "(?B)"; break;
     case 50: os << 'n'; break;
     case 63: os << '*'; break;
     default: os << "(edge: none)"; break;

@@ -342,7 +342,8 @@ TEST_F(WriterDesignTest, EdgeSymbolsOfTableRows) {
     const char* symbol;
   } cases[] = {{1, "r"},     {2, "f"},     {4, "(0X)"},  {5, "(0?)"},  {8, "(X1)"},
                {9, "(?1)"},  {13, "p"},    {16, "(1X)"}, {18, "(1?)"}, {32, "(X0)"},
-               {34, "(?0)"}, {50, "n"},    {63, "*"},    {7, "(edge: none)"}};
+               {34, "(?0)"}, {50, "n"},    {63, "*"},    {20, "(?X)"}, {23, "(B?)"},
+               {40, "(X?)"}, {43, "(?B)"}, {7, "(edge: none)"}};
   for (const auto& c : cases)
     EXPECT_EQ(textOf(new VUdpTableEntry("", '1', '0', c.edge, 0)), std::string(c.symbol) + " : 0 : 1;\n");
 }

@@ -67,7 +67,7 @@ VModuleDefinition* richModule() {
   m->declare(net("x", NET_WIRE, nullptr, 1));
   m->declare(reg("q", range(7, 0), 2));
   m->declare(net("bus", NET_TRI, range(7, 0), 3));
-  VNetDecl* store = new VNetDecl("t", NET_TRIREG, nullptr, new VMinTypMaxDelay(listOf({num(1), num(2)})));
+  VNetDecl* store = new VNetDecl("store", NET_TRIREG, nullptr, new VMinTypMaxDelay(listOf({num(1), num(2)})));
   store->chargeStrength = 1;
   m->declare(store);
   m->declare(net("gnd", NET_SUPPLY0, nullptr, 0));
