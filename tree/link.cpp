@@ -14,6 +14,7 @@
 //   design units
 
 #include <iostream>
+#include <new>
 
 #include "driver/message_ids.h"
 #include "driver/options.h"
@@ -31,6 +32,12 @@
 // ---- Helpers.
 
 namespace {
+
+// The engine's events and triggers live, like the design, until the end.
+template <class T, class... Args>
+T* inArena(Args... args) {
+  return new (arenaAlloc(sizeof(T))) T(args...);
+}
 
 void linkIfThere(VDesignObject* object, VDesignObject* scope) {
   if (object) object->link(scope);
@@ -143,7 +150,7 @@ void VProcess::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   if (!stmt) return;
   stmt->link(scopeArg);
-  VThreadEvent* thread = new VThreadEvent();
+  VThreadEvent* thread = inArena<VThreadEvent>();
   thread->statement = stmt;
   addEvent(thread);
 }
@@ -185,7 +192,7 @@ void VModulePortBase::link(VDesignObject* scopeArg) {
       VDesignObject* driven = direction == 2 ? highConn : lowConn;
       VDesignObject* watched = direction == 2 ? lowConn : highConn;
       driven->addDriver(this, 0);
-      evalEvent = new VEvalEvent(this);
+      evalEvent = inArena<VEvalEvent>(this);
       addTriggerTo(watched, eventTriggerFor(evalEvent));
       addEvent(evalEvent);
     }
@@ -262,8 +269,8 @@ void VGateInstance::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   linkIfThere(delay, scopeArg);
   if (terminals) terminals->linkExprAll(scopeArg, 0);
-  evalEvent = new VEvalEvent(this);
-  setValueEvent = new VSetValueEvent(this);
+  evalEvent = inArena<VEvalEvent>(this);
+  setValueEvent = inArena<VSetValueEvent>(this);
   eventTrigger = eventTriggerFor(evalEvent);
   addEvent(evalEvent);
   if (delayValues) {
@@ -359,13 +366,32 @@ void VUdpDefinition::link(VDesignObject* scopeArg) {
 
 // ---- Timing checks and specify paths.
 
+namespace {
+
+// The opposite edge of a posedge or negedge event: by its operator code when
+// it carries one, else by its transitions, which is how the front end builds
+// every edge. False for anything else.
+bool invertEdge(VDesignObject* e) {
+  VEdgeExpr* edge = objectCast<VEdgeExpr>(e);
+  if (!edge) return false;
+  if (edge->getOp() == OP_POSEDGE || edge->getOp() == OP_NEGEDGE) {
+    edge->setOp(edge->getOp() == OP_POSEDGE ? OP_NEGEDGE : OP_POSEDGE);
+    return true;
+  }
+  if (edge->getEdge() != EDGE_POSEDGE && edge->getEdge() != EDGE_NEGEDGE) return false;
+  edge->setEdge(edge->getEdge() == EDGE_POSEDGE ? EDGE_NEGEDGE : EDGE_POSEDGE);
+  return true;
+}
+
+}  // namespace
+
 void VTimingCheck::link(VDesignObject* scopeArg) {
   setParent(scopeArg);
   if (arguments) arguments->linkExprAll(scopeArg, 0);
   if (theOptions && theOptions->isPlusOptionGiven("notimingchecks")) return;
   if (!arguments || checkType == TC_NOCHANGE || checkType >= TC_UNSET) return;
-  referenceTrigger = new VReferenceTrigger(this);
-  dataTrigger = new VDataTrigger(this);
+  referenceTrigger = inArena<VReferenceTrigger>(this);
+  dataTrigger = inArena<VDataTrigger>(this);
   VDesignObject* first = arguments->at(0);
   VDesignObject* second = arguments->at(1);
   switch (checkType) {
@@ -388,16 +414,9 @@ void VTimingCheck::link(VDesignObject* scopeArg) {
         // The data side watches a copy of the reference event; $width
         // watches the opposite edge.
         VDesignObject* copy = first->clone(scopeArg);
-        if (checkType == TC_WIDTH) {
-          VOperator* edge = objectCast<VOperator>(copy);
-          if (edge && edge->getOp() == OP_POSEDGE) {
-            edge->setOp(OP_NEGEDGE);
-          } else if (edge && edge->getOp() == OP_NEGEDGE) {
-            edge->setOp(OP_POSEDGE);
-          } else {
-            std::cout << "error in width op, not edge\n";
-            std::cout.flush();
-          }
+        if (checkType == TC_WIDTH && !invertEdge(copy)) {
+          std::cout << "error in width op, not edge\n";
+          std::cout.flush();
         }
         copy->resolve(scopeArg);
         copy->linkExpr(scopeArg, 0);
@@ -610,9 +629,9 @@ void VParallelBlock::link(VDesignObject* scopeArg) {
   for (int i = 0; i < stmts->count; ++i)
     if (VDesignObject* s = stmts->items[i]) s->setNextStmt(this);
   if (branchCount <= 0) return;
-  branchThreads = new VThreadEvent*[branchCount];
+  branchThreads = static_cast<VThreadEvent**>(arenaAlloc(sizeof(VThreadEvent*) * static_cast<std::size_t>(branchCount)));
   for (int i = 0; i < branchCount; ++i) {
-    branchThreads[i] = new VThreadEvent();
+    branchThreads[i] = inArena<VThreadEvent>();
     branchThreads[i]->statement = objectCast<VStatement>(stmts->at(i));
   }
 }
@@ -660,7 +679,7 @@ void VAssignmentStatement::link(VDesignObject* scopeArg) {
   linkIfThere(delayControl, scopeArg);
   linkIfThere(eventControl, scopeArg);
   linkExprIfThere(repeat, scopeArg, 0);
-  pendingThread = new VThreadEvent();
+  pendingThread = inArena<VThreadEvent>();
   if (rhs) heldValue = allocValueStorage(rhs->getType(), rhs->getWidth(), rhs->getSize(), 1);
 }
 
