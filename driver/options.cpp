@@ -49,7 +49,8 @@ const char* VOptions::getPlusOption(const char* name) const {
   const long start = composedValueStart(option->second, wanted);
   if (start < 0) return nullptr;
   std::string rest;
-  for (size_t i = static_cast<size_t>(start) + wanted.size(); i < option->second.size(); ++i) rest += "+" + option->second[i];
+  for (size_t i = static_cast<size_t>(start) + wanted.size(); i < option->second.size(); ++i)
+    rest += "+" + option->second[i];
   return joinedCache.emplace(name, rest).first->second.c_str();
 }
 

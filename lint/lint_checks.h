@@ -13,10 +13,10 @@ class VDesignObject;
 
 // Bits of the action word with which an expression is linted.
 enum : uint32_t {
-  ACTION_FEED_INPUT_PORT = 0x8,       // the context's input port feeds the variables read
-  ACTION_USED_DATA = 0x10000,         // mark used as data
-  ACTION_USED_PLAIN = 0x20000,        // mark used, neither data nor clock nor reset
-  ACTION_PROCEDURAL_TARGET = 0x80000, // target of a procedural assignment
+  ACTION_FEED_INPUT_PORT = 0x8,        // the context's input port feeds the variables read
+  ACTION_USED_DATA = 0x10000,          // mark used as data
+  ACTION_USED_PLAIN = 0x20000,         // mark used, neither data nor clock nor reset
+  ACTION_PROCEDURAL_TARGET = 0x80000,  // target of a procedural assignment
 };
 
 void lintAlways(VDesignObject* always, VDesignObject* module);

@@ -35,7 +35,8 @@ const char* orEmpty(const char* text) { return text ? text : ""; }
 
 bool dataBaseEdition() { return theApp && theApp->dataBaseMode; }
 
-bool libraryType(VDesignObject* unit) {
+// Read from a -v file or a -y directory and used by no source unit.
+bool fromLibrary(VDesignObject* unit) {
   const int type = unit->getLibType();
   return type == LIB_FILE || type == LIB_DIRECTORY;
 }
@@ -55,7 +56,7 @@ void lintUnits() {
   VDesignObject* firstTop = nullptr;
   bool reportedSeveralTops = false;
   for (VDesignObject* unit : units) {
-    if (!unit || libraryType(unit)) continue;
+    if (!unit || fromLibrary(unit)) continue;
     if (!unit->isReported()) collectTestability(unit);
     if (unit->getUsed()) continue;
     if (unit->kind() == KIND_UDP && !dataBaseEdition()) unit->report(WARN_TOP_NOT_MODULE, nullptr);
@@ -71,7 +72,7 @@ void lintUnits() {
 
 void writeDesignReport() {
   for (VDesignObject* unit : theDesignRun->getModules()) {
-    if (!unit || unit->isReported() || libraryType(unit)) continue;
+    if (!unit || unit->isReported() || fromLibrary(unit)) continue;
     if (unit->kind() == KIND_MODULE) {
       TessData* data = getLintData(unit);
       if (data && !unit->getUsed()) data->setIsTop(1);
@@ -181,12 +182,12 @@ void reportModule(VDesignObject* unit, std::ostream& os) {
   os << "  Number of inouts:  " << ports.inouts << " (" << ports.inoutBits << " bits)" << std::endl;
   line(os, "");
 
-  countLines(os, data->getNFlipflops(), data->getNAllFlipflops(), "Number of flipflops at this level: ",
-             "Number of flipflops including all lower levels: ");
-  countLines(os, data->getNLatches(), data->getNAllLatches(), "Number of latches at this level:   ",
-             "Number of latches including all lower levels: ");
-  countLines(os, data->getNTristates(), data->getNAllTristates(), "Number of tristates at this level: ",
-             "Number of tristates including all lower levels: ");
+  countLines(os, data->getNFlipflops(), data->getNAllFlipflops(),
+             "Number of flipflops at this level: ", "Number of flipflops including all lower levels: ");
+  countLines(os, data->getNLatches(), data->getNAllLatches(),
+             "Number of latches at this level:   ", "Number of latches including all lower levels: ");
+  countLines(os, data->getNTristates(), data->getNAllTristates(),
+             "Number of tristates at this level: ", "Number of tristates including all lower levels: ");
   line(os, "");
 }
 
@@ -254,7 +255,7 @@ void writeModuleList(std::ostream& os) {
 void writeInstanceTree(std::ostream& os) {
   if (!theDesignRun) return;
   for (VDesignObject* unit : theDesignRun->getModules()) {
-    if (!unit || unit->getUsed() || libraryType(unit)) continue;
+    if (!unit || unit->getUsed() || fromLibrary(unit)) continue;
     writeInstanceSubtree(unit, nullptr, orEmpty(unit->getName()), os, 0);
   }
   os.flush();

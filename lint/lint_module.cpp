@@ -482,8 +482,8 @@ bool sameBaseName(const char* fileName, const char* moduleName) {
   const std::string second = baseName(moduleName);
   if (first == second) return true;
   if (debugFileNames)
-    std::cout << "start1=" << first << ", start2=" << second << ", len1=" << first.size()
-              << ", len2=" << second.size() << std::endl;
+    std::cout << "start1=" << first << ", start2=" << second << ", len1=" << first.size() << ", len2=" << second.size()
+              << std::endl;
   return false;
 }
 

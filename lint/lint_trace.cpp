@@ -21,8 +21,8 @@ void setTraceSwitches(const char* letters) {
     char letter;
     int* flag;
   } switches[] = {
-      {'p', &debugPaths},   {'s', &debugSets},      {'l', &debugFileNames}, {'o', &debugLoops},
-      {'d', &debugNumbers}, {'p', &debugPorts},     {'c', &debugClocks},    {'f', &debugFeeders},
+      {'p', &debugPaths},     {'s', &debugSets},       {'l', &debugFileNames},     {'o', &debugLoops},
+      {'d', &debugNumbers},   {'p', &debugPorts},      {'c', &debugClocks},        {'f', &debugFeeders},
       {'i', &debugInstances}, {'r', &debugReferences}, {'o', &debugObservability},
   };
   for (const auto& s : switches)

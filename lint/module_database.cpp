@@ -47,8 +47,8 @@ const char* synTypeWord(int type) {
 }
 
 const char* netTypeWord(int type) {
-  static const char* const words[] = {"wire", "tri",   "trireg", "tri1",    "tri0",   "wand",
-                                      "wor",  "triand", "trior", "supply0", "supply1"};
+  static const char* const words[] = {"wire", "tri",    "trireg", "tri1",    "tri0",   "wand",
+                                      "wor",  "triand", "trior",  "supply0", "supply1"};
   return type >= 1 && type <= 11 ? words[type - 1] : "unknown";
 }
 

@@ -25,8 +25,8 @@ class LintDriverTest : public WriterTest {
     WriterTest::TearDown();
   }
   static std::vector<int*> traceSwitches() {
-    return {&debugPaths,   &debugSets,     &debugFileNames, &debugLoops,      &debugNumbers,      &debugPorts,
-            &debugClocks,  &debugFeeders,  &debugInstances, &debugReferences, &debugObservability};
+    return {&debugPaths,  &debugSets,    &debugFileNames, &debugLoops,      &debugNumbers,      &debugPorts,
+            &debugClocks, &debugFeeders, &debugInstances, &debugReferences, &debugObservability};
   }
   void restart() {
     delete theDesignRun;
@@ -165,10 +165,9 @@ TEST_F(LintDriverTest, BaseNamesOfFilesAndModules) {
     const char* module;
     bool same;
   } cases[] = {
-      {"alu.v", "alu", true},         {"rtl/core/alu.v", "alu", true},  {"alu.sv.bak", "alu", true},
-      {"./alu.v", "alu", true},       {"a.b/alu", "alu", true},         {"Alu.v", "alu", false},
-      {"alu2.v", "alu", false},       {"alu.v", "al", false},           {"dir/", "", true},
-      {"UNKNOWN_FILE", "top", false}, {"x.v", "x.y", true},
+      {"alu.v", "alu", true},   {"rtl/core/alu.v", "alu", true}, {"alu.sv.bak", "alu", true}, {"./alu.v", "alu", true},
+      {"a.b/alu", "alu", true}, {"Alu.v", "alu", false},         {"alu2.v", "alu", false},    {"alu.v", "al", false},
+      {"dir/", "", true},       {"UNKNOWN_FILE", "top", false},  {"x.v", "x.y", true},
   };
   for (const auto& c : cases) EXPECT_EQ(sameBaseName(c.file, c.module), c.same) << c.file << " " << c.module;
   debugFileNames = 1;
@@ -284,7 +283,10 @@ TEST_F(LintDriverTest, ResetWithoutClock) {
   const struct {
     bool clock, reset, syncReset, reported;
   } cases[] = {
-      {false, true, false, true}, {false, false, true, true}, {true, true, true, false}, {false, false, false, false},
+      {false, true, false, true},
+      {false, false, true, true},
+      {true, true, true, false},
+      {false, false, false, false},
   };
   for (const auto& c : cases) {
     restart();
@@ -307,7 +309,7 @@ TEST_F(LintDriverTest, TimingCheckNotifiers) {
     int arguments;
     int notifierAt;  // -1: none
   } cases[] = {
-      {TC_SETUP, 4, 3}, {TC_HOLD, 4, 3},   {TC_WIDTH, 4, 3},    {TC_SKEW, 4, 3},     {TC_RECOVERY, 4, 3},
+      {TC_SETUP, 4, 3},  {TC_HOLD, 4, 3},      {TC_WIDTH, 4, 3},     {TC_SKEW, 4, 3},   {TC_RECOVERY, 4, 3},
       {TC_PERIOD, 3, 2}, {TC_SETUPHOLD, 5, 4}, {TC_NOCHANGE, 5, -1}, {TC_SETUP, 2, -1},
   };
   makeDesign({});
