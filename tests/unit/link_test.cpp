@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ namespace {
 
 class LinkTest : public ResolveTest {
  protected:
+  static VDesignObject* withoutConversion(VDesignObject* e) {
+    while (VConversion* c = objectCast<VConversion>(e)) e = c->getExpr();
+    return e;
+  }
   // Resolves the text and links unit m in itself.
   VDesignUnit* linked(const std::string& text) {
     EXPECT_EQ(resolveText(text), "");
@@ -156,6 +161,37 @@ TEST_F(LinkTest, AnInstanceCollapsesPortNetsAndOverridesParameters) {
   EXPECT_EQ(local(leaf, "i")->getSimulatedNet(), local(m, "x"));
   EXPECT_EQ(local(leaf, "o")->getSimulatedNet(), local(m, "y"));
   EXPECT_EQ(firstWord(local(leaf, "W")->getCurrentAddress()), 5u);
+}
+
+TEST_F(LinkTest, WritesPastTheStoredBitsAreDropped) {
+  EXPECT_EQ(resolveText("module m;\n  reg [7:0] r;\n  reg [39:0] wide;\n  initial begin\n    r[11:4] = 0;\n"
+                        "    wide[43:36] = 0;\n  end\nendmodule\n"),
+            "(E267)  t.v, line   5: Range index out of bound: 11\n(E267)  t.v, line   6: Range index out of bound: 43\n");
+  VDesignUnit* m = unit("m");
+  m->link(m);
+  m->compile();
+  VObjectList* s = body(m, KIND_INITIAL)->getStmts();
+  VPartSelect* packed = objectCast<VPartSelect>(withoutConversion(s->at(0)->getLhs()));
+  VPartSelect* bytes = objectCast<VPartSelect>(withoutConversion(s->at(1)->getLhs()));
+  ASSERT_TRUE(packed && bytes);
+
+  uint32_t* selected = static_cast<uint32_t*>(packed->getAddress());
+  uint32_t* r = static_cast<uint32_t*>(local(m, "r")->getCurrentAddress());
+  ASSERT_TRUE(selected && r);
+  r[0] = r[1] = 0;
+  selected[0] = 0xFF;
+  selected[1] = 0;
+  packed->interpretSetValue();
+  EXPECT_EQ(r[0], 0xF0u);  // bits 11 to 8 lie past r's eight
+  EXPECT_EQ(r[1], 0u);
+
+  unsigned char* eight = static_cast<unsigned char*>(bytes->getAddress());
+  unsigned char* w = static_cast<unsigned char*>(local(m, "wide")->getCurrentAddress());
+  ASSERT_TRUE(eight && w);
+  std::memset(w, LOGIC_0, 40);
+  std::memset(eight, LOGIC_1, 8);
+  bytes->interpretSetValue();
+  for (int bit = 0; bit < 40; ++bit) EXPECT_EQ(w[bit], bit >= 36 ? LOGIC_1 : LOGIC_0) << bit;
 }
 
 // A $width(posedge c, 5) check in a module, resolved and linked.
