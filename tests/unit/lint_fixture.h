@@ -4,6 +4,8 @@
 // A design resolved from source and made the lint's current module, and the
 // messages a lint step reports, each reduced to its number and detail.
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -64,17 +66,20 @@ class LintTest : public ResolveTest {
       if (line.size() < 3 || line[0] != '(') continue;
       const size_t close = line.find(')');
       std::string entry = line.substr(2, close - 2);
-      const size_t firstColon = line.find(": ");
-      const size_t lastColon = line.rfind(": ");
-      if (lastColon != std::string::npos && lastColon != firstColon) entry += ":" + line.substr(lastColon + 2);
+      // The detail follows the message's own text.
+      const char* text = theMessageManager->text(std::atoi(entry.c_str()));
+      const size_t at = text ? line.find(text, line.find(": ")) : std::string::npos;
+      const size_t detail = at == std::string::npos ? at : at + std::strlen(text);
+      if (detail != std::string::npos && line.compare(detail, 2, ": ") == 0) entry += ":" + line.substr(detail + 2);
       result.push_back(entry);
     }
     return result;
   }
 
-  // What fn reports, as if in a module of its own.
+  // What fn reports, as if in a run of its own.
   template <typename Fn>
   std::vector<std::string> reported(Fn fn) {
+    theMessageManager->resetReportCounts();
     theMessageManager->startModule();
     return found(captureStdout(fn));
   }
