@@ -16,6 +16,7 @@
 #include "driver/rule_sets.h"
 #include "driver/suppression.h"
 #include "lint/lint_driver.h"
+#include "tree/resolve.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   theApp->printBanner();
   if (theOptions->getPlusOption("interactive")) theMessageManager->setInteractive(1);
 
+  resolveAllPass = resolveDesignUnits;
   lintDesignPass = lintDesign;
   theDesignRun = new VDesignRun(theOptions);
   if (!commandLineComplete) theMessageManager->countError();

@@ -18,6 +18,9 @@ class VPortConnection : public VDesignObject {
   void printOn(std::ostream& os) override;
   int report(int number, const char* detail) override;
   VDesignObject* getExpr() override { return expr; }
+  void resolve(VDesignObject* scope) override;
+  void checkConnection(VDesignObject* scope, VDesignObject* port) override;
+  void linkConnection(int position, VDesignObject* scope, VDesignObject* view) override;
   void setExpr(VDesignObject* e) override { expr = e; }
   VDesignObject* getObject() override { return port; }
   const char* getName() override { return portName; }
@@ -44,6 +47,7 @@ class VDriveStrength : public VDesignObject {
   void setZeroStrength(int s) override { zeroStrength = s; }
   int getOneStrength() override { return oneStrength; }
   void setOneStrength(int s) override { oneStrength = s; }
+  void resolve(VDesignObject* scope) override;
 
   int32_t zeroStrength;
   int32_t oneStrength;
@@ -65,6 +69,8 @@ class VRange : public VDesignObject {
   void setRight(int32_t v) override { right = v; }
   int getWidth() override;
   int getRangeDirection() override { return left < right ? 1 : left > right ? -1 : 0; }
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
 
   VDesignObject* leftExpr;
   VDesignObject* rightExpr;
@@ -89,6 +95,8 @@ class VDelay : public VDesignObject {
 class VConstantDelay : public VDelay {
  public:
   explicit VConstantDelay(VDesignObject* number = nullptr);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   VDesignObject* clone(VDesignObject* scope) override { return this; }
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -103,6 +111,8 @@ class VConstantDelay : public VDelay {
 class VNamedDelay : public VDelay {
  public:
   explicit VNamedDelay(VDesignObject* identifier = nullptr);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -116,6 +126,8 @@ class VNamedDelay : public VDelay {
 class VParenDelay : public VDelay {
  public:
   explicit VParenDelay(VDesignObject* e = nullptr);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -129,6 +141,8 @@ class VParenDelay : public VDelay {
 class VMinTypMaxDelay : public VDelay {
  public:
   explicit VMinTypMaxDelay(VObjectList* list = nullptr);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;

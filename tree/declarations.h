@@ -23,6 +23,8 @@ class VModuleItem : public VDesignObject {
   void printBriefOn(std::ostream& os) override;
   int report(int number, const char* detail) override;
   VDesignObject* getParent() override { return parent; }
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void setParent(VDesignObject* s) override { parent = s; }
   int getWidth() override { return width; }
   int getSize() override { return size; }
@@ -64,6 +66,8 @@ class VModuleItem : public VDesignObject {
 class VParameterBase : public VModuleItem {
  public:
   VParameterBase(const char* n, VRange* r, VDesignObject* value);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -95,6 +99,8 @@ class VDefparamItem : public VModuleItem {
  public:
   VDefparamItem(VDesignObject* target = nullptr, VDesignObject* value = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -120,6 +126,7 @@ class VTriggeredItem : public VModuleItem {
 class VVariableDecl : public VTriggeredItem {
  public:
   explicit VVariableDecl(const char* n);
+  void resolve(VDesignObject* scope) override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -147,6 +154,7 @@ class VVariableDecl : public VTriggeredItem {
 class VRegDeclBase : public VVariableDecl {
  public:
   VRegDeclBase(const char* n, VRange* r);
+  void resolve(VDesignObject* scope) override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
@@ -174,6 +182,7 @@ class VEventDecl : public VTriggeredItem {
  public:
   explicit VEventDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -186,6 +195,8 @@ class VEventDecl : public VTriggeredItem {
 class VArrayDecl : public VVariableDecl {
  public:
   VArrayDecl(const char* n, VRange* words);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   VRange* getMemoryRange() override { return arrayRange; }
@@ -197,6 +208,7 @@ class VRegMemoryDecl : public VArrayDecl {
  public:
   VRegMemoryDecl(const char* n = nullptr, VRange* words = nullptr, VRange* element = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
@@ -209,6 +221,7 @@ class VTimeArrayDecl : public VArrayDecl {
  public:
   VTimeArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
 
@@ -219,6 +232,7 @@ class VIntegerArrayDecl : public VArrayDecl {
  public:
   VIntegerArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VRange* getRange() override { return elementRange; }
 
@@ -229,6 +243,7 @@ class VRealArrayDecl : public VArrayDecl {
  public:
   VRealArrayDecl(const char* n = nullptr, VRange* words = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
 };
 
@@ -236,6 +251,7 @@ class VTimeDecl : public VVariableDecl {
  public:
   explicit VTimeDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
@@ -246,6 +262,7 @@ class VIntegerDecl : public VVariableDecl {
  public:
   explicit VIntegerDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
 
@@ -256,6 +273,7 @@ class VRealDecl : public VVariableDecl {
  public:
   explicit VRealDecl(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
 };
 
@@ -277,6 +295,8 @@ enum VNetType : int {
 class VNetDeclBase : public VVariableDecl {
  public:
   VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength, int withAssignment);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -332,6 +352,8 @@ class VNetDecl : public VNetDeclBase {
 class VModulePortBase : public VTriggeredItem {
  public:
   VModulePortBase(VDesignObject* portExpr, const char* n);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
 
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;

@@ -33,15 +33,18 @@ class VNodeRing;
 using VTriggerList = VNodeRing<VTrigger>;
 using VDriverList = VNodeRing<VNetDriver>;
 
+// Packed into 24 bytes: one record stands beside every object of a design of
+// millions, and the kinds and flags all fit a byte.
 struct VNodeInfo {
-  int32_t kind;
   int32_t line;
-  const char* file;  // not owned; null reads as "UNKNOWN_FILE"
-  int32_t reported;
-  int32_t resolved;
-  TessData* lintData;
+  uint8_t kind;
+  uint8_t reported;
+  uint8_t resolved;
   unsigned char synthesisWarnings;
+  const char* file;  // not owned; null reads as "UNKNOWN_FILE"
+  TessData* lintData;
 };
+static_assert(KIND_UNSET <= 255, "object kinds fit the node information's byte");
 
 // The module being built by the grammar actions; objects record it as their
 // owning module. The front end sets it.

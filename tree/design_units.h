@@ -37,6 +37,8 @@ class VDesignUnit : public VDesignObject {
   void compile() override;
   void printHierarchicalInstanceName(std::ostream& os) override;
   const char* getName() override { return name; }
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   VObjectList* getObjects() override { return declarations; }
   VSymbolTable* getObjectTable() override { return &table; }
   const char* getInstanceName() override { return instanceName; }
@@ -85,6 +87,7 @@ class VModuleDefinition : public VDesignUnit {
  public:
   explicit VModuleDefinition(const char* n = nullptr, VDesignObject* parentScope = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
@@ -137,6 +140,8 @@ class VUdpDefinition : public VDesignUnit {
   // the source of a copy.
   ~VUdpDefinition() override;
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;

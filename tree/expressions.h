@@ -104,6 +104,9 @@ class VExpr : public VDesignObject {
 
   void setWidthClamped(int w) { width = clampWidth(w); }
   void setSize(int bytes) { size = bytes; }
+  // Representation and width as resolution settles them, and the storage
+  // size they take.
+  void setResult(VValueType type, int w);
 
   int32_t width = 0;
   int32_t size = 0;
@@ -169,6 +172,7 @@ class VDecimalNumber : public VConstExpr {
   int getMinWidth() override;
   int isNonWidthedNumber() override { return 1; }
   void compile() override;
+  void resolve(VDesignObject* scope) override;
 
   int32_t number;
 };
@@ -186,6 +190,7 @@ class VBasedNumber : public VConstExpr {
   int isNonWidthedNumber() override { return !sized; }
   int hasXZ(int xAllowed) override;
   void compile() override;
+  void resolve(VDesignObject* scope) override;
 
   // The front end marks a sized number with its size.
   void setNumberWidth(int w) { numberWidth = w; }
@@ -204,6 +209,7 @@ class VRealNumber : public VConstExpr {
   void printOn(std::ostream& os) override;
   double getFloatingNumber() override { return real; }
   void compile() override;
+  void resolve(VDesignObject* scope) override;
 
   double real;
 };
@@ -216,6 +222,7 @@ class VStringConst : public VConstExpr {
   const char* getString() override { return text; }
   int isString() override { return 1; }
   void compile() override;
+  void resolve(VDesignObject* scope) override;
 
   const char* text;
 };
@@ -243,8 +250,13 @@ class VOperator : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override {}
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkRValue() override;
 
   void computeOperandTypeAndWidth(int minimumWidth);
+  // Resolves every operand; a named event is no operand, except of an event or.
+  void resolveOperands(VDesignObject* scope);
   void convertOperands(VValueType type, int w);
   int maxOperandWidth();
   int getOperandWidth() const { return operandWidth; }
@@ -261,6 +273,8 @@ class VMinTypMax : public VOperator {
  public:
   VMinTypMax(int code = OP_MINTYPMAX, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -286,6 +300,8 @@ class VArithmeticOp : public VBinaryOp {
  public:
   VArithmeticOp(int code = OP_ADD, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -296,6 +312,8 @@ class VBitwiseOp : public VBinaryOp {
  public:
   VBitwiseOp(int code = OP_BIT_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -306,6 +324,8 @@ class VLogicalOp : public VBinaryOp {
  public:
   VLogicalOp(int code = OP_LOGICAL_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -325,6 +345,8 @@ class VRelationalOp : public VBinaryOp {
  public:
   VRelationalOp(int code = OP_LOGICAL_EQUAL, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -335,12 +357,17 @@ class VSpecAndOp : public VBinaryOp {
  public:
   explicit VSpecAndOp(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
 };
 
 class VEventOrOp : public VBinaryOp {
  public:
   explicit VEventOrOp(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkRValue() override;
   void checkEventExpr() override;
 };
 
@@ -348,6 +375,8 @@ class VConditionalOp : public VBinaryOp {
  public:
   VConditionalOp(int code = OP_CONDITIONAL, VDesignObject* cond = nullptr, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return condition; }
@@ -379,6 +408,8 @@ class VUnaryArithOp : public VUnaryOp {
  public:
   VUnaryArithOp(int code = OP_UNARY_SUB, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -389,6 +420,8 @@ class VBitNotOp : public VUnaryOp {
  public:
   VBitNotOp(int code = OP_BIT_NOT, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -399,6 +432,8 @@ class VLogicalNotOp : public VUnaryOp {
  public:
   VLogicalNotOp(int code = OP_LOGICAL_NOT, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -409,6 +444,8 @@ class VReductionOp : public VUnaryOp {
  public:
   VReductionOp(int code = OP_REDUCE_OR, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
@@ -419,6 +456,9 @@ class VEdgeExpr : public VUnaryOp {
  public:
   VEdgeExpr(unsigned char edgeCode = 0, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkRValue() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   unsigned char getEdge() override { return edge; }
@@ -446,6 +486,9 @@ class VMultipleConcatenation : public VUnaryOp {
   VMultipleConcatenation(int code = OP_MULTIPLE_CONCATENATION, VDesignObject* count = nullptr,
                          VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkContinuousLValue(VDesignObject* scope) override;
   void compile() override;
   void interpretGetValue() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
@@ -462,6 +505,8 @@ class VShiftOp : public VUnaryOp {
  public:
   VShiftOp(int code = OP_LEFT_SHIFT, VDesignObject* count = nullptr, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VDesignObject* getExpr() override { return shift; }
@@ -483,6 +528,10 @@ class VConcatenation : public VOperator {
  public:
   VConcatenation(int code = OP_CONCATENATION, VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkProceduralLValue(VDesignObject* scope) override;
+  void checkContinuousLValue(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   int getExpDirection() override;
   void addDriver(VDesignObject* item, int offset) override;

@@ -15,6 +15,8 @@ class VStatement;
 class VProcess : public VModuleItem {
  public:
   explicit VProcess(VStatement* body) : stmt(body) {}
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   VStatement* getStmt() override { return stmt; }
@@ -26,6 +28,7 @@ class VAlwaysBlock : public VProcess {
  public:
   explicit VAlwaysBlock(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
 };
@@ -43,6 +46,8 @@ class VContinuousAssign : public VTriggeredItem {
   VContinuousAssign(VDesignObject* l = nullptr, VDesignObject* r = nullptr, VDelay* d = nullptr,
                     VDriveStrength* strength = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -72,6 +77,8 @@ class VModuleInstance : public VModuleItem {
   VModuleInstance(const char* instance = nullptr, const char* module = nullptr, VObjectList* connectionList = nullptr,
                   VObjectList* parameterList = nullptr, VDriveStrength* strength = nullptr, VDelay* d = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   // The copy gets its own copy of the bound definition.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -119,6 +126,8 @@ class VGateInstance : public VTriggeredItem {
  public:
   explicit VGateInstance(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -173,6 +182,8 @@ class VTimingCheck : public VModuleItem {
  public:
   VTimingCheck(int type = TC_UNSET, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -187,6 +198,15 @@ class VTimingCheck : public VModuleItem {
   int32_t checkType;
   int32_t lastReferenceTime = -1;
   int32_t lastDataTime = -1;
+  // Read from the limit arguments and made by the link pass.
+  int32_t limit = 0;
+  int32_t threshold = 0;
+  int32_t setupLimit = 0;
+  int32_t holdLimit = 0;
+  VDesignObject* notifier = nullptr;
+  VTrigger* referenceTrigger = nullptr;
+  VTrigger* dataTrigger = nullptr;
+  VDesignObject* dataEdge = nullptr;  // the copy of the reference event that $period and $width watch
 };
 
 // Polarities of a specify path, and its connection kinds.
@@ -199,6 +219,8 @@ class VSpecifyPath : public VModuleItem {
                VObjectList* delayList = nullptr, VDesignObject* data = nullptr, int pathPolarity = 0,
                int dataPathPolarity = 0, int edgePathPolarity = 0, int connectionKind = 0);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -240,6 +262,8 @@ class VTaskDecl : public VModuleItem {
  public:
   VTaskDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   // The copy is the scope of its copied declarations and body.
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -268,6 +292,8 @@ class VTaskDecl : public VModuleItem {
 class VFunctionDecl : public VModuleItem {
  public:
   VFunctionDecl(const char* n, VDesignObject* enclosing);
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printBriefOn(std::ostream& os) override;
@@ -293,6 +319,7 @@ class VScalarFunctionDecl : public VFunctionDecl {
  public:
   VScalarFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
 };
 
@@ -300,6 +327,8 @@ class VRangeFunctionDecl : public VFunctionDecl {
  public:
   VRangeFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr, VRange* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VRange* getRange() override { return range; }
@@ -311,6 +340,7 @@ class VIntegerFunctionDecl : public VFunctionDecl {
  public:
   VIntegerFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
 };
 
@@ -318,6 +348,7 @@ class VRealFunctionDecl : public VFunctionDecl {
  public:
   VRealFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
 };
 
@@ -325,6 +356,7 @@ class VRealtimeFunctionDecl : public VFunctionDecl {
  public:
   VRealtimeFunctionDecl(const char* n = nullptr, VDesignObject* enclosing = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
 };
 

@@ -34,6 +34,13 @@ class VObjectList {
   int incapacitateAll();
   // Compiles every element in order; answers the element count.
   int compileAll();
+  // The resolution pass over every element that is there, in order; the
+  // r-value check answers the element count.
+  void resolveAll(VDesignObject* scope);
+  int checkAllRValues();
+  // The link pass over every element that is there, in order.
+  void linkAll(VDesignObject* scope);
+  void linkExprAll(VDesignObject* scope, int contextWidth);
 
   int size() const { return count; }
   int getCapacity() const { return capacity; }

@@ -26,6 +26,9 @@ class VReference : public VExpr {
   void addTrigger(VTrigger* trigger) override;
   void removeTrigger(VTrigger* trigger) override;
   void addDriver(VDesignObject* item, int offset) override;
+  void checkRValue() override;
+  void checkProceduralLValue(VDesignObject* scope) override;
+  void checkContinuousLValue(VDesignObject* scope) override;
 
   // Bound by the resolution or link pass.
   void setObject(VDesignObject* declaration) { object = declaration; }
@@ -43,6 +46,8 @@ class VIdentifier : public VReference {
  public:
   explicit VIdentifier(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
@@ -55,6 +60,11 @@ class VDottedIdentifier : public VReference {
   VDottedIdentifier() : VDottedIdentifier(std::vector<const char*>()) {}
   explicit VDottedIdentifier(std::vector<const char*> nameParts);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  // Binds the declaration the parts name; with reportMissing, an unknown
+  // name gets message 629 and an implicit one-bit reg.
+  void bindHierarchical(VDesignObject* scope, bool reportMissing);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   // The parts joined by "."; built once.
@@ -69,6 +79,11 @@ class VBitSelect : public VExpr {
  public:
   VBitSelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkRValue() override;
+  void checkProceduralLValue(VDesignObject* scope) override;
+  void checkContinuousLValue(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
@@ -104,6 +119,11 @@ class VMemorySelect : public VExpr {
  public:
   VMemorySelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkRValue() override;
+  void checkProceduralLValue(VDesignObject* scope) override;
+  void checkContinuousLValue(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
@@ -137,6 +157,11 @@ class VPartSelect : public VExpr {
  public:
   VPartSelect(VDesignObject* targetRef = nullptr, VRange* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkRValue() override;
+  void checkProceduralLValue(VDesignObject* scope) override;
+  void checkContinuousLValue(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return target; }
@@ -171,6 +196,9 @@ class VSysFunctionCall : public VExpr {
  public:
   VSysFunctionCall(const char* n = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkRValue() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   const char* getName() override { return name; }
@@ -199,6 +227,9 @@ class VFunctionCall : public VExpr {
  public:
   VFunctionCall(VDesignObject* functionRef = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void linkExpr(VDesignObject* scope, int contextWidth) override;
+  void checkRValue() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   VDesignObject* getReference() override { return reference; }

@@ -1,17 +1,23 @@
-// The resolution pass: binding names, settling widths and value types, and
-// the semantic checks of expressions.
+// The resolution pass: its process-wide state and the walks shared by its
+// units. The steps of each class family are in resolve_units.cpp (design
+// units and instances), resolve_items.cpp (declarations, module items and
+// their small parts), resolve_stmt.cpp (statements) and resolve_expr.cpp
+// (expressions and their use checks).
 //   pass state
-//   expressions: l-value checks, conversions, constants, event expressions
-//   statements: interactive end markers
+//   list walks
+//   enclosing function
 
-#include "driver/message_ids.h"
+#include "tree/resolve.h"
+
+#include "tree/design_object.h"
 #include "tree/expressions.h"
-#include "tree/statements.h"
+#include "tree/object_list.h"
 
 // ---- Pass state.
 
 namespace {
 int allowArrayReference = 0;
+int parameterUse = 1;
 }  // namespace
 
 int swapCheckFlag(int value) {
@@ -22,27 +28,33 @@ int swapCheckFlag(int value) {
 
 int arrayReferenceAllowed() { return allowArrayReference; }
 
-// ---- Expressions.
+int parameterUseAllowed() { return parameterUse; }
 
-void VExpr::checkProceduralLValue(VDesignObject* scopeArg) { report(ERR_ILLEGAL_PROCEDURAL_LVALUE, nullptr); }
+void setParameterUseAllowed(int flag) { parameterUse = flag; }
 
-void VExpr::checkContinuousLValue(VDesignObject* scopeArg) { report(ERR_ILLEGAL_CONTINUOUS_LVALUE, nullptr); }
+// ---- List walks. The count is read on every step: resolution may append
+// implicit declarations to the list being walked.
 
-void VConversion::resolve(VDesignObject* scopeArg) { inner->resolve(scopeArg); }
+void VObjectList::resolveAll(VDesignObject* scope) {
+  for (int i = 0; i < count; ++i)
+    if (VDesignObject* element = items[i]) element->resolve(scope);
+}
 
-void VConversion::checkRValue() { inner->checkRValue(); }
+int VObjectList::checkAllRValues() {
+  for (int i = 0; i < count; ++i)
+    if (VDesignObject* element = items[i]) element->checkRValue();
+  return count;
+}
 
-void VConversion::checkProceduralLValue(VDesignObject* scopeArg) { inner->checkProceduralLValue(scopeArg); }
+// ---- Enclosing function.
 
-void VConversion::checkContinuousLValue(VDesignObject* scopeArg) { inner->checkContinuousLValue(scopeArg); }
-
-void VConstExpr::checkRValue() {}
-
-// Edges and event-or lists belong in event controls.
-void VEdgeExpr::checkEventExpr() {}
-
-void VEventOrOp::checkEventExpr() {}
-
-// ---- Statements: an interactive end marker has nothing to bind.
-
-void VCommandEndStatement::resolve(VDesignObject* scopeArg) {}
+// No function encloses a design unit, so the walk ends there: a linked unit's
+// parent is the unit that instantiates it, which may be the unit itself.
+VDesignObject* findEnclosingFunction(VDesignObject* scope) {
+  for (VDesignObject* s = scope; s; s = s->getParent()) {
+    const int k = s->kind();
+    if (isFunctionKind(k)) return s;
+    if (k == KIND_MODULE || k == KIND_UDP) return nullptr;
+  }
+  return nullptr;
+}

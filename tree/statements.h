@@ -58,6 +58,8 @@ class VIfStatement : public VStatement {
  public:
   VIfStatement(VDesignObject* c = nullptr, VStatement* then = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -79,6 +81,8 @@ class VIfElseStatement : public VStatement {
  public:
   VIfElseStatement(VDesignObject* c = nullptr, VStatement* then = nullptr, VStatement* otherwise = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -102,6 +106,11 @@ class VCaseClause : public VDesignObject {
  public:
   VCaseClause(VStatement* s = nullptr, VObjectList* labels = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
+  void checkCaseItem(VDesignObject* scope, int caseType, VDesignObject* caseExpr) override;
+  int getMaxWidth() override;
+  VValueType getMaxType() override;
+  void setTypeAndWidth(VDesignObject* scope, VValueType type, int width) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -128,6 +137,8 @@ class VCaseStatement : public VCaseStatementBase {
  public:
   explicit VCaseStatement(int type = 3);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -162,6 +173,8 @@ class VForeverStatement : public VStatement {
  public:
   explicit VForeverStatement(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -177,6 +190,8 @@ class VRepeatStatement : public VStatement {
  public:
   VRepeatStatement(VDesignObject* count = nullptr, VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -197,6 +212,8 @@ class VWhileStatement : public VStatement {
  public:
   VWhileStatement(VDesignObject* c = nullptr, VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -216,6 +233,8 @@ class VForStatement : public VStatement {
   VForStatement(VStatement* init = nullptr, VDesignObject* c = nullptr, VStatement* step = nullptr,
                 VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -239,6 +258,8 @@ class VDelayControlStatement : public VStatement {
  public:
   VDelayControlStatement(VDelay* d = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -260,6 +281,8 @@ class VEventControlStatement : public VStatement {
  public:
   VEventControlStatement(VDesignObject* e = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -281,6 +304,8 @@ class VWaitStatement : public VStatement {
  public:
   VWaitStatement(VDesignObject* c = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -301,6 +326,8 @@ class VEventTriggerStatement : public VStatement {
  public:
   explicit VEventTriggerStatement(VDesignObject* ref = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -314,6 +341,8 @@ class VSequentialBlock : public VStatement {
  public:
   explicit VSequentialBlock(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -335,6 +364,8 @@ class VNamedBlock : public VNamedBlockBase {
   VNamedBlock(const char* n = nullptr, VObjectList* list = nullptr, VDesignObject* enclosing = nullptr);
   // The block already copied into the target scope, else a new copy.
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -368,6 +399,8 @@ class VParallelBlock : public VStatement {
  public:
   explicit VParallelBlock(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -388,6 +421,8 @@ class VTaskEnableStatement : public VStatement {
  public:
   VTaskEnableStatement(VDesignObject* ref = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -408,6 +443,8 @@ class VSystemTaskEnableStatement : public VStatement {
  public:
   VSystemTaskEnableStatement(const char* n = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;
@@ -472,6 +509,8 @@ class VDisableStatement : public VStatement {
  public:
   explicit VDisableStatement(VDesignObject* ref = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void compile() override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
@@ -509,6 +548,8 @@ class VProceduralAssignStatement : public VHeldAssignStatement {
   VProceduralAssignStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr)
       : VHeldAssignStatement(KIND_PROC_ASSIGN, l, r) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
 
  protected:
   const char* keyword() const override { return "assign "; }
@@ -518,6 +559,8 @@ class VForceStatement : public VHeldAssignStatement {
  public:
   VForceStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr) : VHeldAssignStatement(KIND_FORCE, l, r) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
 
  protected:
   const char* keyword() const override { return "force "; }
@@ -540,6 +583,8 @@ class VDeassignStatement : public VHeldReleaseStatement {
  public:
   explicit VDeassignStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_DEASSIGN, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
 };
 
@@ -547,6 +592,8 @@ class VReleaseStatement : public VHeldReleaseStatement {
  public:
   explicit VReleaseStatement(VDesignObject* l = nullptr) : VHeldReleaseStatement(KIND_RELEASE, l) {}
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
 };
 
@@ -561,6 +608,8 @@ class VAssignmentStatement : public VStatement {
  public:
   VAssignmentStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
+  void resolve(VDesignObject* scope) override;
+  void link(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
   void printOn(std::ostream& os) override;

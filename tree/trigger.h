@@ -51,6 +51,8 @@ extern VTrigger* (*makeEventTrigger)(VEvent* event);
 // A circular doubly linked list with a sentinel node, newest entry first.
 // Entries removed while a walk is under way are only emptied and swept when
 // the outermost walk ends, so a firing may remove any entry, not only itself.
+// The sentinel and the walk state are made on the first entry: most lists of
+// a design stay empty, and each then costs one pointer.
 template <class T>
 class VNodeRing {
  public:
@@ -59,80 +61,87 @@ class VNodeRing {
     Node* previous;
     T* item;
   };
-
-  VNodeRing() { sentinel.next = sentinel.previous = &sentinel; }
+  VNodeRing() = default;
   ~VNodeRing() {
-    Node* n = sentinel.next;
-    while (n != &sentinel) {
+    if (!ring) return;
+    Node* n = ring->sentinel.next;
+    while (n != &ring->sentinel) {
       Node* following = n->next;
       delete n;
       n = following;
     }
+    delete ring;
   }
   VNodeRing(const VNodeRing&) = delete;
   VNodeRing& operator=(const VNodeRing&) = delete;
 
   void addFront(T* item) {
-    Node* n = new Node{sentinel.next, &sentinel, item};
-    sentinel.next->previous = n;
-    sentinel.next = n;
+    if (!ring) ring = new Ring();
+    Node* n = new Node{ring->sentinel.next, &ring->sentinel, item};
+    ring->sentinel.next->previous = n;
+    ring->sentinel.next = n;
   }
-
   // Removes the first entry holding the item; nothing when it is absent.
   void remove(T* item) {
-    for (Node* n = sentinel.next; n != &sentinel; n = n->next) {
+    if (!ring) return;
+    for (Node* n = ring->sentinel.next; n != &ring->sentinel; n = n->next) {
       if (n->item != item) continue;
-      if (walking) {
+      if (ring->walking) {
         n->item = nullptr;
-        needsSweep = true;
+        ring->needsSweep = true;
       } else {
         unlink(n);
       }
       return;
     }
   }
-
   template <class F>
   void walk(F f) {
-    ++walking;
-    for (Node* n = sentinel.next; n != &sentinel; n = n->next) {
+    if (!ring) return;
+    Ring* r = ring;
+    ++r->walking;
+    for (Node* n = r->sentinel.next; n != &r->sentinel; n = n->next) {
       if (n->item) f(n->item);
     }
-    if (--walking == 0 && needsSweep) sweep();
+    if (--r->walking == 0 && r->needsSweep) sweep();
   }
-
-  bool empty() const { return sentinel.next == &sentinel; }
+  bool empty() const { return !ring || ring->sentinel.next == &ring->sentinel; }
   int count() const {
     int c = 0;
-    for (const Node* n = sentinel.next; n != &sentinel; n = n->next)
+    if (!ring) return c;
+    for (const Node* n = ring->sentinel.next; n != &ring->sentinel; n = n->next)
       if (n->item) ++c;
     return c;
   }
   T* first() const {
-    for (const Node* n = sentinel.next; n != &sentinel; n = n->next)
+    if (!ring) return nullptr;
+    for (const Node* n = ring->sentinel.next; n != &ring->sentinel; n = n->next)
       if (n->item) return n->item;
     return nullptr;
   }
 
  private:
+  struct Ring {
+    Ring() { sentinel.next = sentinel.previous = &sentinel; }
+    Node sentinel{nullptr, nullptr, nullptr};
+    int walking = 0;
+    bool needsSweep = false;
+  };
   void unlink(Node* n) {
     n->previous->next = n->next;
     n->next->previous = n->previous;
     delete n;
   }
   void sweep() {
-    needsSweep = false;
-    Node* n = sentinel.next;
-    while (n != &sentinel) {
+    ring->needsSweep = false;
+    Node* n = ring->sentinel.next;
+    while (n != &ring->sentinel) {
       Node* following = n->next;
       if (!n->item) unlink(n);
       n = following;
     }
   }
-
-  Node sentinel{nullptr, nullptr, nullptr};
-  int walking = 0;
-  bool needsSweep = false;
+  Ring* ring = nullptr;
 };
 
 class VNetDriver;

@@ -1,0 +1,2 @@
+module none_first;
+endmodule

@@ -1,0 +1,3 @@
+`resetall
+module none_after_scaled;
+endmodule
