@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   theSuppressionTable = new VSuppressionTable;
   theApp = new VApplication;
   app_setup_signals(argv, theApp->productName, theApp->versionText);
+  app_raise_stack_limit();
 
   if (argc == 1 || (argc == 2 && strcmp(argv[1], "-help") == 0)) {
     printUsage();

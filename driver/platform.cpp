@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,21 @@ void app_setup_signals(const char* const* argv, const char* productName, const c
   sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
   const int signals[] = {SIGINT, SIGTERM, SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS};
   for (int s : signals) sigaction(s, &sa, nullptr);
+}
+
+void app_raise_stack_limit() {
+  // Below the main thread's stack the kernel keeps at least 128 MB free of
+  // other mappings; the stack may grow into that room once the limit allows.
+  // The address sanitizer takes a stack above 64 MB for a corrupt one.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr rlim_t kWanted = rlim_t(60) << 20;
+#else
+  constexpr rlim_t kWanted = rlim_t(120) << 20;
+#endif
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kWanted) return;
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || limit.rlim_max > kWanted ? kWanted : limit.rlim_max;
+  setrlimit(RLIMIT_STACK, &limit);
 }
 
 void app_error_printf(const char* format, ...) {

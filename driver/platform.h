@@ -10,6 +10,11 @@
 // Keeps copies of the product texts for the crash report and installs the
 // handlers for interrupt, terminate and the fault signals.
 void app_setup_signals(const char* const* argv, const char* productName, const char* versionText);
+// The passes over a design recurse along its expressions and statements, which
+// a generated design may nest a hundred thousand deep: the stack may grow to
+// 120 MB (60 MB under the address sanitizer), or to the hard limit when
+// that is lower.
+void app_raise_stack_limit();
 
 // Formats to standard error, appends a newline and flushes. Never called from
 // a signal handler.

@@ -60,7 +60,9 @@ void lintDesign() {
 }
 
 void lintModule(VDesignObject* unit, bool withSubtree) {
-  if (!unit || isVisited(unit)) return;
+  // A unit with an error reported at it, such as the placeholder of an
+  // unknown module, is left alone.
+  if (!unit || unit->isReported() || isVisited(unit)) return;
   switch (unit->kind()) {
     case KIND_MODULE:
       lintModuleBody(unit, withSubtree);

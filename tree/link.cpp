@@ -14,6 +14,7 @@
 //   design units
 
 #include <iostream>
+#include <new>
 
 #include "driver/message_ids.h"
 #include "driver/options.h"
@@ -31,6 +32,12 @@
 // ---- Helpers.
 
 namespace {
+
+// The engine's events and triggers live, like the design, until the end.
+template <class T, class... Args>
+T* inArena(Args... args) {
+  return new (arenaAlloc(sizeof(T))) T(args...);
+}
 
 void linkIfThere(VDesignObject* object, VDesignObject* scope) {
   if (object) object->link(scope);
@@ -143,7 +150,7 @@ void VProcess::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   if (!stmt) return;
   stmt->link(scopeArg);
-  VThreadEvent* thread = new VThreadEvent();
+  VThreadEvent* thread = inArena<VThreadEvent>();
   thread->statement = stmt;
   addEvent(thread);
 }
@@ -174,8 +181,7 @@ void VModulePortBase::link(VDesignObject* scopeArg) {
   VNetDeclBase* innerNet = connectedNet(lowConn);
   VNetDeclBase* outerNet = connectedNet(outer);
   // Two nets without delays on the two sides of a port are one net.
-  const bool collapsible =
-      innerNet && outerNet && !innerNet->getDelay() && !outerNet->getDelay() && collapsable;
+  const bool collapsible = innerNet && outerNet && !innerNet->getDelay() && !outerNet->getDelay() && collapsable;
   if (direction == 3) {
     if (innerNet && outerNet) innerNet->collapse(outerNet);
   } else if ((direction == 1 || direction == 2) && outer) {
@@ -185,7 +191,7 @@ void VModulePortBase::link(VDesignObject* scopeArg) {
       VDesignObject* driven = direction == 2 ? highConn : lowConn;
       VDesignObject* watched = direction == 2 ? lowConn : highConn;
       driven->addDriver(this, 0);
-      evalEvent = new VEvalEvent(this);
+      evalEvent = inArena<VEvalEvent>(this);
       addTriggerTo(watched, eventTriggerFor(evalEvent));
       addEvent(evalEvent);
     }
@@ -219,8 +225,8 @@ void overrideParameters(VObjectList* values, VDesignObject* module) {
     VDesignObject* converted = convertExpr(value, p->getValueType(), p->getWidth());
     converted->compile();
     converted->interpretGetValue();
-    copyValueBytes(p->getCurrentAddress(), valueBufferBytes(p->getValueType(), p->getWidth()),
-                   converted->getAddress(), heldValueBytes(converted));
+    copyValueBytes(p->getCurrentAddress(), valueBufferBytes(p->getValueType(), p->getWidth()), converted->getAddress(),
+                   heldValueBytes(converted));
   }
 }
 
@@ -262,8 +268,8 @@ void VGateInstance::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   linkIfThere(delay, scopeArg);
   if (terminals) terminals->linkExprAll(scopeArg, 0);
-  evalEvent = new VEvalEvent(this);
-  setValueEvent = new VSetValueEvent(this);
+  evalEvent = inArena<VEvalEvent>(this);
+  setValueEvent = inArena<VSetValueEvent>(this);
   eventTrigger = eventTriggerFor(evalEvent);
   addEvent(evalEvent);
   if (delayValues) {
@@ -330,7 +336,8 @@ void VUdpDefinition::link(VDesignObject* scopeArg) {
   VDesignUnit::link(scopeArg);
   inputCount = getNPorts() - 1;
   if (inputCount > 0) {
-    inputValues = static_cast<unsigned char**>(arenaAlloc(sizeof(unsigned char*) * static_cast<std::size_t>(inputCount)));
+    inputValues =
+        static_cast<unsigned char**>(arenaAlloc(sizeof(unsigned char*) * static_cast<std::size_t>(inputCount)));
     previousInputs = static_cast<unsigned char*>(arenaAlloc(static_cast<std::size_t>(inputCount)));
     for (int i = 0; i < inputCount; ++i) {
       VDesignObject* d = portDeclaration(getPort(i + 1));
@@ -383,8 +390,8 @@ void VTimingCheck::link(VDesignObject* scopeArg) {
   if (arguments) arguments->linkExprAll(scopeArg, 0);
   if (theOptions && theOptions->isPlusOptionGiven("notimingchecks")) return;
   if (!arguments || checkType == TC_NOCHANGE || checkType >= TC_UNSET) return;
-  referenceTrigger = new VReferenceTrigger(this);
-  dataTrigger = new VDataTrigger(this);
+  referenceTrigger = inArena<VReferenceTrigger>(this);
+  dataTrigger = inArena<VDataTrigger>(this);
   VDesignObject* first = arguments->at(0);
   VDesignObject* second = arguments->at(1);
   switch (checkType) {
@@ -622,9 +629,10 @@ void VParallelBlock::link(VDesignObject* scopeArg) {
   for (int i = 0; i < stmts->count; ++i)
     if (VDesignObject* s = stmts->items[i]) s->setNextStmt(this);
   if (branchCount <= 0) return;
-  branchThreads = new VThreadEvent*[branchCount];
+  branchThreads =
+      static_cast<VThreadEvent**>(arenaAlloc(sizeof(VThreadEvent*) * static_cast<std::size_t>(branchCount)));
   for (int i = 0; i < branchCount; ++i) {
-    branchThreads[i] = new VThreadEvent();
+    branchThreads[i] = inArena<VThreadEvent>();
     branchThreads[i]->statement = objectCast<VStatement>(stmts->at(i));
   }
 }
@@ -672,7 +680,7 @@ void VAssignmentStatement::link(VDesignObject* scopeArg) {
   linkIfThere(delayControl, scopeArg);
   linkIfThere(eventControl, scopeArg);
   linkExprIfThere(repeat, scopeArg, 0);
-  pendingThread = new VThreadEvent();
+  pendingThread = inArena<VThreadEvent>();
   if (rhs) heldValue = allocValueStorage(rhs->getType(), rhs->getWidth(), rhs->getSize(), 1);
 }
 

@@ -22,6 +22,7 @@
 #include "tree/references.h"
 #include "tree/resolve.h"
 #include "tree/resolve_support.h"
+#include "tree/symbol_table.h"
 
 // ---- Helpers.
 
@@ -53,11 +54,18 @@ VRegDecl* implicitReg(const char* name, VDesignObject* at, VDesignObject* scope)
   reg->setLocation(at);
   reg->scope = at->scope;
   reg->nodeInfo->reported = 1;
-  if (scope) scope->declare(reg);
+  bindPlaceholder(scope, reg);
   return reg;
 }
 
 }  // namespace
+
+void bindPlaceholder(VDesignObject* scope, VDesignObject* placeholder) {
+  const char* name = placeholder->getName();
+  if (!scope || !name) return;
+  VSymbolTable* table = scope->getObjectTable();
+  if (!table->find(name)) table->insert(name, placeholder);
+}
 
 VValueType vectorValueType(int width) {
   if (width == 1) return VALUE_BIT;
@@ -252,11 +260,16 @@ void VDottedIdentifier::bindHierarchical(VDesignObject* scopeArg, bool reportMis
   VDesignObject* d = scopeArg ? scopeArg->resolveHierarchicalName(parts.data(), count, 0) : nullptr;
   if (!d) {
     if (!reportMissing) return;
-    report(WARN_UNDEF_DOTTED_VAR, nullptr);
+    // As with a simple name, the implicit declaration made at the first use
+    // stands for the name from then on, and nothing more is reported.
+    d = scopeArg ? scopeArg->findInScopes(getName()) : nullptr;
+    if (!d) {
+      report(WARN_UNDEF_DOTTED_VAR, nullptr);
+      d = implicitReg(getName(), this, scopeArg);
+    }
     // Resolved at once, so that the name reads as the one-bit reg it
     // stands for rather than as a value of no width.
-    d = implicitReg(getName(), this, scopeArg);
-    d->resolve(scopeArg);
+    if (!d->isResolved()) d->resolve(scopeArg);
   }
   object = d;
   setResult(d->getValueType(), d->getWidth());
@@ -446,13 +459,10 @@ void VPartSelect::resolve(VDesignObject* scopeArg) {
 void VFunctionCall::resolve(VDesignObject* scopeArg) {
   if (!reference) return;
   setLocation(reference);
-  // A name that nothing declares is an undefined function, reported once
-  // per scope: the placeholder that stands for it is marked.
-  if (!bindIfDeclared(reference, scopeArg)) {
-    reference->report(ERR_UNDEF_FUNC, nullptr);
-    VReference* named = objectCast<VReference>(reference);
-    if (named) named->setObject(implicitReg(reference->getName(), reference, scopeArg));
-  }
+  // A name that nothing declares is an undefined function, not an undefined
+  // variable: the reference stays unbound.
+  const bool declared = bindIfDeclared(reference, scopeArg);
+  if (!declared) reference->report(ERR_UNDEF_FUNC, nullptr);
   VDesignObject* f = declarationOf(reference);
   function = f;
   if (arguments) arguments->resolveAll(scopeArg);

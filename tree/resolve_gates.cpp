@@ -1,7 +1,7 @@
 // The resolution pass over the structural items whose rules are tables of
 // counts and directions: gate instances, primitives, timing checks and
-// specify paths. Here they are bound and typed; their count and direction
-// rules are checked where the rows of those tables are (tree/checks.h).
+// specify paths, bound and typed here; their count and direction rules are
+// checked in the units of tree/checks.h.
 //   gate instances
 //   primitives
 //   timing checks

@@ -245,7 +245,7 @@ void VDisableStatement::resolve(VDesignObject* scopeArg) {
     VTaskDecl* placeholder = new VTaskDecl(reference->getName(), scopeArg);
     placeholder->setLocation(this);
     placeholder->nodeInfo->reported = 1;
-    if (scopeArg) scopeArg->declare(placeholder);
+    bindPlaceholder(scopeArg, placeholder);
     if (VReference* named = objectCast<VReference>(reference)) named->setObject(placeholder);
     target = placeholder;
     return;

@@ -8,6 +8,11 @@
 class VDesignObject;
 class VRange;
 
+// Binds a placeholder's name in the scope, so that later uses of the name
+// find it, without making it one of the scope's declarations: the passes
+// that walk those, such as the writer, never meet it.
+void bindPlaceholder(VDesignObject* scope, VDesignObject* placeholder);
+
 // The representation of a vector of the width: one bit, packed planes up to
 // 32 bits, a byte per bit above.
 VValueType vectorValueType(int width);

@@ -277,7 +277,7 @@ void resetWriterState() { state = VWriterState(); }
 
 void printEscapedName(std::ostream& os, const char* name) {
   if (!name) return;
-  static const char kSpecial[] = "`~!@#%^&*()+|=-[]{};:,/<>?'\"\\";
+  static const char kSpecial[] = "`~!@#%^&*()+|=-[]{};:,./<>?'\"\\";
   if (std::strpbrk(name, kSpecial)) {
     os << '\\' << name << ' ';
     return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ namespace {
 
 class LinkTest : public ResolveTest {
  protected:
+  static VDesignObject* withoutConversion(VDesignObject* e) {
+    while (VConversion* c = objectCast<VConversion>(e)) e = c->getExpr();
+    return e;
+  }
   // Resolves the text and links unit m in itself.
   VDesignUnit* linked(const std::string& text) {
     EXPECT_EQ(resolveText(text), "");
@@ -104,9 +109,10 @@ TEST_F(LinkTest, ProcessesAndLoopsFormThreads) {
 }
 
 TEST_F(LinkTest, CallArgumentsTakeTheirDeclarationsWidthsWithoutWalkingPastTheList) {
-  EXPECT_EQ(resolveText("module m;\n  reg [3:0] a;\n  reg [7:0] r;\n  function [7:0] f;\n    input [7:0] x, y;\n"
-                        "    f = x;\n  endfunction\n  initial begin\n    r = f(a);\n    r = f(a, a);\n  end\nendmodule\n"),
-            "(E89)   t.v, line   9: Too few function arguments: f (a)\n");
+  EXPECT_EQ(
+      resolveText("module m;\n  reg [3:0] a;\n  reg [7:0] r;\n  function [7:0] f;\n    input [7:0] x, y;\n"
+                  "    f = x;\n  endfunction\n  initial begin\n    r = f(a);\n    r = f(a, a);\n  end\nendmodule\n"),
+      "(E89)   t.v, line   9: Too few function arguments: f (a)\n");
   VDesignUnit* m = unit("m");
   VObjectList* s = body(m, KIND_INITIAL)->getStmts();
   VFunctionCall* one = objectCast<VFunctionCall>(s->at(0)->getRhs());
@@ -158,34 +164,69 @@ TEST_F(LinkTest, AnInstanceCollapsesPortNetsAndOverridesParameters) {
   EXPECT_EQ(firstWord(local(leaf, "W")->getCurrentAddress()), 5u);
 }
 
-TEST_F(LinkTest, WidthChecksWatchTheOppositeEdgeUnlessTimingChecksAreOff) {
-  for (bool off : {false, true}) {
-    delete theDesignRun;
-    theDesignRun = nullptr;
-    delete theOptions;
-    theOptions = nullptr;
-    applyArgs(off ? std::vector<std::string>{"-q", "+notimingchecks"} : std::vector<std::string>{"-q"});
-    EXPECT_EQ(resolveText("module m;\n  wire c;\nendmodule\n"), "");
-    VDesignUnit* m = unit("m");
-    VEdgeExpr* rising = new VEdgeExpr(EDGE_POSEDGE, listOf({new VIdentifier("c")}));
-    VTimingCheck* width = new VTimingCheck(TC_WIDTH, listOf({rising, new VDecimalNumber(5)}));
-    m->declare(width);
-    width->resolve(m);
-    const std::string out = captureStdout([&] { width->link(m); });
-    EXPECT_EQ(out, "");
-    if (off) {
-      EXPECT_EQ(width->referenceTrigger, nullptr);
-      EXPECT_EQ(width->dataEdge, nullptr);
-      continue;
-    }
-    VEdgeExpr* falling = objectCast<VEdgeExpr>(width->dataEdge);
-    ASSERT_NE(falling, nullptr);
-    EXPECT_EQ(falling->getEdge(), EDGE_NEGEDGE);
-    EXPECT_EQ(rising->getEdge(), EDGE_POSEDGE);
-    EXPECT_EQ(width->limit, 5);
-    // The reference side watches the edge, the data side its copy, both on c.
-    EXPECT_EQ(local(m, "c")->getTriggerList()->count(), 2);
-  }
+TEST_F(LinkTest, WritesPastTheStoredBitsAreDropped) {
+  EXPECT_EQ(
+      resolveText("module m;\n  reg [7:0] r;\n  reg [39:0] wide;\n  initial begin\n    r[11:4] = 0;\n"
+                  "    wide[43:36] = 0;\n  end\nendmodule\n"),
+      "(E267)  t.v, line   5: Range index out of bound: 11\n(E267)  t.v, line   6: Range index out of bound: 43\n");
+  VDesignUnit* m = unit("m");
+  m->link(m);
+  m->compile();
+  VObjectList* s = body(m, KIND_INITIAL)->getStmts();
+  VPartSelect* packed = objectCast<VPartSelect>(withoutConversion(s->at(0)->getLhs()));
+  VPartSelect* bytes = objectCast<VPartSelect>(withoutConversion(s->at(1)->getLhs()));
+  ASSERT_TRUE(packed && bytes);
+
+  uint32_t* selected = static_cast<uint32_t*>(packed->getAddress());
+  uint32_t* r = static_cast<uint32_t*>(local(m, "r")->getCurrentAddress());
+  ASSERT_TRUE(selected && r);
+  r[0] = r[1] = 0;
+  selected[0] = 0xFF;
+  selected[1] = 0;
+  packed->interpretSetValue();
+  EXPECT_EQ(r[0], 0xF0u);  // bits 11 to 8 lie past r's eight
+  EXPECT_EQ(r[1], 0u);
+
+  unsigned char* eight = static_cast<unsigned char*>(bytes->getAddress());
+  unsigned char* w = static_cast<unsigned char*>(local(m, "wide")->getCurrentAddress());
+  ASSERT_TRUE(eight && w);
+  std::memset(w, LOGIC_0, 40);
+  std::memset(eight, LOGIC_1, 8);
+  bytes->interpretSetValue();
+  for (int bit = 0; bit < 40; ++bit) EXPECT_EQ(w[bit], bit >= 36 ? LOGIC_1 : LOGIC_0) << bit;
+}
+
+// A $width(posedge c, 5) check in a module, resolved and linked.
+VTimingCheck* linkedWidthCheck(VDesignUnit* m, VEdgeExpr*& rising) {
+  rising = new VEdgeExpr(EDGE_POSEDGE, listOf({new VIdentifier("c")}));
+  VTimingCheck* width = new VTimingCheck(TC_WIDTH, listOf({rising, new VDecimalNumber(5)}));
+  m->declare(width);
+  width->resolve(m);
+  EXPECT_EQ(captureStdout([&] { width->link(m); }), "");
+  return width;
+}
+
+TEST_F(LinkTest, AWidthCheckWatchesTheOppositeEdgeForItsData) {
+  EXPECT_EQ(resolveText("module m;\n  wire c;\nendmodule\n"), "");
+  VEdgeExpr* rising = nullptr;
+  VTimingCheck* width = linkedWidthCheck(unit("m"), rising);
+  VEdgeExpr* falling = objectCast<VEdgeExpr>(width->dataEdge);
+  ASSERT_NE(falling, nullptr);
+  EXPECT_EQ(falling->getEdge(), EDGE_NEGEDGE);
+  EXPECT_EQ(rising->getEdge(), EDGE_POSEDGE);
+  EXPECT_EQ(width->limit, 5);
+  // The reference side watches the edge, the data side its copy, both on c.
+  EXPECT_EQ(local(unit("m"), "c")->getTriggerList()->count(), 2);
+}
+
+TEST_F(LinkTest, WithoutTimingChecksAWidthCheckWatchesNothing) {
+  applyArgs({"-q", "+notimingchecks"});
+  EXPECT_EQ(resolveText("module m;\n  wire c;\nendmodule\n"), "");
+  VEdgeExpr* rising = nullptr;
+  VTimingCheck* width = linkedWidthCheck(unit("m"), rising);
+  EXPECT_EQ(width->referenceTrigger, nullptr);
+  EXPECT_EQ(width->dataEdge, nullptr);
+  EXPECT_TRUE(local(unit("m"), "c")->getTriggerList()->empty());
 }
 
 }  // namespace

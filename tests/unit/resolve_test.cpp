@@ -28,17 +28,37 @@ TEST_F(ResolveTest, ExpressionsTakeTheirTypeAndWidth) {
     int type;
     int width;
   } cases[] = {
-      {"a + b", VALUE_PACKED, 8},   {"a + wide", VALUE_BYTES, 40}, {"i + a", VALUE_PACKED, 32},
-      {"i + i", VALUE_WORD, 32},    {"i + wide", VALUE_BYTES, 40}, {"r + a", VALUE_REAL, 1},
-      {"c & a", VALUE_PACKED, 8},   {"c & c", VALUE_BIT, 1},       {"a == b", VALUE_BIT, 1},
-      {"a && wide", VALUE_BIT, 1},  {"!a", VALUE_BIT, 1},          {"&a", VALUE_BIT, 1},
-      {"~a", VALUE_PACKED, 8},      {"-wide", VALUE_BYTES, 40},    {"a << 2", VALUE_PACKED, 8},
+      {"a + b", VALUE_PACKED, 8},
+      {"a + wide", VALUE_BYTES, 40},
+      {"i + a", VALUE_PACKED, 32},
+      {"i + i", VALUE_WORD, 32},
+      {"i + wide", VALUE_BYTES, 40},
+      {"r + a", VALUE_REAL, 1},
+      {"c & a", VALUE_PACKED, 8},
+      {"c & c", VALUE_BIT, 1},
+      {"a == b", VALUE_BIT, 1},
+      {"a && wide", VALUE_BIT, 1},
+      {"!a", VALUE_BIT, 1},
+      {"&a", VALUE_BIT, 1},
+      {"~a", VALUE_PACKED, 8},
+      {"-wide", VALUE_BYTES, 40},
+      {"a << 2", VALUE_PACKED, 8},
       {"c ? a : wide", VALUE_BYTES, 40},
-      {"{a, b}", VALUE_BYTES, 16},  {"{3{a}}", VALUE_BYTES, 24},   {"\"abc\"", VALUE_BYTES, 24},
-      {"4'b1010", VALUE_PACKED, 4}, {"1'b1", VALUE_BIT, 1},        {"40'h0", VALUE_BYTES, 40},
-      {"7", VALUE_WORD, 32},        {"1.5", VALUE_REAL, 1},        {"'h5", VALUE_PACKED, 32},
-      {"a[3]", VALUE_BIT, 1},       {"a[5:2]", VALUE_PACKED, 4},   {"mem[1]", VALUE_PACKED, 8},
-      {"f(c)", VALUE_PACKED, 6},    {"wide", VALUE_BYTES, 40},     {"r", VALUE_REAL, 1},
+      {"{a, b}", VALUE_BYTES, 16},
+      {"{3{a}}", VALUE_BYTES, 24},
+      {"\"abc\"", VALUE_BYTES, 24},
+      {"4'b1010", VALUE_PACKED, 4},
+      {"1'b1", VALUE_BIT, 1},
+      {"40'h0", VALUE_BYTES, 40},
+      {"7", VALUE_WORD, 32},
+      {"1.5", VALUE_REAL, 1},
+      {"'h5", VALUE_PACKED, 32},
+      {"a[3]", VALUE_BIT, 1},
+      {"a[5:2]", VALUE_PACKED, 4},
+      {"mem[1]", VALUE_PACKED, 8},
+      {"f(c)", VALUE_PACKED, 6},
+      {"wide", VALUE_BYTES, 40},
+      {"r", VALUE_REAL, 1},
       // A part-select of an integer is as wide as its own range.
       {"i[3:0]", VALUE_WORD, 4},
   };
@@ -122,18 +142,22 @@ TEST_F(ResolveTest, AnUndeclaredNameIsReportedOnceAndReadsAsOneBit) {
   ASSERT_NE(first->getObject(), nullptr);
   EXPECT_EQ(second->getObject(), first->getObject());
   EXPECT_EQ(m->findLocal("y"), first->getObject());
+  // The placeholder takes the name only: no walk over the declarations,
+  // such as the writer's, meets it.
+  EXPECT_EQ(m->getObjects()->count, 0);
   EXPECT_TRUE(first->getObject()->isReported());
   EXPECT_EQ(first->getType(), VALUE_BIT);
   EXPECT_EQ(second->getWidth(), 1);
 }
 
-TEST_F(ResolveTest, AnUnknownHierarchicalNameReadsAsOneBit) {
-  EXPECT_EQ(resolveText("module m;\n  wire w;\n  assign w = top.u.x;\nendmodule\n"),
+TEST_F(ResolveTest, AnUnknownHierarchicalNameIsReportedOnceAndReadsAsOneBit) {
+  EXPECT_EQ(resolveText("module m;\n  wire w, v;\n  assign w = top.u.x;\n  assign v = top.u.x;\nendmodule\n"),
             "(W629)  t.v, line   3: Undefined dotted variable: top.u.x\n");
-  VDesignObject* value = assignedValues("m")[0];
-  EXPECT_EQ(value->getWidth(), 1);
-  EXPECT_EQ(value->getType(), VALUE_BIT);
-  EXPECT_TRUE(value->getObject()->isReported());
+  const std::vector<VDesignObject*> values = assignedValues("m");
+  EXPECT_EQ(values[0]->getWidth(), 1);
+  EXPECT_EQ(values[0]->getType(), VALUE_BIT);
+  EXPECT_TRUE(values[0]->getObject()->isReported());
+  EXPECT_EQ(values[1]->getObject(), values[0]->getObject());
 }
 
 TEST_F(ResolveTest, AFunctionDeclaredAfterItsCallGivesTheCallItsWidth) {

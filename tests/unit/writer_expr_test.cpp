@@ -94,6 +94,8 @@ TEST_F(WriterExprTest, PrimariesAndNumbers) {
       // An escaped name keeps its escape.
       {bin(OP_ADD, id("a+b"), id("n$1")), "\\a+b  + n$1"},
       {new VDottedIdentifier({"top", "u[1]", "w"}), "top.\\u[1] .w"},
+      // A name holding a dot reads back as one name only escaped.
+      {id("a.b"), "\\a.b "},
       {new VBitSelect(a, num(3)), "a[3]"},
       {new VMemorySelect(id("mem"), bin(OP_ADD, id("i"), num(1))), "mem[i + 1]"},
       {new VPartSelect(id("bus"), range(7, 0)), "bus[7:0]"},
