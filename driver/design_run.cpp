@@ -107,15 +107,19 @@ void VDesignRun::run() {
   if (mm.syntaxErrorCount() == 0) {
     linkAll();
     resolveAll();
+    // One lint serves every form that asks for it: the lint itself, the
+    // data-base edition, the report alone and the formatted design database.
+    bool lint = false;
     if (theApp->lintMode) {
-      lintDesign();
+      lint = true;
     } else if (theApp->dataBaseMode && mm.otherErrorCount() == 0) {
-      lintDesign();
+      lint = true;
     } else if (theApp->reportMode || editionCode == 10) {
       mm.setAllWarnings(0);
-      lintDesign();
+      lint = true;
     }
-    if (options->databaseOutput) lintDesign();
+    if (options->databaseOutput) lint = true;
+    if (lint) lintDesign();
   }
 
   const bool databaseForm = theApp->dataBaseMode || options->databaseOutput;

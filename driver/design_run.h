@@ -76,6 +76,8 @@ class VDesignRun {
   std::vector<std::string>& pendingFileList() { return pendingFiles; }
 
   int interactiveCommandCount = 0;
+  // Set by the lint when it starts: the design is linted once per run.
+  int linted = 0;
   // The scope chosen by $scope.
   VDesignObject* currentScope = nullptr;
 

@@ -1,6 +1,8 @@
 #include "driver/options.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "driver/application.h"
@@ -17,12 +19,39 @@ VOptions::VOptions(int argc, const char* const* argv) : VCommandLine(argc, argv)
 
 VOptions::~VOptions() { delete dotMarker; }
 
+namespace {
+
+// For a composed name "option+v1+...": where the values v1... begin among the
+// option's values, or -1.
+long composedValueStart(const VValueList& values, const VValueList& wanted) {
+  if (wanted.empty() || wanted.size() > values.size()) return -1;
+  for (size_t at = 0; at + wanted.size() <= values.size(); ++at)
+    if (std::equal(wanted.begin(), wanted.end(), values.begin() + static_cast<long>(at))) return static_cast<long>(at);
+  return -1;
+}
+
+}  // namespace
+
 const char* VOptions::getPlusOption(const char* name) const {
-  auto it = plusOptions.find(name);
-  if (it == plusOptions.end()) return nullptr;
+  if (!name) return nullptr;
   auto cached = joinedCache.find(name);
-  if (cached == joinedCache.end()) cached = joinedCache.emplace(name, joinPlusValues(it->second)).first;
-  return cached->second.c_str();
+  if (cached != joinedCache.end()) return cached->second.c_str();
+  auto it = plusOptions.find(name);
+  if (it != plusOptions.end()) return joinedCache.emplace(name, joinPlusValues(it->second)).first->second.c_str();
+  // "cell+name" asks whether +cell+ was given with the value name; the answer
+  // holds the values that follow it, each after a "+".
+  const char* plus = strchr(name, '+');
+  if (!plus || plus == name) return nullptr;
+  auto option = plusOptions.find(std::string(name, static_cast<size_t>(plus - name)));
+  if (option == plusOptions.end()) return nullptr;
+  VValueList wanted;
+  splitPlusValues(wanted, plus, 0);
+  const long start = composedValueStart(option->second, wanted);
+  if (start < 0) return nullptr;
+  std::string rest;
+  for (size_t i = static_cast<size_t>(start) + wanted.size(); i < option->second.size(); ++i)
+    rest += "+" + option->second[i];
+  return joinedCache.emplace(name, rest).first->second.c_str();
 }
 
 int VOptions::isPlusOptionGiven(const char* name) const { return plusOptions.count(name) ? 1 : 0; }

@@ -30,7 +30,9 @@ class VOptions : public VCommandLine {
   void applyWarningGroups();
 
   // Null when not given, "" when given without values, else the values
-  // joined with "+". The text stays valid for the rest of the run.
+  // joined with "+". A composed name "option+v" answers whether the option
+  // was given with the value v: null when not, else the values after v,
+  // each after a "+". The text stays valid for the rest of the run.
   const char* getPlusOption(const char* name) const;
   int isPlusOptionGiven(const char* name) const;
   VValueList::const_iterator plusOptionValuesBegin(const char* name) const;

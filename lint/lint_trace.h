@@ -16,4 +16,8 @@ extern int debugInstances;
 extern int debugReferences;
 extern int debugObservability;
 
+// Switches on those whose letter occurs in letters (every one for the
+// letter a); null or empty switches on none. Nothing is switched off.
+void setTraceSwitches(const char* letters);
+
 #endif

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "lint/lint_env.h"
 #include "lint/lint_utils.h"
 #include "tree/connections.h"
 #include "tree/design_object.h"
@@ -23,6 +24,15 @@ TessVariableData::TessVariableData(VDesignObject* v)
 TessVariableData::~TessVariableData() {
   delete feeders;
   delete allFeeders;
+}
+
+void TessVariableData::setSet(TessBitSet* bits) {
+  set = 1;
+  if (bits)
+    setBits.unionWith(*bits);
+  else
+    allSet = 1;
+  setBlocking = lintEnv.blocking;
 }
 
 void TessVariableData::setUsedBits(TessBitSet* bits) {

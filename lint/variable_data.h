@@ -15,6 +15,8 @@ class TessVariableData : public TessData {
   ~TessVariableData() override;
 
   int getSet() override { return set; }
+  // Without bits the whole variable is set.
+  void setSet(TessBitSet* bits) override;
   int getSetBlocking() override { return setBlocking; }
   void setSetBlocking(int v) override { setBlocking = v; }
   int getUsed() override { return used; }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs tessary over designs and fails on an internal error, a crash or a
-# syntax message: the valid fixtures and samples of the repository, or the
-# designs of the shared corpus (each through its option file, from the
-# corpus folder). In the third mode every Verilog file under tests/ is read
-# on its own, broken ones included, and only an internal error or a crash
-# fails.
+# Runs tessary over designs and fails on an internal error (of the tree or
+# of the lint records), a crash or a syntax message: the valid fixtures and
+# samples of the repository, or the designs of the shared corpus (each
+# through its option file, from the corpus folder). In the third mode every
+# Verilog file under tests/ is read on its own, broken ones included, and
+# only an internal error or a crash fails.
 #
 #   check_designs.sh <build-dir> fixtures <source-dir>
 #   check_designs.sh <build-dir> corpus <corpus-dir>
@@ -27,7 +27,7 @@ check() {
   out=$("$@" 2>&1)
   status=$?
   local problem=""
-  if grep -q 'pliError' <<< "$out"; then
+  if grep -qE "pliError|lintError" <<< "$out"; then
     problem="internal error"
   elif [ $syntax_allowed -eq 0 ] && grep -q '^(E36[3-6])' <<< "$out"; then
     problem="syntax message"
@@ -38,7 +38,7 @@ check() {
   fi
   if [ -n "$problem" ]; then
     echo "FAIL $name: $problem"
-    grep -m 20 -E 'pliError|^\(E36[3-6]\)|^File=' <<< "$out"
+    grep -m 20 -E 'pliError|lintError|^\(E36[3-6]\)|^File=' <<< "$out"
     fail=1
   else
     echo "ok   $name"

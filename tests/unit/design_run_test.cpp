@@ -206,4 +206,35 @@ TEST_F(DesignRunTest, LibraryPassesRunWhileWantedModulesRemain) {
   EXPECT_EQ(run.isScanningLibraries(), 0);
 }
 
+int lintCalls = 0;
+
+// Every form that wants the lint gets one, however many ask for it.
+TEST_F(DesignRunTest, TheDesignIsLintedOncePerRun) {
+  const struct {
+    std::vector<std::string> args;
+    int calls;
+  } cases[] = {
+      {{"-q"}, 1},
+      {{"-L"}, 1},
+      {{"-L", "+tessary+report"}, 1},
+      {{"-Ls", "+tessary+report"}, 1},
+      {{"-.", "+tessary+report"}, 1},
+      {{"-.", "+generate_file_list"}, 0},
+  };
+  void (*saved)() = lintDesignPass;
+  lintDesignPass = [] { ++lintCalls; };
+  for (const auto& c : cases) {
+    delete theDesignRun;
+    theDesignRun = nullptr;
+    delete theOptions;
+    theOptions = nullptr;
+    theApp->reportMode = 0;
+    lintCalls = 0;
+    VDesignRun& run = makeRun(c.args);
+    captureStdout([&] { run.run(); });
+    EXPECT_EQ(lintCalls, c.calls) << c.args.back();
+  }
+  lintDesignPass = saved;
+}
+
 }  // namespace

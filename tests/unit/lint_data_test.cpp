@@ -9,6 +9,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "lint/lint_env.h"
 #include "lint/variable_data.h"
 #include "tests/unit/tree_fixture.h"
 #include "tree/declarations.h"
@@ -418,4 +419,25 @@ TEST_F(LintDataTest, VariableRecordBitsAndFlipflops) {
   std::ostringstream os;
   data.print(os);
   EXPECT_EQ(os.str(), "used=2\nset=1\n");
+}
+
+TEST_F(LintDataTest, VariableRecordSetTakesTheBlockingOfTheContext) {
+  VRegDecl& r = *new VRegDecl("r", boundRange(7, 0));
+  TessVariableData data(&r);
+  TessBitSet low(8);
+  low.setBitRange(0, 3, 1);
+  lintEnv.blocking = 2;
+  data.setSet(&low);
+  EXPECT_EQ(data.getSet(), 1);
+  EXPECT_EQ(data.allSet, 0);
+  EXPECT_EQ(data.getBitset(3), 1);
+  EXPECT_EQ(data.getBitset(4), 0);
+  EXPECT_EQ(data.getSetBlocking(), 2);
+  EXPECT_EQ(data.getAllset(), 0);
+  lintEnv.blocking = 1;
+  data.setSet(nullptr);
+  EXPECT_EQ(data.allSet, 1);
+  EXPECT_EQ(data.getAllset(), 1);
+  EXPECT_EQ(data.getSetBlocking(), 1);
+  lintEnv = LintEnv();
 }

@@ -29,11 +29,34 @@ TEST_F(OptionsTest, PlusOptionQueries) {
   EXPECT_EQ(*theOptions->topModule, "a+b");
   EXPECT_STREQ(theOptions->getPlusOption("flag"), "");
   EXPECT_EQ(theOptions->getPlusOption("flag"), theOptions->getPlusOption("flag"));
-  EXPECT_EQ(theOptions->getPlusOption("top_module+a"), nullptr);
   EXPECT_EQ(theOptions->maxVarWidth, 200);
   EXPECT_EQ(theOptions->maxCaseWidth, 12);
   EXPECT_EQ(theOptions->combLoops, 1);
   EXPECT_EQ(std::distance(theOptions->plusOptionValuesBegin("top_module"), theOptions->plusOptionValuesEnd("top_module")), 2);
+}
+
+TEST_F(OptionsTest, ComposedPlusOptionNames) {
+  applyArgs({"+cell+nand2+inv", "+cell+buf", "+mem+control+we+oe", "+flag"});
+  const struct {
+    const char* name;
+    const char* answer;  // null: no answer
+  } cases[] = {
+      {"cell+nand2", "+inv+buf"}, {"cell+inv", "+buf"}, {"cell+buf", ""},  {"cell+nand2+inv", "+buf"},
+      {"cell+nor2", nullptr},     {"cell+inv+nand2", nullptr},          {"mem+control", "+we+oe"},
+      {"flag+x", nullptr},        {"none+x", nullptr},                  {"cell+", nullptr},
+      {"+cell", nullptr},
+  };
+  for (const auto& c : cases) {
+    const char* answer = theOptions->getPlusOption(c.name);
+    if (!c.answer) {
+      EXPECT_EQ(answer, nullptr) << c.name;
+    } else {
+      ASSERT_NE(answer, nullptr) << c.name;
+      EXPECT_STREQ(answer, c.answer) << c.name;
+      EXPECT_EQ(answer, theOptions->getPlusOption(c.name)) << c.name;
+    }
+  }
+  EXPECT_STREQ(theOptions->getPlusOption("cell"), "nand2+inv+buf");
 }
 
 TEST_F(OptionsTest, ProductWordFamily) {

@@ -4,6 +4,6 @@ for args in "" "+pli_task+mytask" "+pli_task+\$mytask" "+pli_task+other+mytask" 
     "+pli_task+mytask2" "+pli_task+ytask" "+pli_task+myfunc" "+pli_function+myfunc" "+pli_function+\$myfunc+x"; do
   echo "=== $args"
   # shellcheck disable=SC2086
-  "$TESSARY" -q $args pli.v
+  "$TESSARY" -q -ws -w433 $args pli.v
   echo "status $?"
 done

@@ -1,0 +1,28 @@
+// Checks whose bodies are not written yet: they do nothing, so that the
+// module lint already calls each at its place; whoever writes one moves it
+// from here into its own source.
+
+#include "lint/lint_checks.h"
+
+void lintAlways(VDesignObject*, VDesignObject*) {}
+void lintInitial(VDesignObject*, VDesignObject*) {}
+void lintInstance(VDesignObject*, VDesignObject*) {}
+void lintGateInstance(VDesignObject*, VDesignObject*) {}
+void lintContAssign(VDesignObject*, VDesignObject*) {}
+void lintTask(VDesignObject*) {}
+void lintFunction(VDesignObject*) {}
+void lintParameter(VDesignObject*, VDesignObject*) {}
+
+void lintExp(VDesignObject*, uint32_t, VDesignObject*) {}
+void checkAssignmentWidth(VDesignObject*, VDesignObject*, VDesignObject*) {}
+void checkNamingRules(VDesignObject*) {}
+
+void lintFeeders(VDesignObject*) {}
+void checkCombinationalLoops(VDesignObject*) {}
+void lintSetObservability(VDesignObject*) {}
+void reportUnobservable(VDesignObject*) {}
+void lintModuleOutputPorts(VDesignObject*) {}
+
+void createTestabilityAnalyser() {}
+void collectTestability(VDesignObject*) {}
+void reportTestability(std::ostream&) {}

@@ -1,0 +1,3 @@
+// No timescale at all.
+module none;
+endmodule

@@ -1,0 +1,6 @@
+// A library module with an empty port entry.
+module libcell (y, , a);
+  output y;
+  input a;
+  assign y = a;
+endmodule
