@@ -13,8 +13,13 @@ void lintTask(VDesignObject*) {}
 void lintFunction(VDesignObject*) {}
 void lintParameter(VDesignObject*, VDesignObject*) {}
 
-void lintReference(VDesignObject*, uint32_t, VDesignObject*) {}
 void checkNamingRules(VDesignObject*) {}
+void checkSignalSuffix(VDesignObject*, const char*, char) {}
+
+void lintProcAssign(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
+void lintTaskEnable(VDesignObject*, int, TessvarList*, VDesignObject*) {}
+void lintSystemTask(VDesignObject*, VDesignObject*) {}
+void lintCase(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
 
 void lintFeeders(VDesignObject*) {}
 void checkCombinationalLoops(VDesignObject*) {}
@@ -25,3 +30,6 @@ void lintModuleOutputPorts(VDesignObject*) {}
 void createTestabilityAnalyser() {}
 void collectTestability(VDesignObject*) {}
 void reportTestability(std::ostream&) {}
+void addClockFlop(VDesignObject*, VDesignObject*, int) {}
+void addLatch(VDesignObject*) {}
+void addTristateDriver(VDesignObject*, VDesignObject*) {}
