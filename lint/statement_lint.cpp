@@ -246,11 +246,12 @@ void inferTristate(VDesignObject* s) {
   target->report(WARN_INFERRED_TRI_JORV, nullptr);
   if (TessData* moduleData = getLintData(lintEnv.module))
     moduleData->incNTristates(static_cast<int>(exprWidth(target)));
-  if (VDesignObject* v = referencedVariable(target)) checkSignalSuffix(v, v->getName(), 't');
+  VDesignObject* bus = referencedVariable(target);
+  if (bus) checkSignalSuffix(bus, bus->getName(), 't');
   forEachTargetVariable(target, [](VDesignObject* v) {
     if (TessVariableData* d = variableRecordMade(v)) d->setTristate(1);
   });
-  addTristateDriver(target, driver);
+  addTristateDriver(bus ? bus : target, driver);
 }
 
 void lintIfElse(VDesignObject* s, int mode, VDesignObject* scope, TessvarList* all, TessvarList* some) {

@@ -228,3 +228,14 @@ TEST_F(LintStatementTest, SensitivityEntriesTheBodyDoesNotRead) {
             "599:force y = ...; 182:force y = ...; 456:b 456:c 488:v 456:w[0]");
   lintEnv.sensitivityList = nullptr;
 }
+
+TEST_F(LintStatementTest, BranchesDrivingZAreTristates) {
+  lintStatements({
+      {"if (a) y = b; else y = 1'bz;", "541:y", 1},
+      {"if (a & b) y = 1'bz; else y = c;", "490:a & b 541:y", 1},
+      {"if (a) y = b; else y = 1'bz;", "", 4},
+      {"if (a) y = b; else z = c;", "", 1},
+  });
+  EXPECT_EQ(getLintData(unit("t"))->getNTristates(), 2);
+  EXPECT_TRUE(getLintData(unit("t")->findLocal("y"))->getTristate());
+}
