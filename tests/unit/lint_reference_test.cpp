@@ -23,7 +23,7 @@ const char kModule[] =
     "    a = v[0];\n    a = v[1];\n    a = v;\n    a = h[3:0];\n    a = h[15:12];\n    a = h[1];\n"
     "    a = in;\n    a = bus[2];\n    a = P;\n    a = q;\n    a = c;\n"
     "  end\n"
-    "  always @(a) y = b;\n  always @(a) y = a;\n  always @(a) y = c;\n"
+    "  always @(a) y = b;\n  always @(a) y = a;\n  always @(a) y = c;\n  always @(a) q = c;\n"
     "  task tk;\n    reg local;\n    begin local = a; end\n  endtask\n"
     "  function f;\n    input x;\n    f = x;\n  endfunction\n"
     "endmodule\n";

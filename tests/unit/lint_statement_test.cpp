@@ -60,6 +60,7 @@ TEST_F(LintStatementTest, BlocksAndConditionals) {
           {"begin y = 1;\n z = 0; end", ""},
           {"fork y = 1; join", "599:fork ... join 182:fork ... join", 1},
           {"fork y = 1; join", "599:fork ... join", 4},
+          {"fork : f y = 1; join", "599:begin ... end : f 182:begin ... end : f", 1},
           {"begin : blk disable blk; end", "250:disable blk;"},
           {"if (1) y = 1;", "159:1"},
           {"if (a) ;", "193:; 193"},
