@@ -15,6 +15,22 @@
 
 class VDesignObject;
 
+class TessvarList;
+
+// Statement lint: one statement and all it holds, in a lint mode; in the
+// combinational mode the lists receive what is assigned on all paths and
+// on some paths.
+void lintStmt(VDesignObject* stmt, int mode, VDesignObject* scope, TessvarList* all, TessvarList* some);
+// The sensitivity check of a combinational always block around the lint
+// of its body.
+void checkSensitivityList(VDesignObject* body, VDesignObject* scope);
+// The if or if-else at the top of a clocked body, through forever loops
+// and blocks of one statement; null when there is none.
+VDesignObject* findSingleIf(VDesignObject* stmt);
+// The naming check of clocks, resets and tristates by a letter in the
+// part of the name after its first '_'.
+void checkSignalSuffix(VDesignObject* object, const char* name, char letter);
+
 void lintAlways(VDesignObject* always, VDesignObject* module);
 void lintInitial(VDesignObject* initial, VDesignObject* module);
 void lintInstance(VDesignObject* instance, VDesignObject* module);

@@ -4,8 +4,11 @@
 
 #include "lint/lint_checks.h"
 
-void lintAlways(VDesignObject*, VDesignObject*) {}
-void lintInitial(VDesignObject*, VDesignObject*) {}
+void lintStmt(VDesignObject*, int, VDesignObject*, TessvarList*, TessvarList*) {}
+void checkSensitivityList(VDesignObject*, VDesignObject*) {}
+VDesignObject* findSingleIf(VDesignObject*) { return nullptr; }
+void checkSignalSuffix(VDesignObject*, const char*, char) {}
+
 void lintInstance(VDesignObject*, VDesignObject*) {}
 void lintGateInstance(VDesignObject*, VDesignObject*) {}
 void lintContAssign(VDesignObject*, VDesignObject*) {}
