@@ -11,25 +11,12 @@
 
 #include "lint/expression_lint.h"
 #include "lint/lint_actions.h"
+#include "lint/reference_lint.h"
+#include "lint/statement_lint.h"
 #include "lint/width_checks.h"
 
-class VDesignObject;
-
 class TessvarList;
-
-// Statement lint: one statement and all it holds, in a lint mode; in the
-// combinational mode the lists receive what is assigned on all paths and
-// on some paths.
-void lintStmt(VDesignObject* stmt, int mode, VDesignObject* scope, TessvarList* all, TessvarList* some);
-// The sensitivity check of a combinational always block around the lint
-// of its body.
-void checkSensitivityList(VDesignObject* body, VDesignObject* scope);
-// The if or if-else at the top of a clocked body, through forever loops
-// and blocks of one statement; null when there is none.
-VDesignObject* findSingleIf(VDesignObject* stmt);
-// The naming check of clocks, resets and tristates by a letter in the
-// part of the name after its first '_'.
-void checkSignalSuffix(VDesignObject* object, const char* name, char letter);
+class VDesignObject;
 
 void lintAlways(VDesignObject* always, VDesignObject* module);
 void lintInitial(VDesignObject* initial, VDesignObject* module);
@@ -40,9 +27,17 @@ void lintTask(VDesignObject* task);
 void lintFunction(VDesignObject* function);
 void lintParameter(VDesignObject* parameter, VDesignObject* module);
 
-// Reference lint: the bookkeeping an action word asks of a variable reference.
-void lintReference(VDesignObject* reference, uint32_t action, VDesignObject* scope);
 void checkNamingRules(VDesignObject* object);
+// The naming rule of a signal's suffix: r reset, c clock, z active low,
+// t tristate, s flip-flop clock through a port.
+void checkSignalSuffix(VDesignObject* variable, const char* name, char letter);
+
+// The statement handlers of assignments, task enables, system task enables
+// and case statements; the lists are those of lintStmt.
+void lintProcAssign(VDesignObject* statement, int mode, TessvarList* all, TessvarList* some, VDesignObject* scope);
+void lintTaskEnable(VDesignObject* statement, int mode, TessvarList* all, VDesignObject* scope);
+void lintSystemTask(VDesignObject* statement, VDesignObject* scope);
+void lintCase(VDesignObject* statement, int mode, TessvarList* all, TessvarList* some, VDesignObject* scope);
 
 void lintFeeders(VDesignObject* module);
 void checkCombinationalLoops(VDesignObject* module);
@@ -53,5 +48,9 @@ void lintModuleOutputPorts(VDesignObject* module);
 void createTestabilityAnalyser();
 void collectTestability(VDesignObject* module);
 void reportTestability(std::ostream& os);
+// Facts for the testability report: edge 1 posedge, else negedge.
+void addClockFlop(VDesignObject* clock, VDesignObject* flop, int edge);
+void addLatch(VDesignObject* latch);
+void addTristateDriver(VDesignObject* bus, VDesignObject* driver);
 
 #endif
