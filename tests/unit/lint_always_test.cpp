@@ -8,6 +8,7 @@
 #include "lint/always_lint.h"
 #include "lint/lint_checks.h"
 #include "tests/unit/lint_fixture.h"
+#include "tests/unit/lint_process_fixture.h"
 #include "tree/object_list.h"
 
 namespace {
@@ -64,9 +65,9 @@ TEST_F(LintAlwaysTest, EventListClasses) {
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     VObjectList list;
     int eventClass = -1;
-    const std::string messages = joined(reported([&] {
+    const std::string messages = joined(processMessages(reported([&] {
       eventClass = lintSensitivityList(blocks[i]->getStmt()->getEventControl(), EVENTS_START, &list);
-    }));
+    })));
     EXPECT_EQ(eventClass, cases[i].eventClass) << cases[i].events;
     EXPECT_EQ(messages, cases[i].expected) << cases[i].events;
     EXPECT_EQ(list.size(), cases[i].accepted) << cases[i].events;
@@ -80,9 +81,9 @@ TEST_F(LintAlwaysTest, LongOrListsAreWalkedInOrder) {
   VDesignUnit* u = module("  always @(" + events + ") ;\n");
   VObjectList list;
   int eventClass = -1;
-  const std::string messages = joined(reported([&] {
+  const std::string messages = joined(processMessages(reported([&] {
     eventClass = lintSensitivityList(ofKind(u, KIND_ALWAYS)[0]->getStmt()->getEventControl(), EVENTS_START, &list);
-  }));
+  })));
   EXPECT_EQ(eventClass, EVENTS_QUESTIONABLE);
   EXPECT_EQ(messages, "218:posedge clk");
   EXPECT_EQ(list.size(), 20001);
@@ -146,4 +147,85 @@ TEST_F(LintAlwaysTest, StorageTest) {
   VObjectList* stmts = ofKind(u, KIND_INITIAL)[0]->getStmt()->getStmts();
   ASSERT_EQ(stmts->size(), static_cast<int>(sizeof cases / sizeof cases[0]));
   for (int i = 0; i < stmts->size(); ++i) EXPECT_EQ(isSynthStmt(stmts->at(i)), cases[i].synth) << cases[i].body;
+}
+
+TEST_F(LintAlwaysTest, BlocksByShape) {
+  const struct {
+    const char* item;
+    const char* messages;
+    int synType;
+    bool combinational;
+    bool sequential;
+  } cases[] = {
+      {"always @(a or b) y = a & b;", "115:y = a & b;", 2, true, false},
+      {"always @(a or b) begin y = a; q = b; end", "115:y = a;", 2, true, false},
+      {"always @(a or b) case (a) 1'b0: y = b; default: y = a; endcase", "550:case (a) ... endcase 221:case (a) ... endcase",
+       2, true, false},
+      {"always @(posedge clk) q <= a;", "396:q <= a; 586:q <= a;", 3, false, true},
+      {"always #5 q = ~q;", "", 1, false, false},
+      {"always begin #5 q = 0; #5 q = 1; end", "", 1, false, false},
+      {"always begin y = b; #1 q = a; end", "421:begin ... end", 1, false, false},
+      {"always begin y = b; end", "421:y = b;", 1, false, false},
+      {"always forever begin @(a) y = b; end", "115:y = b;", 2, true, false},
+      {"always @(posedge clk or a) q <= b;", "218:a", 1, false, false},
+      {"always @(ev) y = b;", "", 1, false, false},
+      {"initial y = 0;", "430:initial ...", 1, false, false},
+      {"always @(posedge clk) ;", "193:;", 3, false, true},
+  };
+  for (int n : {115, 221, 550, 586}) theMessageManager->setEnabled(n, 1);
+  std::string text;
+  for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+    text += "module t" + std::to_string(i) + "(clk, rst, a, b, bus);\n" + kDeclarations + "  " + cases[i].item +
+            "\nendmodule\n";
+  ASSERT_EQ(resolveText(text), "");
+  for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    VDesignUnit* u = unit(("t" + std::to_string(i)).c_str());
+    setLintData(u, new TessModuleData);
+    setLintModule(u);
+    resetItemContext(nullptr);
+    const std::vector<VDesignObject*> always = ofKind(u, KIND_ALWAYS);
+    const std::vector<VDesignObject*> initial = ofKind(u, KIND_INITIAL);
+    EXPECT_EQ(joined(processMessages(reported([&] {
+                if (!always.empty()) lintAlways(always[0], u);
+                if (!initial.empty()) lintInitial(initial[0], u);
+              }))),
+              cases[i].messages)
+        << cases[i].item;
+    EXPECT_EQ(synType(u), cases[i].synType) << cases[i].item;
+    EXPECT_TRUE(getLintData(u)->getBehavioral()) << cases[i].item;
+    if (always.empty()) continue;
+    EXPECT_EQ(getLintData(always[0])->getCombinational() != 0, cases[i].combinational) << cases[i].item;
+    EXPECT_EQ(getLintData(always[0])->getSequential() != 0, cases[i].sequential) << cases[i].item;
+    EXPECT_EQ(lintEnv.item, nullptr);
+    EXPECT_EQ(lintEnv.sensitivityList, nullptr);
+  }
+}
+
+TEST_F(LintAlwaysTest, BehaviourInAStructuralModule) {
+  VDesignUnit* u = module("  always @(a) y = a;\n");
+  getLintData(u)->setHasInstantiations(1);
+  for (int n : {WARN_BEHAV_IN_STRUCT, WARN_MIX_BEHAV_STRUCT}) theMessageManager->setEnabled(n, 1);
+  theMessageManager->setEnabled(WARN_RTL_CONSTRUCT, 1);
+  EXPECT_EQ(joined(processMessages(reported([&] { lintAlways(ofKind(u, KIND_ALWAYS)[0], u); }))), "407:always ... 492:always ... 522:always ...");
+}
+
+// The reset-like shape of a combinational block silences 526 on its else
+// parts under the Kessick rules; it belongs to that block only.
+TEST_F(LintAlwaysTest, ResetShapeBelongsToItsBlock) {
+  VDesignUnit* u = module(
+      "  always @(rst or a or b) if (rst) y = 0; else if (a) y = b;\n"
+      "  always @(a or b) if (a) q = 0; else if (b) q = 1; else q = 0;\n");
+  theMessageManager->setEnabled(WARN_NESTED_IF, 1);
+  theApp->kessickActive = 1;
+  std::vector<std::string> lines;
+  for (VDesignObject* always : ofKind(u, KIND_ALWAYS)) {
+    const std::vector<std::string> found = reported([&] { lintAlways(always, u); });
+    int nested = 0;
+    for (const std::string& e : found) nested += std::atoi(e.c_str()) == WARN_NESTED_IF;
+    lines.push_back(std::to_string(nested));
+    EXPECT_EQ(lintEnv.asynchronous, 0);
+  }
+  theApp->kessickActive = 0;
+  // 526 comes with its "Enclosing if" line.
+  EXPECT_EQ(lines, (std::vector<std::string>{"0", "2"}));
 }
