@@ -12,7 +12,7 @@ void lintFunction(VDesignObject*) {}
 void lintParameter(VDesignObject*, VDesignObject*) {}
 
 void checkNamingRules(VDesignObject*) {}
-void checkSignalSuffix(VDesignObject*, const char*, char) {}
+void checkSignalSuffix(VDesignObject*, const char*, int) {}
 
 void lintProcAssign(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
 void lintTaskEnable(VDesignObject*, int, TessvarList*, VDesignObject*) {}
