@@ -4,8 +4,6 @@
 
 #include "lint/lint_checks.h"
 
-void lintAlways(VDesignObject*, VDesignObject*) {}
-void lintInitial(VDesignObject*, VDesignObject*) {}
 void lintInstance(VDesignObject*, VDesignObject*) {}
 void lintGateInstance(VDesignObject*, VDesignObject*) {}
 void lintContAssign(VDesignObject*, VDesignObject*) {}
@@ -13,8 +11,13 @@ void lintTask(VDesignObject*) {}
 void lintFunction(VDesignObject*) {}
 void lintParameter(VDesignObject*, VDesignObject*) {}
 
-void lintReference(VDesignObject*, uint32_t, VDesignObject*) {}
 void checkNamingRules(VDesignObject*) {}
+void checkSignalSuffix(VDesignObject*, const char*, int) {}
+
+void lintProcAssign(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
+void lintTaskEnable(VDesignObject*, int, TessvarList*, VDesignObject*) {}
+void lintSystemTask(VDesignObject*, VDesignObject*) {}
+void lintCase(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
 
 void lintFeeders(VDesignObject*) {}
 void checkCombinationalLoops(VDesignObject*) {}
@@ -25,3 +28,6 @@ void lintModuleOutputPorts(VDesignObject*) {}
 void createTestabilityAnalyser() {}
 void collectTestability(VDesignObject*) {}
 void reportTestability(std::ostream&) {}
+void addClockFlop(VDesignObject*, VDesignObject*, int) {}
+void addLatch(VDesignObject*) {}
+void addTristateDriver(VDesignObject*, VDesignObject*) {}
