@@ -4,8 +4,6 @@
 
 #include "lint/lint_checks.h"
 
-void lintAlways(VDesignObject*, VDesignObject*) {}
-void lintInitial(VDesignObject*, VDesignObject*) {}
 void lintInstance(VDesignObject*, VDesignObject*) {}
 void lintGateInstance(VDesignObject*, VDesignObject*) {}
 void lintContAssign(VDesignObject*, VDesignObject*) {}
