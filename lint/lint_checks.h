@@ -13,6 +13,7 @@
 #include "lint/lint_actions.h"
 #include "lint/width_checks.h"
 
+class TessvarList;
 class VDesignObject;
 
 void lintAlways(VDesignObject* always, VDesignObject* module);
@@ -24,9 +25,15 @@ void lintTask(VDesignObject* task);
 void lintFunction(VDesignObject* function);
 void lintParameter(VDesignObject* parameter, VDesignObject* module);
 
+// One procedural statement and all it holds, in a lint mode; in mode 1 the
+// lists receive the bits assigned on every path and on some paths only.
+void lintStmt(VDesignObject* statement, int mode, VDesignObject* scope, TessvarList* all, TessvarList* some);
+
 // Reference lint: the bookkeeping an action word asks of a variable reference.
 void lintReference(VDesignObject* reference, uint32_t action, VDesignObject* scope);
 void checkNamingRules(VDesignObject* object);
+// The suffix an inferred clock, reset, tristate ... signal's name should carry.
+void checkSignalSuffix(VDesignObject* object, const char* name, int letter);
 
 void lintFeeders(VDesignObject* module);
 void checkCombinationalLoops(VDesignObject* module);
@@ -37,5 +44,8 @@ void lintModuleOutputPorts(VDesignObject* module);
 void createTestabilityAnalyser();
 void collectTestability(VDesignObject* module);
 void reportTestability(std::ostream& os);
+void addCounter(VDesignObject* object);
+void addShiftRegister(VDesignObject* object);
+void addTristateDriver(VDesignObject* bus, VDesignObject* driver);
 
 #endif

@@ -13,8 +13,11 @@ void lintTask(VDesignObject*) {}
 void lintFunction(VDesignObject*) {}
 void lintParameter(VDesignObject*, VDesignObject*) {}
 
+void lintStmt(VDesignObject*, int, VDesignObject*, TessvarList*, TessvarList*) {}
+
 void lintReference(VDesignObject*, uint32_t, VDesignObject*) {}
 void checkNamingRules(VDesignObject*) {}
+void checkSignalSuffix(VDesignObject*, const char*, int) {}
 
 void lintFeeders(VDesignObject*) {}
 void checkCombinationalLoops(VDesignObject*) {}
@@ -25,3 +28,6 @@ void lintModuleOutputPorts(VDesignObject*) {}
 void createTestabilityAnalyser() {}
 void collectTestability(VDesignObject*) {}
 void reportTestability(std::ostream&) {}
+void addCounter(VDesignObject*) {}
+void addShiftRegister(VDesignObject*) {}
+void addTristateDriver(VDesignObject*, VDesignObject*) {}
