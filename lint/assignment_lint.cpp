@@ -1,6 +1,6 @@
 // Procedural assignments, task enables and system-task enables.
 //   Helpers
-//   Delay values and delay style
+//   Delay style
 //   Procedural assignments
 //   Task enables
 //   System tasks
@@ -19,6 +19,7 @@
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
 #include "lint/lint_modes.h"
+#include "lint/statement_lint.h"
 #include "lint/variable_data.h"
 #include "lint/width_checks.h"
 #include "tree/connections.h"
@@ -92,31 +93,10 @@ VDesignObject* firstTargetVariable(VDesignObject* target) {
   return first;
 }
 
-const char* targetName(VDesignObject* target) {
-  VDesignObject* v = firstTargetVariable(target);
-  return v ? v->getName() : nullptr;
-}
-
 bool nameIn(const char* name, const char* const* names) {
   for (; name && *names; ++names)
     if (std::strcmp(name, *names) == 0) return true;
   return false;
-}
-
-// The expressions a delay object stands for (min:typ:max gives three).
-template <typename Fn>
-void forEachDelayValue(VDesignObject* delay, Fn fn) {
-  while (delay && (delay->kind() == KIND_CONSTANT_DELAY || delay->kind() == KIND_NAMED_DELAY ||
-                   delay->kind() == KIND_PAREN_DELAY))
-    delay = delay->getExpr();
-  if (!delay) return;
-  if (delay->kind() != KIND_MINTYPMAX_DELAY) {
-    fn(delay);
-    return;
-  }
-  VObjectList* values = delay->getExprs();
-  for (int i = 0; values && i < values->size(); ++i)
-    if (VDesignObject* v = values->at(i)) fn(v);
 }
 
 }  // namespace
@@ -125,7 +105,7 @@ void reportInferredTristate(VDesignObject* target, VDesignObject* driver) {
   if (!target) return;
   target->report(WARN_INFERRED_TRI, nullptr);
   target->report(WARN_INFERRED_TRI_JORV, nullptr);
-  checkSignalSuffix(target, targetName(target), 't');
+  if (VDesignObject* v = firstTargetVariable(target)) checkSignalSuffix(v, v->getName(), 't');
   if (TessData* moduleData = getLintData(lintEnv.module))
     moduleData->incNTristates(static_cast<int>(exprWidth(target)));
   forEachTargetVariable(target, [](VDesignObject* v) {
@@ -141,24 +121,7 @@ void reportInferredTristate(VDesignObject* target, VDesignObject* driver) {
   addTristateDriver(bus ? bus : target, driver);
 }
 
-// ---- Delay values and delay style
-
-void lintDelayValue(VDesignObject* delay, uint32_t action, VDesignObject* scope) {
-  if (!delay) return;
-  lintEnv.delayFlag = 1;
-  lintExp(delay, action | ACTION_USED_PLAIN, scope);
-  lintEnv.delayFlag = 0;
-  bool real = false;
-  bool unknown = false;
-  forEachDelayValue(delay, [&](VDesignObject* value) {
-    real = real || exprType(value) == VALUE_REAL || value->hasType(KIND_REAL_VAR);
-    unknown = unknown || value->hasXZ(0);
-  });
-  if (!delay->isConstant()) delay->report(WARN_VAR_DLY, nullptr);
-  if (real) delay->report(WARN_ILLEGAL_DLY_TYPE, nullptr);
-  if (unknown) delay->report(WARN_DLY_HAS_XZ, nullptr);
-  if (!lintEnv.item || lintEnv.item->kind() != KIND_INITIAL) delay->report(WARN_DLY_IGNORED, nullptr);
-}
+// ---- Delay style
 
 void checkDelayStyle(int mode, VDesignObject* statement, int blocking) {
   VDesignObject* control = statement->getDelayControl();

@@ -24,11 +24,6 @@ void lintTaskEnable(VDesignObject* statement, int mode, TessvarList* all, VDesig
 
 void lintSystemTask(VDesignObject* statement, VDesignObject* scope);
 
-// A delay value (a delay object or its expression): 129 when it is not
-// constant, 126 when real, 127 when it holds X or Z, 257 outside initial
-// blocks.
-void lintDelayValue(VDesignObject* delay, uint32_t action, VDesignObject* scope);
-
 // An inferred tristate at an assignment target: 541 and 615, the 't'
 // suffix check, the module's tristate count, the tristate mark of every
 // variable the target names, and the bus and its driver for the

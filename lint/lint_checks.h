@@ -11,6 +11,8 @@
 
 #include "lint/expression_lint.h"
 #include "lint/lint_actions.h"
+#include "lint/reference_lint.h"
+#include "lint/statement_lint.h"
 #include "lint/width_checks.h"
 
 class TessvarList;
@@ -25,15 +27,17 @@ void lintTask(VDesignObject* task);
 void lintFunction(VDesignObject* function);
 void lintParameter(VDesignObject* parameter, VDesignObject* module);
 
-// One procedural statement and all it holds, in a lint mode; in mode 1 the
-// lists receive the bits assigned on every path and on some paths only.
-void lintStmt(VDesignObject* statement, int mode, VDesignObject* scope, TessvarList* all, TessvarList* some);
-
-// Reference lint: the bookkeeping an action word asks of a variable reference.
-void lintReference(VDesignObject* reference, uint32_t action, VDesignObject* scope);
 void checkNamingRules(VDesignObject* object);
-// The suffix an inferred clock, reset, tristate ... signal's name should carry.
-void checkSignalSuffix(VDesignObject* object, const char* name, int letter);
+// The naming rule of a signal's suffix: r reset, c clock, z active low,
+// t tristate, s flip-flop clock through a port.
+void checkSignalSuffix(VDesignObject* variable, const char* name, char letter);
+
+// The statement handlers of assignments, task enables, system task enables
+// and case statements; the lists are those of lintStmt.
+void lintProcAssign(VDesignObject* statement, int mode, TessvarList* all, TessvarList* some, VDesignObject* scope);
+void lintTaskEnable(VDesignObject* statement, int mode, TessvarList* all, VDesignObject* scope);
+void lintSystemTask(VDesignObject* statement, VDesignObject* scope);
+void lintCase(VDesignObject* statement, int mode, TessvarList* all, TessvarList* some, VDesignObject* scope);
 
 void lintFeeders(VDesignObject* module);
 void checkCombinationalLoops(VDesignObject* module);
@@ -46,6 +50,9 @@ void collectTestability(VDesignObject* module);
 void reportTestability(std::ostream& os);
 void addCounter(VDesignObject* object);
 void addShiftRegister(VDesignObject* object);
+// Facts for the testability report: edge 1 posedge, else negedge.
+void addClockFlop(VDesignObject* clock, VDesignObject* flop, int edge);
+void addLatch(VDesignObject* latch);
 void addTristateDriver(VDesignObject* bus, VDesignObject* driver);
 
 #endif

@@ -13,11 +13,8 @@ void lintTask(VDesignObject*) {}
 void lintFunction(VDesignObject*) {}
 void lintParameter(VDesignObject*, VDesignObject*) {}
 
-void lintStmt(VDesignObject*, int, VDesignObject*, TessvarList*, TessvarList*) {}
-
-void lintReference(VDesignObject*, uint32_t, VDesignObject*) {}
 void checkNamingRules(VDesignObject*) {}
-void checkSignalSuffix(VDesignObject*, const char*, int) {}
+void checkSignalSuffix(VDesignObject*, const char*, char) {}
 
 void lintFeeders(VDesignObject*) {}
 void checkCombinationalLoops(VDesignObject*) {}
@@ -30,4 +27,6 @@ void collectTestability(VDesignObject*) {}
 void reportTestability(std::ostream&) {}
 void addCounter(VDesignObject*) {}
 void addShiftRegister(VDesignObject*) {}
+void addClockFlop(VDesignObject*, VDesignObject*, int) {}
+void addLatch(VDesignObject*) {}
 void addTristateDriver(VDesignObject*, VDesignObject*) {}

@@ -4,6 +4,8 @@
 // The lint record of a variable: its set and used bits, its use class, its
 // feeders, the flip-flop it is the output of and its testability cones.
 
+#include <vector>
+
 #include "lint/bit_sets.h"
 #include "lint/lint_data.h"
 
@@ -96,6 +98,9 @@ class TessVariableData : public TessData {
   unsigned char inLoop = 0;
   VDesignObject* whereAssigned = nullptr;
   VDesignObject* whereBitsAssigned = nullptr;
+  // The item that drives each bit, for a ranged variable first assigned in
+  // part (declarationBitWidth entries); empty otherwise.
+  std::vector<VDesignObject*> bitOwners;
   TessBitSet setBits;
   TessBitSet usedBits;
   unsigned char allSet = 0;

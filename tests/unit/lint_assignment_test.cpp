@@ -40,6 +40,10 @@ class LintAssignmentTest : public LintTest {
     for (const std::string& s : statements) text += "    " + s + "\n";
     text += "  end\nendmodule\n";
     unitUnderTest = lintUnit(text);
+    // The flip-flops that reference lint infers at clocked targets are not
+    // what these tables look at.
+    theMessageManager->setEnabled(WARN_INFERRED_FLIPFLOP, 0);
+    theMessageManager->setEnabled(WARN_INFERRED_SYNCH_LATCH, 0);
     VDesignObject* item = ofKind(unitUnderTest, initialItem ? KIND_INITIAL : KIND_ALWAYS).at(0);
     resetItemContext(item);
     if (!initialItem) setLintData(item, new TessAlwaysData);
@@ -76,15 +80,15 @@ TEST_F(LintAssignmentTest, DelayStyleByMode) {
       {"q = d;", 2, "336:q = d;"},
       {"q = d;", 3, "336:q = d;"},
       {"q <= d;", 2, ""},
-      {"q <= #1 d;", 2, "257 280:#1 statement"},
-      {"q <= #(i) d;", 2, "129 257 280:#i statement 129:#i statement"},
-      {"q = #1 d;", 2, "257"},
+      {"q <= #1 d;", 2, "257:1 280:#1 statement"},
+      {"q <= #(i) d;", 2, "129:i 257:i 280:#i statement 129:#i statement"},
+      {"q = #1 d;", 2, "257:1"},
       {"y <= a;", 1, "414:y <= a;"},
-      {"y <= #1 a;", 1, "257 335:y <= #1 a;"},
-      {"y = #1 a;", 1, "257 336:y = #1 a;"},
+      {"y <= #1 a;", 1, "257:1 335:y <= #1 a;"},
+      {"y = #1 a;", 1, "257:1 336:y = #1 a;"},
       {"y = a;", 1, ""},
       {"q = d;", 0, ""},
-      {"q <= #1 d;", 4, "257"},
+      {"q <= #1 d;", 4, "257:1"},
   });
 }
 
@@ -92,9 +96,9 @@ TEST_F(LintAssignmentTest, DelayValues) {
   lintEach(
       {
           {"q = #1 d;", 0, ""},
-          {"q = #(rl) d;", 0, "129 126"},
-          {"q = #1.5 d;", 0, "126"},
-          {"q = #(1'bx) d;", 0, "443:1'bx 127"},
+          {"q = #(rl) d;", 0, "129:rl 126:rl"},
+          {"q = #1.5 d;", 0, "126:1.50000"},
+          {"q = #(1'bx) d;", 0, "443:1'bx 127:1'bx"},
       },
       true);
 }
@@ -103,7 +107,7 @@ TEST_F(LintAssignmentTest, MixedStyleIsReportedOncePerRun) {
   const std::vector<VDesignObject*> s = build({"q <= #1 d;", "r = #1 d;", "q = #1 d;", "q <= #1 d;"});
   std::vector<std::string> out;
   for (VDesignObject* statement : s) out.push_back(joined(reported([&] { lintProcAssign(statement, 2, nullptr, nullptr, unitUnderTest); })));
-  EXPECT_EQ(out, (std::vector<std::string>{"257 280:#1 statement", "257 505:r = #1 d;", "257", "257 280:#1 statement"}));
+  EXPECT_EQ(out, (std::vector<std::string>{"257:1 280:#1 statement", "257:1 505:r = #1 d;", "257:1", "257:1 280:#1 statement"}));
   EXPECT_EQ(assignmentStyle, 2);
 }
 
@@ -112,7 +116,7 @@ TEST_F(LintAssignmentTest, BlockingFirstThenNonBlocking) {
   captureStdout([&] { lintProcAssign(s[0], 3, nullptr, nullptr, unitUnderTest); });
   EXPECT_EQ(assignmentStyle, 1);
   EXPECT_EQ(joined(reported([&] { lintProcAssign(s[1], 3, nullptr, nullptr, unitUnderTest); })),
-            "257 280:#1 statement 505:q <= #1 d;");
+            "257:1 280:#1 statement 505:q <= #1 d;");
 }
 
 TEST_F(LintAssignmentTest, RuleSetsChangeTheClockedStyle) {
@@ -171,7 +175,8 @@ TEST_F(LintAssignmentTest, ClockedTristate) {
   VDesignObject* o = s[0]->getLhs()->getObject();
   ASSERT_NE(getLintData(o), nullptr);
   EXPECT_EQ(getLintData(o)->getTristate(), 1);
-  EXPECT_EQ(getLintData(s[2]->getLhs()->getObject()), nullptr);
+  TessData* q = getLintData(s[2]->getLhs()->getObject());
+  EXPECT_TRUE(!q || !q->getTristate());
 }
 
 TEST_F(LintAssignmentTest, TaskEnables) {
