@@ -8,6 +8,7 @@
 #include "driver/application.h"
 #include "driver/message_ids.h"
 #include "lint/assignment_lint.h"
+#include "lint/bit_sets.h"
 #include "lint/lint_data.h"
 #include "lint/variable_data.h"
 #include "tests/unit/lint_fixture.h"
@@ -212,4 +213,27 @@ TEST_F(LintAssignmentTest, FileTasksUnderTheJRuleSet) {
 TEST_F(LintAssignmentTest, ModesAboveTheTableAreNamed) {
   const std::vector<VDesignObject*> s = build({"q = d;"});
   EXPECT_EQ(captureStdout([&] { lintProcAssign(s[0], 11, nullptr, nullptr, unitUnderTest); }), "st=11\n");
+}
+
+// Mode 1: the target joins the every-path list and leaves the some-paths
+// list; a task's output and inout arguments join it, its inputs do not.
+TEST_F(LintAssignmentTest, CombinationalTargetsJoinTheEveryPathList) {
+  const std::vector<VDesignObject*> s = build({"y = a;", "q[3:0] = d[3:0];", "t1(d[3:0], r[3:0]);"});
+  auto names = [](const TessvarList& l) {
+    std::string out;
+    for (int i = 0; i < l.size(); ++i) out += l.at(i)->_var->getName();
+    return out;
+  };
+  TessvarList all;
+  TessvarList some;
+  some.addTessvar(new Tessvar(unitUnderTest->findLocal("y")));
+  captureStdout([&] {
+    lintProcAssign(s[0], 1, &all, &some, unitUnderTest);
+    lintProcAssign(s[1], 1, &all, &some, unitUnderTest);
+    lintTaskEnable(s[2], 1, &all, unitUnderTest);
+  });
+  EXPECT_EQ(names(all), "yqr");
+  EXPECT_EQ(names(some), "");
+  EXPECT_EQ(lintEnv.outputList, nullptr);
+  EXPECT_EQ(lintEnv.setList, nullptr);
 }

@@ -10,6 +10,7 @@
 
 #include "driver/message_ids.h"
 #include "driver/options.h"
+#include "lint/bit_sets.h"
 #include "lint/case_lint.h"
 #include "tests/unit/lint_fixture.h"
 #include "tree/value_type.h"
@@ -213,4 +214,45 @@ TEST_F(LintCaseTest, WidthOptionsMoveTheLimitsButNotPastThirtyOneBits) {
       {"case (s11) 11'd0: y = 0; default: y = 1; endcase", "332:case (s11) ... endcase"},
       {"casex (s8) 8'd0: y = 0; default: y = 1; endcase", "589:casex (s8) ... endcase 332:casex (s8) ... endcase"},
   });
+}
+
+// In a combinational block the clauses' lists say what the case assigns on
+// every path (all) and on some paths only (some).
+TEST_F(LintCaseTest, AssignedOnEveryPathOrOnSome) {
+  struct Row {
+    const char* statement;
+    const char* all;
+    const char* some;
+  } rows[] = {
+      {"case (s2) 2'd0: y = 0; 2'd1: y = 1; 2'd2: y = 0; 2'd3: y = 1; endcase", "y", ""},
+      {"case (s2) 2'd0: y = 0; 2'd1: y = 1; endcase", "", "y"},
+      {"case (s2) 2'd0: y = 0; default: y = 1; endcase", "y", ""},
+      {"case (s2) 2'd0: begin y = 0; b = 1; end default: y = 1; endcase", "y", "b"},
+      {"case (s2) 2'd0: y = 0; default: b = 1; endcase", "", "yb"},
+      {"case (s2) // synopsys full_case\n 2'd0: y = 0; 2'd1: y = 1; endcase", "y", ""},
+      {"casez (s2) 2'b1?: y = 0; 2'b0?: y = 1; endcase", "y", ""},
+      {"casez (s2) 2'b1x: y = 0; 2'b0?: y = 1; endcase", "", "y"},
+      {"case (2'd1) 2'd1: y = 0; default: y = 1; endcase", "", ""},
+      {"case (s2) a: y = 0; default: y = 1; endcase", "", ""},
+      // Too wide for a table: the clauses' common part counts as every path.
+      {"case (s11) 11'd0: y = 0; endcase", "y", ""},
+  };
+  std::string text = std::string("module t;\n") + kDeclarations + "  always @(s2 or s11 or a) y = a;\n  initial begin\n";
+  for (const Row& r : rows) text += std::string("    ") + r.statement + "\n";
+  text += "  end\nendmodule\n";
+  VDesignUnit* u = lintUnit(text);
+  const std::vector<VDesignObject*> statements = initialStatements(u);
+  ASSERT_EQ(statements.size(), sizeof rows / sizeof rows[0]);
+  auto names = [](const TessvarList& l) {
+    std::string out;
+    for (int i = 0; i < l.size(); ++i) out += l.at(i)->_var->getName();
+    return out;
+  };
+  for (std::size_t i = 0; i < statements.size(); ++i) {
+    resetItemContext(ofKind(u, KIND_ALWAYS).at(0));
+    TessvarList all, some;
+    captureStdout([&] { lintCase(statements[i], 1, &all, &some, u); });
+    EXPECT_EQ(names(all), rows[i].all) << rows[i].statement;
+    EXPECT_EQ(names(some), rows[i].some) << rows[i].statement;
+  }
 }
