@@ -201,6 +201,25 @@ TEST_F(LintAssignmentTest, SystemTasks) {
   });
 }
 
+// $readmemh sets and uses its memory; $display only uses what it prints;
+// $dumpvars lints nothing.
+TEST_F(LintAssignmentTest, SystemTaskArgumentsAreSetOrOnlyUsed) {
+  const std::vector<VDesignObject*> s = build({"$readmemh(\"f\", mem);", "$display(d);", "$dumpvars(0, q);"});
+  captureStdout([&] {
+    for (VDesignObject* x : s) lintSystemTask(x, unitUnderTest);
+  });
+  TessData* mem = getLintData(unitUnderTest->findLocal("mem"));
+  TessData* d = getLintData(unitUnderTest->findLocal("d"));
+  ASSERT_NE(mem, nullptr);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(mem->getSet());
+  EXPECT_EQ(mem->getUsed(), USE_PLAIN);
+  EXPECT_FALSE(d->getSet());
+  EXPECT_EQ(d->getUsed(), USE_PLAIN);
+  TessData* q = getLintData(unitUnderTest->findLocal("q"));
+  EXPECT_TRUE(!q || (!q->getSet() && !q->getUsed()));
+}
+
 TEST_F(LintAssignmentTest, FileTasksUnderTheJRuleSet) {
   const std::vector<VDesignObject*> s = build({"$fdisplay(i, d);", "$display(d);"});
   theApp->jorvellActive = 1;
