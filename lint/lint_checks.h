@@ -30,7 +30,7 @@ void lintParameter(VDesignObject* parameter, VDesignObject* module);
 void checkNamingRules(VDesignObject* object);
 // The naming rule of a signal's suffix: r reset, c clock, z active low,
 // t tristate, s flip-flop clock through a port.
-void checkSignalSuffix(VDesignObject* variable, const char* name, char letter);
+void checkSignalSuffix(VDesignObject* object, const char* name, int letter);
 
 // The statement handlers of assignments, task enables, system task enables
 // and case statements; the lists are those of lintStmt.

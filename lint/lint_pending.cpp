@@ -4,8 +4,6 @@
 
 #include "lint/lint_checks.h"
 
-void lintAlways(VDesignObject*, VDesignObject*) {}
-void lintInitial(VDesignObject*, VDesignObject*) {}
 void lintInstance(VDesignObject*, VDesignObject*) {}
 void lintGateInstance(VDesignObject*, VDesignObject*) {}
 void lintContAssign(VDesignObject*, VDesignObject*) {}
@@ -14,7 +12,7 @@ void lintFunction(VDesignObject*) {}
 void lintParameter(VDesignObject*, VDesignObject*) {}
 
 void checkNamingRules(VDesignObject*) {}
-void checkSignalSuffix(VDesignObject*, const char*, char) {}
+void checkSignalSuffix(VDesignObject*, const char*, int) {}
 
 void lintFeeders(VDesignObject*) {}
 void checkCombinationalLoops(VDesignObject*) {}

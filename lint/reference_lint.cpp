@@ -98,6 +98,24 @@ VObjectList* feedersMade(TessVariableData* d) {
   return d->getFeeders();
 }
 
+// A variable may be fed by every variable of its module: the index keeps
+// each addition constant in time.
+void addFeeder(TessVariableData* d, VDesignObject* feeder) {
+  if (!feeder) return;
+  VObjectList* list = feedersMade(d);
+  if (d->feederIndexOf != list || d->feederIndex.size() != list->size()) {
+    d->feederIndex = TessObjectSet();
+    for (int i = 0; i < list->size(); ++i) d->feederIndex.insert(list->at(i));
+    d->feederIndexOf = list;
+    if (d->feederIndex.size() != list->size()) {
+      // A list with duplicates of its own: look it up the long way.
+      addUnique(list, feeder);
+      return;
+    }
+  }
+  if (d->feederIndex.insert(feeder)) list->append(feeder);
+}
+
 // The lint record a referenced object gets when it has none: tasks and
 // functions their own, everything else a variable record.
 TessData* recordMade(VDesignObject* v) {
@@ -190,7 +208,7 @@ bool addFeederCheckLoop(VDesignObject* source, VDesignObject* destination, VDesi
   if (debugLoops) std::cout << "Addfeeder " << nameOf(source) << " to " << nameOf(destination) << '\n';
   TessVariableData* dst = variableRecord(destination);
   if (!dst) return false;
-  addUnique(feedersMade(dst), source);
+  addFeeder(dst, source);
   if (source != destination || isFlipflop(source)) return false;
   if (isLocalVar(source) && dst->getSetYet()) return false;
   dst->setInLoop(1);
@@ -420,11 +438,11 @@ void collectOutputPortFeeds(VDesignObject* var) {
 void addOutputPortFeeders(TessVariableData* d) {
   VDesignObject* port = lintEnv.outputPort;
   TessData* portData = getLintData(port);
-  VObjectList* feeders = feedersMade(d);
+  feedersMade(d);
   if (debugPorts) std::cout << "Outputport=" << portNameOf(port) << '\n';
   if (!portData) return;
   VObjectList* feedVars = portData->getFeedVars();
-  for (int i = 0; feedVars && i < feedVars->size(); ++i) addUnique(feeders, feedVars->at(i));
+  for (int i = 0; feedVars && i < feedVars->size(); ++i) addFeeder(d, feedVars->at(i));
   VObjectList* feedPorts = portData->getFeedPorts();
   VDesignObject* item = lintEnv.item;
   VObjectList* connections = kindOf(item) == KIND_MODULE_INSTANCE ? item->getConnections() : nullptr;
@@ -442,7 +460,7 @@ void addOutputPortFeeders(TessVariableData* d) {
       expr->printOn(std::cout);
       std::cout << '\n';
     }
-    addUnique(feeders, referencedObject(expr));
+    addFeeder(d, referencedObject(expr));
   }
 }
 

@@ -124,6 +124,11 @@ void lintSub(VDesignObject* s, int mode, VDesignObject* scope, TessvarList* all,
 
 bool withLists(int mode, TessvarList* all, TessvarList* some) { return mode == 1 && all && some; }
 
+bool isNamedFork(VDesignObject* s) {
+  VNamedBlock* block = objectCast<VNamedBlock>(s);
+  return block && block->isParallel();
+}
+
 }  // namespace
 
 // ---- Blocks
@@ -148,7 +153,7 @@ void lintSequentialBlock(VDesignObject* block, int mode, VDesignObject* scope, T
 }
 
 void lintParallelBlock(VDesignObject* block, int mode, VDesignObject* scope, TessvarList* all, TessvarList* some) {
-  if (block->kind() == KIND_NAMED_PAR_BLOCK) scope = block;
+  if (block->kind() == KIND_NAMED_PAR_BLOCK || isNamedFork(block)) scope = block;
   VObjectList* stmts = block->getStmts();
   if (!stmts || stmts->size() == 0) {
     block->report(WARN_EMPTY_BLOCK, nullptr);
@@ -246,11 +251,12 @@ void inferTristate(VDesignObject* s) {
   target->report(WARN_INFERRED_TRI_JORV, nullptr);
   if (TessData* moduleData = getLintData(lintEnv.module))
     moduleData->incNTristates(static_cast<int>(exprWidth(target)));
-  if (VDesignObject* v = referencedVariable(target)) checkSignalSuffix(v, v->getName(), 't');
+  VDesignObject* bus = referencedVariable(target);
+  if (bus) checkSignalSuffix(bus, bus->getName(), 't');
   forEachTargetVariable(target, [](VDesignObject* v) {
     if (TessVariableData* d = variableRecordMade(v)) d->setTristate(1);
   });
-  addTristateDriver(target, driver);
+  addTristateDriver(bus ? bus : target, driver);
 }
 
 void lintIfElse(VDesignObject* s, int mode, VDesignObject* scope, TessvarList* all, TessvarList* some) {
@@ -569,6 +575,14 @@ void lintStmt(VDesignObject* s, int mode, VDesignObject* scope, TessvarList* all
       lintSequentialBlock(s, mode, scope, all, some);
       break;
     case KIND_NAMED_SEQ_BLOCK:
+      // A named fork-join is a named block that runs its statements in
+      // parallel.
+      if (isNamedFork(s)) {
+        checkNamingRules(s);
+        s->report(WARN_UNSUPPORTED_SYNOPSYS, nullptr);
+        lintParallelBlock(s, mode, scope, all, some);
+        break;
+      }
       checkNamingRules(s);
       lintSequentialBlock(s, mode, scope, all, some);
       break;
@@ -635,7 +649,7 @@ VDesignObject* findSingleIf(VDesignObject* s) {
     const int k = s->kind();
     if (k == KIND_FOREVER) {
       s = s->getStmt();
-    } else if (isSequentialBlock(s)) {
+    } else if (isSequentialBlock(s) && !isNamedFork(s)) {
       VObjectList* stmts = s->getStmts();
       if (!stmts || stmts->size() != 1) return nullptr;
       s = stmts->at(0);

@@ -101,6 +101,10 @@ class TessVariableData : public TessData {
   // The item that drives each bit, for a ranged variable first assigned in
   // part (declarationBitWidth entries); empty otherwise.
   std::vector<VDesignObject*> bitOwners;
+  // The members of feeders, so that adding one without duplicates does not
+  // walk the list; rebuilt when the list is not the one indexed.
+  TessObjectSet feederIndex;
+  const VObjectList* feederIndexOf = nullptr;
   TessBitSet setBits;
   TessBitSet usedBits;
   unsigned char allSet = 0;

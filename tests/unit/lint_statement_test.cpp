@@ -60,6 +60,7 @@ TEST_F(LintStatementTest, BlocksAndConditionals) {
           {"begin y = 1;\n z = 0; end", ""},
           {"fork y = 1; join", "599:fork ... join 182:fork ... join", 1},
           {"fork y = 1; join", "599:fork ... join", 4},
+          {"fork : f y = 1; join", "599:begin ... end : f 415:y 415 182:begin ... end : f", 1},
           {"begin : blk disable blk; end", "250:disable blk;"},
           {"if (1) y = 1;", "159:1"},
           {"if (a) ;", "193:; 193"},
@@ -227,4 +228,16 @@ TEST_F(LintStatementTest, SensitivityEntriesTheBodyDoesNotRead) {
   EXPECT_EQ(joined(reported([&] { checkSensitivityList(always->getStmt()->getStmt(), u); })),
             "599:force y = ...; 182:force y = ...; 456:b 456:c 488:v 456:w[0]");
   lintEnv.sensitivityList = nullptr;
+}
+
+TEST_F(LintStatementTest, BranchesDrivingZAreTristates) {
+  lintStatements({
+      // 444: an assigned value may not hold Z without message.
+      {"if (a) y = b; else y = 1'bz;", "541:y 444:1'bz", 1},
+      {"if (a & b) y = 1'bz; else y = c;", "490:a & b 541:y 444:1'bz", 1},
+      {"if (a) y = b; else y = 1'bz;", "444:1'bz", 4},
+      {"if (a) y = b; else z = c;", "", 1},
+  });
+  EXPECT_EQ(getLintData(unit("t"))->getNTristates(), 2);
+  EXPECT_TRUE(getLintData(unit("t")->findLocal("y"))->getTristate());
 }
