@@ -14,11 +14,6 @@ void lintParameter(VDesignObject*, VDesignObject*) {}
 void checkNamingRules(VDesignObject*) {}
 void checkSignalSuffix(VDesignObject*, const char*, int) {}
 
-void lintProcAssign(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
-void lintTaskEnable(VDesignObject*, int, TessvarList*, VDesignObject*) {}
-void lintSystemTask(VDesignObject*, VDesignObject*) {}
-void lintCase(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
-
 void lintFeeders(VDesignObject*) {}
 void checkCombinationalLoops(VDesignObject*) {}
 void lintSetObservability(VDesignObject*) {}
@@ -28,6 +23,8 @@ void lintModuleOutputPorts(VDesignObject*) {}
 void createTestabilityAnalyser() {}
 void collectTestability(VDesignObject*) {}
 void reportTestability(std::ostream&) {}
+void addCounter(VDesignObject*) {}
+void addShiftRegister(VDesignObject*) {}
 void addClockFlop(VDesignObject*, VDesignObject*, int) {}
 void addLatch(VDesignObject*) {}
 void addTristateDriver(VDesignObject*, VDesignObject*) {}
