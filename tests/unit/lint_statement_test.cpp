@@ -18,8 +18,7 @@ namespace {
 int kindOf(VDesignObject* o) { return o ? o->kind() : -1; }
 
 const char kDeclarations[] =
-    "  reg a, b, c, y, z;\n  reg [3:0] v;\n  reg [1:0] w;\n  integer i, j;\n  "
-    "real r;\n  event e;\n"
+    "  reg a, b, c, y, z;\n  reg [3:0] v;\n  reg [1:0] w;\n  integer i, j;\n  real r;\n  event e;\n"
     "  parameter P = 1;\n";
 
 class LintStatementTest : public LintTest {
