@@ -10,6 +10,8 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "driver/application.h"
 #include "driver/design_run.h"
@@ -27,17 +29,51 @@ bool parserPositionForObject(const char*& file, int& line) {
 
 namespace {
 
-// Node information records are never released; taking them in blocks keeps
-// construction free of a heap call per object.
-VNodeInfo* newNodeInfo() {
-  constexpr int kBlock = 4096;
-  static VNodeInfo* block = nullptr;
-  static int used = kBlock;
-  if (used == kBlock) {
-    block = static_cast<VNodeInfo*>(heldHeapAlloc(sizeof(VNodeInfo) * kBlock));
-    used = 0;
+// The tables behind the indices of the node information and of the scope
+// field: few distinct files and modules, one lint record per linted object.
+// Index 0 is null. Names and scopes are looked up by pointer, the last one
+// first, since objects come in runs of the same file and module.
+template <class T>
+class VPointerTable {
+ public:
+  uint32_t indexOf(T* pointer) {
+    if (!pointer) return 0;
+    if (pointer == last) return lastIndex;
+    auto found = indices.find(pointer);
+    uint32_t index;
+    if (found != indices.end()) {
+      index = found->second;
+    } else {
+      index = static_cast<uint32_t>(pointers.size());
+      pointers.push_back(pointer);
+      indices.emplace(pointer, index);
+    }
+    last = pointer;
+    lastIndex = index;
+    return index;
   }
-  return new (block + used++) VNodeInfo();
+  T* at(uint32_t index) const { return index < pointers.size() ? pointers[index] : nullptr; }
+
+ private:
+  std::vector<T*> pointers{nullptr};
+  std::unordered_map<T*, uint32_t> indices;
+  T* last = nullptr;
+  uint32_t lastIndex = 0;
+};
+
+VPointerTable<const char>& fileNames() {
+  static VPointerTable<const char>* table = new VPointerTable<const char>();
+  return *table;
+}
+
+VPointerTable<VDesignObject>& scopes() {
+  static VPointerTable<VDesignObject>* table = new VPointerTable<VDesignObject>();
+  return *table;
+}
+
+std::vector<TessData*>& lintRecords() {
+  static std::vector<TessData*>* records = new std::vector<TessData*>{nullptr};
+  return *records;
 }
 
 int pliErrorDepth = 0;
@@ -56,10 +92,49 @@ const char* objectKindName(int kind) {
   }
 }
 
+VFileName& VFileName::operator=(const char* name) {
+  index = fileNames().indexOf(name);
+  return *this;
+}
+
+VFileName::operator const char*() const { return fileNames().at(index); }
+
+VLintDataRef& VLintDataRef::operator=(TessData* data) {
+  std::vector<TessData*>& records = lintRecords();
+  if (index && index < records.size()) {
+    records[index] = data;
+  } else if (data) {
+    index = static_cast<uint32_t>(records.size());
+    records.push_back(data);
+  } else {
+    index = 0;
+  }
+  return *this;
+}
+
+VLintDataRef::operator TessData*() const {
+  const std::vector<TessData*>& records = lintRecords();
+  return index < records.size() ? records[index] : nullptr;
+}
+
+VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
+  if (shared == &own || !shared) return *this;
+  own.kind = kShared;
+  std::memcpy(sharedSlot(), &shared, sizeof shared);
+  return *this;
+}
+
+VScopeRef& VScopeRef::operator=(VDesignObject* scope) {
+  index = scopes().indexOf(scope);
+  return *this;
+}
+
+VScopeRef::operator VDesignObject*() const { return scopes().at(index); }
+
 void* VDesignObject::operator new(std::size_t size) { return arenaAlloc(size); }
 
 VDesignObject::VDesignObject(int kind) {
-  VNodeInfo* info = newNodeInfo();
+  VNodeInfo* info = nodeInfo;
   info->kind = kind;
   info->line = 0;
   info->file = nullptr;
@@ -73,11 +148,13 @@ VDesignObject::VDesignObject(int kind) {
     info->file = file;
     info->line = line;
   }
-  nodeInfo = info;
   scope = currentModule;
 }
 
-const char* VDesignObject::fileName() const { return nodeInfo->file ? nodeInfo->file : "UNKNOWN_FILE"; }
+const char* VDesignObject::fileName() const {
+  const char* file = nodeInfo->file;
+  return file ? file : "UNKNOWN_FILE";
+}
 
 void VDesignObject::setLocation(const VDesignObject* other) {
   if (other) {

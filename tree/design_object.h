@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 
 #include "tree/object_kind.h"
@@ -33,7 +34,33 @@ class VNodeRing;
 using VTriggerList = VNodeRing<VTrigger>;
 using VDriverList = VNodeRing<VNetDriver>;
 
-// Packed into 24 bytes: one record stands beside every object of a design of
+// A source file name held as its index in the run's table of names: the
+// record beside every object stays small, and a name reads back as the very
+// pointer it was given.
+class VFileName {
+ public:
+  VFileName() = default;
+  VFileName(std::nullptr_t) {}  // so that "cond ? file : nullptr" reads as a name
+  VFileName& operator=(const char* name);
+  operator const char*() const;
+
+ private:
+  uint32_t index = 0;
+};
+
+// An object's lint record, held as its index in the table of records.
+class VLintDataRef {
+ public:
+  VLintDataRef() = default;
+  VLintDataRef(std::nullptr_t) {}  // so that "cond ? data : nullptr" reads as a record
+  VLintDataRef& operator=(TessData* data);
+  operator TessData*() const;
+
+ private:
+  uint32_t index = 0;
+};
+
+// Packed into 16 bytes: one record stands in every object of a design of
 // millions, and the kinds and flags all fit a byte.
 struct VNodeInfo {
   int32_t line;
@@ -41,10 +68,56 @@ struct VNodeInfo {
   uint8_t reported;
   uint8_t resolved;
   unsigned char synthesisWarnings;
-  const char* file;  // not owned; null reads as "UNKNOWN_FILE"
-  TessData* lintData;
+  VFileName file;  // null reads as "UNKNOWN_FILE"
+  VLintDataRef lintData;
 };
-static_assert(KIND_UNSET <= 255, "object kinds fit the node information's byte");
+static_assert(KIND_UNSET < 255, "object kinds fit the node information's byte");
+
+// The node information of an object, held in the object itself. A copy
+// shares the record of its source (so that a copy reports once): its own
+// record then only says where the shared one is. Reads as a pointer to the
+// record in use.
+class VNodeHandle {
+ public:
+  VNodeHandle() = default;
+  VNodeHandle(const VNodeHandle&) = delete;
+  VNodeInfo* operator->() const { return get(); }
+  VNodeInfo& operator*() const { return *get(); }
+  operator VNodeInfo*() const { return get(); }
+  // Shares the given record; the object's own record stands for itself.
+  VNodeHandle& operator=(VNodeInfo* shared);
+  VNodeHandle& operator=(const VNodeHandle& other) { return *this = other.get(); }
+  // Holds a record of its own again, filled from the given one.
+  void takeOwn(const VNodeInfo& info) { own = info; }
+  bool operator==(const VNodeHandle& other) const { return get() == other.get(); }
+  bool operator!=(const VNodeHandle& other) const { return get() != other.get(); }
+
+  VNodeInfo* get() const {
+    if (own.kind != kShared) return &own;
+    VNodeInfo* shared;
+    std::memcpy(&shared, sharedSlot(), sizeof shared);
+    return shared;
+  }
+
+ private:
+  static constexpr uint8_t kShared = 255;
+  unsigned char* sharedSlot() const { return reinterpret_cast<unsigned char*>(&own.file); }
+  mutable VNodeInfo own;
+};
+static_assert(sizeof(VNodeInfo) == 16 && sizeof(void*) <= 8, "a shared record's address fits the file and lint fields");
+
+// The module an object was built in, held as its index in the table of
+// scopes; reads and assigns as a pointer.
+class VScopeRef {
+ public:
+  VScopeRef& operator=(VDesignObject* scope);
+  VScopeRef& operator=(const VScopeRef& other) = default;
+  operator VDesignObject*() const;
+  VDesignObject* operator->() const { return *this; }
+
+ private:
+  uint32_t index = 0;
+};
 
 // The module being built by the grammar actions; objects record it as their
 // owning module. The front end sets it.
@@ -394,9 +467,12 @@ class VDesignObject {
   virtual VEdgeTable* getEdgeTable();
   virtual void setEdgeTable(VEdgeTable* table);
 
-  VNodeInfo* nodeInfo;
-  VDesignObject* scope;  // the module current when the object was built
+  VNodeHandle nodeInfo;
+  VScopeRef scope;  // the module current when the object was built
 };
+// The root's fields leave room in the last word for a derived class's first
+// four-byte field.
+static_assert(sizeof(VDesignObject) == 32, "the root of the design tree is 28 bytes and a pad");
 
 // Checked downcast: several classes share a kind, so the class is tested,
 // never the kind number.
