@@ -645,10 +645,10 @@ VResolveRoutine driverRoutine(int netType, VDesignObject* net, VDesignObject* so
 // which holds them too and resolves them by its own net type.
 void VNetDeclBase::compile() {
   VNetRoutine level = netLevelRoutineFor(netType, valueType);
-  netRoutine = level && nextValue && currentValue ? level : noNetRoutine;
-  if (simulatedNet) return;
-  drivers.walk([this](VNetDriver* d) {
-    d->netValue = nextValue;
+  netRun().netRoutine = level && run().nextValue && run().currentValue ? level : noNetRoutine;
+  if (netRun().simulatedNet) return;
+  netRun().drivers.walk([this](VNetDriver* d) {
+    d->netValue = run().nextValue;
     VModuleItem* source = objectCast<VModuleItem>(d->source);
     d->sourceValue = source ? source->getCurrentAddress() : nullptr;
     VResolveRoutine r = source && d->netValue && d->sourceValue ? driverRoutine(netType, this, source, d) : nullptr;

@@ -79,7 +79,7 @@ static_assert(KIND_UNSET < 255, "object kinds fit the node information's byte");
 // record in use.
 class VNodeHandle {
  public:
-  VNodeHandle() = default;
+  VNodeHandle() : own() {}
   VNodeHandle(const VNodeHandle&) = delete;
   VNodeInfo* operator->() const { return get(); }
   VNodeInfo& operator*() const { return *get(); }

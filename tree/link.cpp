@@ -103,7 +103,7 @@ void VModuleItem::link(VDesignObject* scopeArg) {
 void VArrayDecl::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   const int words = arrayRange ? arrayRange->getWidth() : 0;
-  memoryValue = allocValueStorage(valueType, width, size, words);
+  run().memoryValue = allocValueStorage(valueType, width, size, words);
 }
 
 void VParameterBase::link(VDesignObject* scopeArg) {
@@ -132,9 +132,9 @@ void VDefparamItem::link(VDesignObject* scopeArg) {
 void VNetDeclBase::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   linkIfThere(delay, scopeArg);
-  addEvent(&evalEvent);
-  defaultValue = allocValueStorage(valueType, width, size, 1);
-  fillConstantValue(defaultValue, netType, valueType, width);
+  addEvent(&netRun().evalEvent);
+  run().defaultValue = allocValueStorage(valueType, width, size, 1);
+  fillConstantValue(run().defaultValue, netType, valueType, width);
   // A copied unit's net names the copy's ports.
   VDesignUnit* unit = objectCast<VDesignUnit>(scopeArg);
   if (!ports || !unit) return;
@@ -166,10 +166,10 @@ void VContinuousAssign::link(VDesignObject* scopeArg) {
     lhs->linkExpr(scopeArg, 0);
     rhs->linkExpr(scopeArg, lhs->getWidth());
     rhs = convertExpr(rhs, lhs->getType(), width);
-    rhs->addTrigger(&evalTrigger);
+    rhs->addTrigger(&assignRun().evalTrigger);
     lhs->addDriver(this, 0);
   }
-  addEvent(&evalEvent);
+  addEvent(&assignRun().evalEvent);
   allocateItemBuffers(this);
 }
 
@@ -191,9 +191,9 @@ void VModulePortBase::link(VDesignObject* scopeArg) {
       VDesignObject* driven = direction == 2 ? highConn : lowConn;
       VDesignObject* watched = direction == 2 ? lowConn : highConn;
       driven->addDriver(this, 0);
-      evalEvent = inArena<VEvalEvent>(this);
-      addTriggerTo(watched, eventTriggerFor(evalEvent));
-      addEvent(evalEvent);
+      portRun().evalEvent = inArena<VEvalEvent>(this);
+      addTriggerTo(watched, eventTriggerFor(portRun().evalEvent));
+      addEvent(portRun().evalEvent);
     }
   }
   allocateItemBuffers(this);

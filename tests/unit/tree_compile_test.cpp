@@ -73,10 +73,10 @@ VRegDecl* reg(const char* name, const std::string& bits, VRange* range = nullptr
   r->setValueType(type);
   r->setWidthClamped(w);
   r->setSizeClamped(valueStorageSize(type, w));
-  for (void** b : {&r->previousValue, &r->currentValue, &r->nextValue}) *b = allocValueStorage(type, w, r->size, 1);
+  for (void** b : {&r->run().previousValue, &r->run().currentValue, &r->run().nextValue}) *b = allocValueStorage(type, w, r->size, 1);
   VExpr* source = based(bits.c_str(), w);
   source->compile();
-  conversionRoutineFor(type, source->getType())(r->currentValue, w, source->getAddress(), w);
+  conversionRoutineFor(type, source->getType())(r->run().currentValue, w, source->getAddress(), w);
   return r;
 }
 
@@ -371,8 +371,8 @@ TEST_F(TreeCompileTest, References) {
   VRegDecl* r = reg("r", "0110");
   VIdentifier* id = ref(r);
   EXPECT_EQ(evaluated(id), "0110");
-  EXPECT_EQ(id->currentValue, r->currentValue);
-  EXPECT_EQ(id->nextValue, r->nextValue);
+  EXPECT_EQ(id->currentValue, r->run().currentValue);
+  EXPECT_EQ(id->nextValue, r->run().nextValue);
 
   // A plain write lands in the current value.
   static_cast<uint32_t*>(id->getAddress())[0] = 0x9;
@@ -380,11 +380,11 @@ TEST_F(TreeCompileTest, References) {
   EXPECT_EQ(declarationText(r), "1001");
 
   // A forced register keeps its value.
-  r->forced = 1;
+  r->regRun().forced = 1;
   static_cast<uint32_t*>(id->getAddress())[0] = 0x3;
   id->interpretSetValue();
   EXPECT_EQ(declarationText(r), "1001");
-  r->forced = 0;
+  r->regRun().forced = 0;
 
   // A sensitive one takes the next value and fires its triggers.
   CountingTrigger* t = new CountingTrigger();
@@ -398,12 +398,12 @@ TEST_F(TreeCompileTest, References) {
   p->setValueType(VALUE_WORD);
   p->setWidthClamped(32);
   p->setSizeClamped(4);
-  p->currentValue = allocValueStorage(VALUE_WORD, 32, 4, 1);
+  p->run().currentValue = allocValueStorage(VALUE_WORD, 32, 4, 1);
   VIdentifier* pid = ref(p);
   pid->compile();
   static_cast<uint32_t*>(pid->getAddress())[0] = 12;
   pid->interpretSetValue();
-  EXPECT_EQ(*static_cast<uint32_t*>(p->currentValue), 12u);
+  EXPECT_EQ(*static_cast<uint32_t*>(p->run().currentValue), 12u);
 }
 
 TEST_F(TreeCompileTest, BitAndPartSelects) {
@@ -451,8 +451,8 @@ TEST_F(TreeCompileTest, BitAndPartSelects) {
   i->setValueType(VALUE_WORD);
   i->setWidthClamped(32);
   i->setSizeClamped(4);
-  i->currentValue = allocValueStorage(VALUE_WORD, 32, 4, 1);
-  *static_cast<uint32_t*>(i->currentValue) = 0xA5;
+  i->run().currentValue = allocValueStorage(VALUE_WORD, 32, 4, 1);
+  *static_cast<uint32_t*>(i->run().currentValue) = 0xA5;
   EXPECT_EQ(evaluated(shaped(new VPartSelect(ref(i), range(7, 4)), VALUE_WORD, 32)), "10");
 
   // A byte-vector select past the stored bits reads X there and writes only
@@ -474,7 +474,7 @@ TEST_F(TreeCompileTest, MemorySelects) {
   m->setValueType(VALUE_PACKED);
   m->setWidthClamped(8);
   m->setSizeClamped(8);
-  m->memoryValue = allocValueStorage(VALUE_PACKED, 8, 8, 4);
+  m->run().memoryValue = allocValueStorage(VALUE_PACKED, 8, 8, 4);
   CountingTrigger* t = new CountingTrigger();
   m->addTrigger(t);
   auto word = [m](VExpr* address) {
@@ -491,7 +491,7 @@ TEST_F(TreeCompileTest, MemorySelects) {
   w2->interpretSetValue();
   EXPECT_EQ(t->fired, 1);
   EXPECT_EQ(evaluated(word(decimal(2))), "10101010");
-  EXPECT_EQ(static_cast<uint32_t*>(m->memoryValue)[4], 0xAAu);
+  EXPECT_EQ(static_cast<uint32_t*>(m->run().memoryValue)[4], 0xAAu);
   EXPECT_EQ(evaluated(word(decimal(4))), "xxxxxxxx");
   EXPECT_EQ(evaluated(word(based("x", 1))), "xxxxxxxx");
 }
@@ -505,8 +505,8 @@ class AddInputs : public TestStatement {
   VStatement* interpret(VThreadEvent* context) override {
     ++runs;
     seenContext = context != nullptr;
-    uint32_t* out = static_cast<uint32_t*>(function->currentValue);
-    out[0] = (static_cast<uint32_t*>(a->currentValue)[0] + static_cast<uint32_t*>(b->currentValue)[0]) & 0xff;
+    uint32_t* out = static_cast<uint32_t*>(function->run().currentValue);
+    out[0] = (static_cast<uint32_t*>(a->run().currentValue)[0] + static_cast<uint32_t*>(b->run().currentValue)[0]) & 0xff;
     out[1] = 0;
     return nullptr;
   }
@@ -536,7 +536,7 @@ TEST_F(TreeCompileTest, Calls) {
   f->setValueType(VALUE_PACKED);
   f->setWidthClamped(8);
   f->setSizeClamped(8);
-  f->currentValue = allocValueStorage(VALUE_PACKED, 8, 8, 1);
+  f->run().currentValue = allocValueStorage(VALUE_PACKED, 8, 8, 1);
   VRegDecl* x = reg("x", "00000000", range(7, 0));
   VRegDecl* unused = reg("local", "00000000", range(7, 0));
   VRegDecl* y = reg("y", "00000000", range(7, 0));
@@ -658,15 +658,15 @@ TEST_F(TreeCompileTest, GatesAndNets) {
   VNetDecl* w = new VNetDecl("w", NET_WIRE);
   w->setValueType(VALUE_BIT);
   w->setWidthClamped(1);
-  w->nextValue = allocValueStorage(VALUE_BIT, 1, 1, 1);
+  w->run().nextValue = allocValueStorage(VALUE_BIT, 1, 1, 1);
   VContinuousAssign* driver = new VContinuousAssign();
-  driver->currentValue = allocValueStorage(VALUE_BIT, 1, 1, 1);
+  driver->run().currentValue = allocValueStorage(VALUE_BIT, 1, 1, 1);
   VNetDriver* d = new VNetDriver(driver, 1, 0, 0);
   w->addDriverToNet(d);
   w->compile();
-  EXPECT_EQ(d->netValue, w->nextValue);
-  EXPECT_EQ(d->sourceValue, driver->currentValue);
-  EXPECT_EQ(w->netRoutine, &noNetRoutine);
+  EXPECT_EQ(d->netValue, w->run().nextValue);
+  EXPECT_EQ(d->sourceValue, driver->run().currentValue);
+  EXPECT_EQ(w->netRun().netRoutine, &noNetRoutine);
 }
 
 namespace {
@@ -680,20 +680,20 @@ T* holding(T* item, const std::string& bits, VValueType type = VALUE_NONE) {
   item->setValueType(type);
   item->setWidthClamped(w);
   item->setSizeClamped(valueStorageSize(type, w));
-  for (void** b : {&item->previousValue, &item->currentValue, &item->nextValue})
+  for (void** b : {&item->run().previousValue, &item->run().currentValue, &item->run().nextValue})
     *b = allocValueStorage(type, w, item->size, 1);
   if (type != VALUE_WORD && type != VALUE_REAL) {
     VExpr* source = based(bits.c_str(), w);
     source->compile();
-    conversionRoutineFor(type, source->getType())(item->currentValue, w, source->getAddress(), w);
+    conversionRoutineFor(type, source->getType())(item->run().currentValue, w, source->getAddress(), w);
   }
   return item;
 }
 
 VNetDecl* net(int netType, int width) {
   VNetDecl* n = holding(new VNetDecl("n", netType), repeated('z', width));
-  n->defaultValue = allocValueStorage(n->valueType, width, n->size, 1);
-  fillConstantValue(n->defaultValue, netType, n->valueType, width);
+  n->run().defaultValue = allocValueStorage(n->valueType, width, n->size, 1);
+  fillConstantValue(n->run().defaultValue, netType, n->valueType, width);
   return n;
 }
 
@@ -744,7 +744,7 @@ TEST_F(TreeCompileTest, GateRoutinesAndInputs) {
     VGateInstance* g = gate(c.type, terminals);
     EXPECT_EQ(g->routine, c.routine) << gateTypeName(c.type);
     g->eval();
-    EXPECT_EQ(digitOf(*static_cast<unsigned char*>(g->currentValue)), c.expected) << gateTypeName(c.type);
+    EXPECT_EQ(digitOf(*static_cast<unsigned char*>(g->run().currentValue)), c.expected) << gateTypeName(c.type);
   }
   for (int type : {GATE_TRAN, GATE_RTRAN, GATE_UNKNOWN})
     EXPECT_EQ(gate(type, listOf({ref(out), ref(one)}))->routine, &noGateRoutine);
@@ -765,13 +765,13 @@ TEST_F(TreeCompileTest, NetRoutinesAndDrivers) {
   for (const auto& c : levels) {
     VNetDecl* n = net(c.netType, c.width);
     n->compile();
-    EXPECT_EQ(n->netRoutine, c.level) << c.netType << " width " << c.width;
+    EXPECT_EQ(n->netRun().netRoutine, c.level) << c.netType << " width " << c.width;
   }
   VNetDecl* unbuffered = new VNetDecl("u", NET_TRIREG);
   unbuffered->setValueType(VALUE_PACKED);
   unbuffered->setWidthClamped(8);
   unbuffered->compile();
-  EXPECT_EQ(unbuffered->netRoutine, &noNetRoutine);
+  EXPECT_EQ(unbuffered->netRun().netRoutine, &noNetRoutine);
 
   // Drivers: by net type and the two representations, and only when their
   // bits lie in both values; words and reals are skipped.
@@ -838,7 +838,7 @@ TEST_F(TreeCompileTest, NetsResolveTheirDrivers) {
   for (const auto& c : cases) {
     VNetDecl* n = net(c.netType, c.width);
     Value before(n->valueType, c.before);
-    std::memcpy(n->currentValue, before.data(), static_cast<std::size_t>(valueBufferBytes(n->valueType, c.width)));
+    std::memcpy(n->run().currentValue, before.data(), static_cast<std::size_t>(valueBufferBytes(n->valueType, c.width)));
     for (const std::string& d : c.drivers) drive(n, holding(new VContinuousAssign(), d), static_cast<int>(d.size()));
     n->compile();
     n->eval();
