@@ -158,21 +158,21 @@ int VObjectList::compileAll() {
 // ---- Expressions: the value buffer, constants.
 
 void VExpr::compile() {
-  if (!value) value = allocValueStorage(valueType, width, size, 1);
+  if (!run().value) run().value = allocValueStorage(valueType, width, size, 1);
 }
 
 void VConstExpr::compile() { VExpr::compile(); }
 
 void VDecimalNumber::compile() {
-  if (value) return;
+  if (run().value) return;
   VExpr::compile();
-  if (value) conversionRoutineFor(valueType, VALUE_WORD)(value, width, &number, 32);
+  if (run().value) conversionRoutineFor(valueType, VALUE_WORD)(run().value, width, &number, 32);
 }
 
 void VBasedNumber::compile() {
-  if (value) return;
+  if (run().value) return;
   VExpr::compile();
-  if (!value) return;
+  if (!run().value) return;
   char letter;
   switch (base) {
     case 0:
@@ -208,10 +208,10 @@ void VBasedNumber::compile() {
   switch (valueType) {
     case VALUE_BIT:
     case VALUE_BYTES:
-      basedTextToLogicBytes(static_cast<unsigned char*>(value), digits, letter, heldValueBytes(this));
+      basedTextToLogicBytes(static_cast<unsigned char*>(run().value), digits, letter, heldValueBytes(this));
       break;
     case VALUE_PACKED:
-      setValueFromBasedText(static_cast<uint32_t*>(value), digits, letter, width);
+      setValueFromBasedText(static_cast<uint32_t*>(run().value), digits, letter, width);
       break;
     default:
       break;
@@ -219,18 +219,18 @@ void VBasedNumber::compile() {
 }
 
 void VRealNumber::compile() {
-  if (value) return;
+  if (run().value) return;
   VExpr::compile();
-  if (value) conversionRoutineFor(valueType, VALUE_REAL)(value, width, &real, 1);
+  if (run().value) conversionRoutineFor(valueType, VALUE_REAL)(run().value, width, &real, 1);
 }
 
 // The last character in bits 0 to 7; characters past the buffer's width
 // are dropped from the front.
 void VStringConst::compile() {
-  if (value) return;
+  if (run().value) return;
   VExpr::compile();
-  if (!value || valueType != VALUE_BYTES || !text) return;
-  unsigned char* bits = static_cast<unsigned char*>(value);
+  if (!run().value || valueType != VALUE_BYTES || !text) return;
+  unsigned char* bits = static_cast<unsigned char*>(run().value);
   const int held = heldValueBytes(this);
   int k = 0;
   for (const char* p = text + std::strlen(text); p != text && 8 * k < held; ++k) {
@@ -365,7 +365,7 @@ void VConversion::compile() {
   compileObject(inner);
   innerValue = inner ? inner->getAddress() : nullptr;
   const int s = inner ? inner->getType() : VALUE_NONE;
-  const bool usable = value && innerValue && holds(this, valueType, width) && holds(inner, s, inner->getWidth());
+  const bool usable = run().value && innerValue && holds(this, valueType, width) && holds(inner, s, inner->getWidth());
   convertRoutine = usable ? conversionRoutineFor(valueType, s) : noConvertRoutine;
   setBackRoutine = usable ? conversionRoutineFor(s, valueType) : noConvertRoutine;
 }
@@ -376,11 +376,11 @@ void VReference::compile() {
   VExpr::compile();
   VModuleItem* d = objectCast<VModuleItem>(object);
   if (!d) return;
-  currentValue = d->getCurrentAddress();
-  nextValue = d->getNextAddress();
+  refRun().currentValue = d->getCurrentAddress();
+  refRun().nextValue = d->getNextAddress();
   const int declared = valueBufferBytes(d->getValueType(), d->getWidth());
   const int own = heldValueBytes(this);
-  copiedBytes = declared < own ? declared : own;
+  refRun().copiedBytes = declared < own ? declared : own;
 }
 
 void VBitSelect::compile() {
@@ -392,7 +392,7 @@ void VBitSelect::compile() {
   indexWidth = index ? index->getWidth() : 0;
   getRoutine = noSelectGetRoutine;
   setRoutine = noSelectSetRoutine;
-  if (!target || !baseValue || !value) return;
+  if (!target || !baseValue || !run().value) return;
   VRange* r = declaredRangeOf(declarationOf(target));
   declaredLeft = r ? r->getLeft() : target->getWidth() - 1;
   declaredRight = r ? r->getRight() : 0;
@@ -439,7 +439,7 @@ void VPartSelect::compile() {
   }
   getRoutine = noSelectGetRoutine;
   setRoutine = noSelectSetRoutine;
-  if (!target || !baseValue || !value) return;
+  if (!target || !baseValue || !run().value) return;
   VDesignObject* d = declarationOf(target);
   const int kind = d ? d->kind() : KIND_UNSET;
   if (kind == KIND_INTEGER_VAR) {

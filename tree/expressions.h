@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/object_list.h"
 #include "tree/routines.h"
@@ -73,6 +74,25 @@ int clampWidth(int width);
 int swapCheckFlag(int value);
 int arrayReferenceAllowed();
 
+// The simulation state of an expression: its value buffer, and what the
+// classes that derive their own record keep. Made by the first pass that
+// asks for it (compile, link, constant evaluation): an expression that is
+// only checked carries a null pointer instead.
+struct VExprRun {
+  explicit VExprRun(uint32_t recordBytes) : bytes(recordBytes) {}
+  VExprRun(const VExprRun&) = delete;
+  VExprRun& operator=(const VExprRun&) = delete;
+
+  uint32_t bytes;  // the size of the record made, checked by every typed access
+  void* value = nullptr;
+};
+
+// Makes a run record of the given type in the arena.
+template <class R>
+R* newExprRun() {
+  return new (arenaAlloc(sizeof(R))) R(sizeof(R));
+}
+
 class VExpr : public VDesignObject {
  public:
   VExpr() : VDesignObject(KIND_UNSET) {}
@@ -87,7 +107,7 @@ class VExpr : public VDesignObject {
   void setType(VValueType type) override { valueType = type; }
   int getWidth() override { return width; }
   int getSize() override { return size; }
-  void* getAddress() override { return value; }
+  void* getAddress() override { return runState ? runState->value : nullptr; }
   int getMinWidth() override { return getWidth(); }
   int getPrecedence() override { return 200; }
   const char* getOperatorString() override { return "???"; }
@@ -108,10 +128,27 @@ class VExpr : public VDesignObject {
   // size they take.
   void setResult(VValueType type, int w);
 
-  int32_t width = 0;
+  // The run record, made on the first call.
+  VExprRun& run() { return runAs<VExprRun>(); }
+  // The run record if one was made, else null: for reads that make none.
+  VExprRun* runIfMade() const { return runState; }
+  template <class R>
+  R& runAs() {
+    if (!runState) runState = newRun();
+    if (runState->bytes < sizeof(R)) pliError("run state");
+    return *static_cast<R*>(runState);
+  }
+
+  int32_t width = 0;  // first, into the root's last word
   int32_t size = 0;
   VValueType valueType = VALUE_NONE;
-  void* value = nullptr;
+
+ protected:
+  // The run record of the object's class.
+  virtual VExprRun* newRun() { return newExprRun<VExprRun>(); }
+
+ private:
+  VExprRun* runState = nullptr;
 };
 
 class VConversion : public VExpr {

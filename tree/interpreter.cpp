@@ -138,7 +138,7 @@ void VEdgeExpr::eval() {
   e->interpretGetValue();
   const unsigned char* now = static_cast<const unsigned char*>(e->getAddress());
   if (!now) return;
-  unsigned char* held = static_cast<unsigned char*>(value);
+  unsigned char* held = static_cast<unsigned char*>(run().value);
   const unsigned char before = held ? *held : static_cast<unsigned char>(LOGIC_X);
   const unsigned char d = *now;
   if (edgeTarget && (edgeTransition(before, d) & firingMask())) edgeTarget->fire();

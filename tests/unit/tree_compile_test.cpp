@@ -349,7 +349,7 @@ TEST_F(TreeCompileTest, ConcatenationsCutToTheLargestWidthDropTheirHighPart) {
   shaped(c, VALUE_BYTES, 16);
   ASSERT_EQ(c->getWidth(), 10);
   Guarded own(10);
-  c->value = own.at();
+  c->run().value = own.at();
   EXPECT_EQ(evaluated(c), "0010101010");
   EXPECT_TRUE(own.intact(10));
   c->interpretSetValue();
@@ -362,7 +362,7 @@ TEST_F(TreeCompileTest, ConcatenationsCutToTheLargestWidthDropTheirHighPart) {
   many->repeatCount = 0x7fffffff;
   shaped(many, VALUE_BYTES, 12);
   Guarded repeated(10);
-  many->value = repeated.at();
+  many->run().value = repeated.at();
   EXPECT_EQ(evaluated(many), "1101101101");
   EXPECT_TRUE(repeated.intact(10));
 }
@@ -371,8 +371,8 @@ TEST_F(TreeCompileTest, References) {
   VRegDecl* r = reg("r", "0110");
   VIdentifier* id = ref(r);
   EXPECT_EQ(evaluated(id), "0110");
-  EXPECT_EQ(id->currentValue, r->run().currentValue);
-  EXPECT_EQ(id->nextValue, r->run().nextValue);
+  EXPECT_EQ(id->refRun().currentValue, r->run().currentValue);
+  EXPECT_EQ(id->refRun().nextValue, r->run().nextValue);
 
   // A plain write lands in the current value.
   static_cast<uint32_t*>(id->getAddress())[0] = 0x9;
@@ -432,7 +432,7 @@ TEST_F(TreeCompileTest, BitAndPartSelects) {
   VRegDecl* cut = reg("cut", "1111", range(15, 0), VALUE_BYTES);
   VIdentifier* base = ref(cut);
   Guarded held(4);
-  base->value = held.at();
+  base->run().value = held.at();
   VBitSelect* far = shaped(new VBitSelect(base, convertExpr(decimal(12), VALUE_PACKED, 32)), VALUE_BIT, 1);
   EXPECT_EQ(evaluated(far), "x");
   far->interpretSetValue();
