@@ -586,14 +586,15 @@ void VHeldReleaseStatement::compile() {
 }
 
 void VAssignmentStatement::compile() {
-  compileObject(delayControl);
-  compileObject(eventControl);
-  compileObject(repeat);
+  compileObject(getDelayControl());
+  compileObject(getEventControl());
+  compileObject(getRepeat());
   compileObject(rhs);
   compileObject(lhs);
-  rhsSize = rhs ? heldValueBytes(rhs) : 0;
-  rhsValue = rhs ? rhs->getAddress() : nullptr;
-  lhsValue = lhs ? lhs->getAddress() : nullptr;
+  VAssignRun& r = run();
+  r.rhsSize = rhs ? heldValueBytes(rhs) : 0;
+  r.rhsValue = rhs ? rhs->getAddress() : nullptr;
+  r.lhsValue = lhs ? lhs->getAddress() : nullptr;
 }
 
 // ---- Declarations and module items.

@@ -301,9 +301,11 @@ void VTaskEnableStatement::incapacitate() {
 }
 
 void VAssignmentStatement::incapacitate() {
-  clearPendingThread(pendingThread);
-  remainingRepeat = 0;
-  waiting = 0;
+  VAssignRun* r = runIfMade();
+  if (!r) return;
+  clearPendingThread(r->pendingThread);
+  r->remainingRepeat = 0;
+  r->waiting = 0;
 }
 
 // ---- Module items: value updates and trigger lists.

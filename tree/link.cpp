@@ -677,11 +677,11 @@ void VForceStatement::link(VDesignObject* scopeArg) { linkAssignment(lhs, rhs, s
 
 void VAssignmentStatement::link(VDesignObject* scopeArg) {
   linkAssignment(lhs, rhs, scopeArg);
-  linkIfThere(delayControl, scopeArg);
-  linkIfThere(eventControl, scopeArg);
-  linkExprIfThere(repeat, scopeArg, 0);
-  pendingThread = inArena<VThreadEvent>();
-  if (rhs) heldValue = allocValueStorage(rhs->getType(), rhs->getWidth(), rhs->getSize(), 1);
+  linkIfThere(getDelayControl(), scopeArg);
+  linkIfThere(getEventControl(), scopeArg);
+  linkExprIfThere(getRepeat(), scopeArg, 0);
+  run().pendingThread = inArena<VThreadEvent>();
+  if (rhs) run().heldValue = allocValueStorage(rhs->getType(), rhs->getWidth(), rhs->getSize(), 1);
 }
 
 // ---- Design units.

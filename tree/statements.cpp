@@ -462,10 +462,10 @@ void VAssignmentStatement::copyFrom(VDesignObject* source, VDesignObject* scopeA
   VStatement::copyFrom(source, scopeArg);
   lhs = cloneObject(source->getLhs(), scopeArg);
   rhs = cloneObject(source->getRhs(), scopeArg);
-  delayControl = cloneObject(source->getDelayControl(), scopeArg);
-  eventControl = cloneObject(source->getEventControl(), scopeArg);
-  repeat = cloneObject(source->getRepeat(), scopeArg);
-  blocking = source->getBlocking();
+  setDelayControl(cloneObject(source->getDelayControl(), scopeArg));
+  setEventControl(cloneObject(source->getEventControl(), scopeArg));
+  setRepeat(cloneObject(source->getRepeat(), scopeArg));
+  setBlocking(source->getBlocking());
 }
 
 VCommandEndStatement::VCommandEndStatement(VInteractiveCommand* owner) : command(owner) {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/object_list.h"
 #include "tree/routines.h"
@@ -619,32 +620,59 @@ class VAssignmentStatement : public VStatement {
   void setLhs(VDesignObject* e) override { lhs = e; }
   VDesignObject* getRhs() override { return rhs; }
   void setRhs(VDesignObject* e) override { rhs = e; }
-  VDesignObject* getDelayControl() override { return delayControl; }
-  VDesignObject* getEventControl() override { return eventControl; }
+  VDesignObject* getDelayControl() override { return timing ? timing->delayControl : nullptr; }
+  VDesignObject* getEventControl() override { return timing ? timing->eventControl : nullptr; }
   int getBlocking() override { return blocking; }
-  VDesignObject* getRepeat() override { return repeat; }
+  VDesignObject* getRepeat() override { return timing ? timing->repeat : nullptr; }
   void incapacitate() override;
 
   // The intra-assignment timing, given by the front end after construction.
-  void setDelayControl(VDesignObject* control) { delayControl = control; }
-  void setEventControl(VDesignObject* control) { eventControl = control; }
-  void setRepeat(VDesignObject* count) { repeat = count; }
-  void setBlocking(int flag) { blocking = flag; }
+  void setDelayControl(VDesignObject* control) {
+    if (control || timing) intraTiming().delayControl = control;
+  }
+  void setEventControl(VDesignObject* control) {
+    if (control || timing) intraTiming().eventControl = control;
+  }
+  void setRepeat(VDesignObject* count) {
+    if (count || timing) intraTiming().repeat = count;
+  }
+  void setBlocking(int flag) { blocking = static_cast<int16_t>(flag); }
 
+  // Intra-assignment timing is rare: it has a record of its own, made when
+  // the first control is set.
+  struct VIntraTiming {
+    VDesignObject* delayControl = nullptr;
+    VDesignObject* eventControl = nullptr;
+    VDesignObject* repeat = nullptr;
+  };
+  // The simulation state, made on first use.
+  struct VAssignRun {
+    int32_t waiting = 0;
+    int32_t remainingRepeat = 0;
+    void* heldValue = nullptr;              // link
+    int32_t rhsSize = 0;                    // compile
+    void* rhsValue = nullptr;               // compile
+    void* lhsValue = nullptr;               // compile
+    VThreadEvent* pendingThread = nullptr;  // link
+  };
+  VAssignRun& run() {
+    if (!runState) runState = new (arenaAlloc(sizeof(VAssignRun))) VAssignRun();
+    return *runState;
+  }
+  VAssignRun* runIfMade() const { return runState; }
+
+  int16_t blocking = 1;
+  int16_t immediate = 0;  // resolution
   VDesignObject* lhs;
   VDesignObject* rhs;
-  VDesignObject* delayControl = nullptr;
-  VDesignObject* eventControl = nullptr;
-  int32_t blocking = 1;
-  VDesignObject* repeat = nullptr;
-  int32_t waiting = 0;                    // run
-  int32_t remainingRepeat = 0;            // run
-  void* heldValue = nullptr;              // run, link
-  int32_t rhsSize = 0;                    // run, compile
-  void* rhsValue = nullptr;               // run, compile
-  void* lhsValue = nullptr;               // run, compile
-  VThreadEvent* pendingThread = nullptr;  // run, link
-  int32_t immediate = 0;                  // run, resolution
+
+ private:
+  VIntraTiming& intraTiming() {
+    if (!timing) timing = new (arenaAlloc(sizeof(VIntraTiming))) VIntraTiming();
+    return *timing;
+  }
+  VIntraTiming* timing = nullptr;
+  VAssignRun* runState = nullptr;
 };
 
 class VCommandEndStatement : public VStatement {

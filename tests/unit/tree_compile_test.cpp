@@ -609,9 +609,9 @@ TEST_F(TreeCompileTest, Statements) {
 
   VAssignmentStatement* assign = new VAssignmentStatement(ref(r), based("1111", 4));
   assign->compile();
-  EXPECT_EQ(assign->rhsValue, assign->rhs->getAddress());
-  EXPECT_EQ(assign->lhsValue, assign->lhs->getAddress());
-  EXPECT_EQ(assign->rhsSize, 8);
+  EXPECT_EQ(assign->run().rhsValue, assign->rhs->getAddress());
+  EXPECT_EQ(assign->run().lhsValue, assign->lhs->getAddress());
+  EXPECT_EQ(assign->run().rhsSize, 8);
 
   VEventDecl* e = new VEventDecl("e");
   VEventTriggerStatement* trigger = new VEventTriggerStatement(boundIdentifier("e", e));
