@@ -742,7 +742,7 @@ void VConstantDelay::compile() {
   double d = 0.0;
   if (holds(delayExpr, delayExpr->getType(), delayExpr->getWidth()))
     conversionRoutineFor(VALUE_REAL, delayExpr->getType())(&d, 1, delayExpr->getAddress(), delayExpr->getWidth());
-  const int unit = scope ? scope->getTimeUnit() : -1;
+  const int unit = buildScope() ? buildScope()->getTimeUnit() : -1;
   delayValue = scaleDelay(d, designFinestPrecision(), unit);
 }
 

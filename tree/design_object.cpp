@@ -29,50 +29,62 @@ bool parserPositionForObject(const char*& file, int& line) {
 
 namespace {
 
-// The tables behind the indices of the node information and of the scope
-// field: few distinct files and modules, one lint record per linted object.
-// Index 0 is null. Names and scopes are looked up by pointer, the last one
-// first, since objects come in runs of the same file and module.
-template <class T>
-class VPointerTable {
+// The table behind the origin index of the node information: the pairs of
+// file name and building module, few in a design. Index 0 is the null pair.
+// Pairs are looked up by their pointers, the last one first, since objects
+// come in runs of the same file and module.
+class VOriginTable {
  public:
-  uint32_t indexOf(T* pointer) {
-    if (!pointer) return 0;
-    if (pointer == last) return lastIndex;
-    auto found = indices.find(pointer);
+  struct VOrigin {
+    const char* file;
+    VDesignObject* scope;
+  };
+
+  uint32_t indexOf(const char* file, VDesignObject* scope) {
+    if (!file && !scope) return 0;
+    if (file == last.file && scope == last.scope) return lastIndex;
+    const VKey key{file, scope};
+    auto found = indices.find(key);
     uint32_t index;
     if (found != indices.end()) {
       index = found->second;
     } else {
-      index = static_cast<uint32_t>(pointers.size());
-      pointers.push_back(pointer);
-      indices.emplace(pointer, index);
+      index = static_cast<uint32_t>(origins.size());
+      origins.push_back(VOrigin{file, scope});
+      indices.emplace(key, index);
     }
-    last = pointer;
+    last = VOrigin{file, scope};
     lastIndex = index;
     return index;
   }
-  T* at(uint32_t index) const { return index < pointers.size() ? pointers[index] : nullptr; }
+  const VOrigin& at(uint32_t index) const { return index < origins.size() ? origins[index] : origins[0]; }
 
  private:
-  std::vector<T*> pointers{nullptr};
-  std::unordered_map<T*, uint32_t> indices;
-  T* last = nullptr;
+  struct VKey {
+    const char* file;
+    VDesignObject* scope;
+    bool operator==(const VKey& other) const { return file == other.file && scope == other.scope; }
+  };
+  struct VKeyHash {
+    std::size_t operator()(const VKey& key) const {
+      return std::hash<const void*>()(key.file) * 31u + std::hash<const void*>()(key.scope);
+    }
+  };
+  std::vector<VOrigin> origins{VOrigin{nullptr, nullptr}};
+  std::unordered_map<VKey, uint32_t, VKeyHash> indices;
+  VOrigin last{nullptr, nullptr};
   uint32_t lastIndex = 0;
 };
 
-VPointerTable<const char>& fileNames() {
-  static VPointerTable<const char>* table = new VPointerTable<const char>();
+VOriginTable& origins() {
+  static VOriginTable* table = new VOriginTable();
   return *table;
 }
 
-VPointerTable<VDesignObject>& scopes() {
-  static VPointerTable<VDesignObject>* table = new VPointerTable<VDesignObject>();
-  return *table;
-}
-
-std::vector<TessData*>& lintRecords() {
-  static std::vector<TessData*>* records = new std::vector<TessData*>{nullptr};
+// Lint records by the node information they hang at: only linted objects
+// have one.
+std::unordered_map<const VNodeInfo*, TessData*>& lintRecords() {
+  static auto* records = new std::unordered_map<const VNodeInfo*, TessData*>();
   return *records;
 }
 
@@ -93,28 +105,34 @@ const char* objectKindName(int kind) {
 }
 
 VFileName& VFileName::operator=(const char* name) {
-  index = fileNames().indexOf(name);
+  VOriginTable& table = origins();
+  index = table.indexOf(name, table.at(index).scope);
   return *this;
 }
 
-VFileName::operator const char*() const { return fileNames().at(index); }
+VFileName::operator const char*() const { return origins().at(index).file; }
 
-VLintDataRef& VLintDataRef::operator=(TessData* data) {
-  std::vector<TessData*>& records = lintRecords();
-  if (index && index < records.size()) {
-    records[index] = data;
-  } else if (data) {
-    index = static_cast<uint32_t>(records.size());
-    records.push_back(data);
-  } else {
-    index = 0;
-  }
-  return *this;
+VDesignObject* VFileName::buildScope() const { return origins().at(index).scope; }
+
+void VFileName::setBuildScope(VDesignObject* scope) {
+  VOriginTable& table = origins();
+  index = table.indexOf(table.at(index).file, scope);
 }
 
-VLintDataRef::operator TessData*() const {
-  const std::vector<TessData*>& records = lintRecords();
-  return index < records.size() ? records[index] : nullptr;
+TessData* nodeLintData(const VNodeInfo* info) {
+  if (!info) return nullptr;
+  const auto& records = lintRecords();
+  if (records.empty()) return nullptr;
+  auto found = records.find(info);
+  return found == records.end() ? nullptr : found->second;
+}
+
+void setNodeLintData(const VNodeInfo* info, TessData* data) {
+  if (!info) return;
+  if (data)
+    lintRecords()[info] = data;
+  else
+    lintRecords().erase(info);
 }
 
 VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
@@ -124,12 +142,15 @@ VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
   return *this;
 }
 
-VScopeRef& VScopeRef::operator=(VDesignObject* scope) {
-  index = scopes().indexOf(scope);
-  return *this;
+VNodeHandle::~VNodeHandle() {
+  if (own.kind != kShared && !lintRecords().empty()) lintRecords().erase(&own);
 }
 
-VScopeRef::operator VDesignObject*() const { return scopes().at(index); }
+void VNodeHandle::takeOwn(const VNodeInfo& info) {
+  TessData* data = nodeLintData(&info);
+  own = info;
+  setNodeLintData(&own, data);
+}
 
 void* VDesignObject::operator new(std::size_t size) { return arenaAlloc(size); }
 
@@ -140,7 +161,6 @@ VDesignObject::VDesignObject(int kind) {
   info->file = nullptr;
   info->reported = 0;
   info->resolved = 0;
-  info->lintData = nullptr;
   info->synthesisWarnings = theMessageManager ? theMessageManager->synthesisWarningsFlag() : 1;
   const char* file = nullptr;
   int line = 0;
@@ -148,7 +168,7 @@ VDesignObject::VDesignObject(int kind) {
     info->file = file;
     info->line = line;
   }
-  scope = currentModule;
+  info->file.setBuildScope(currentModule);
 }
 
 const char* VDesignObject::fileName() const {
@@ -181,7 +201,6 @@ void VDesignObject::printHierarchicalName(std::ostream& os) {
 
 void VDesignObject::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   nodeInfo = source->nodeInfo;
-  scope = source->scope;
 }
 
 void VDesignObject::printBriefOn(std::ostream& os) {

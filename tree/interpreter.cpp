@@ -323,7 +323,7 @@ void printTraceLine(VModuleItem* item) {
   text << " <<<<< ";
   if (printValueRoutine)
     printValueRoutine(text, item->getCurrentAddress(), VALUE_FORMAT_HEX, item->getValueType(), item->getWidth(), 0,
-                      item->scope);
+                      item->buildScope());
   text << " sensitive=" << (item->getSensitive() ? 1 : 0) << "\n\n";
   std::cout << text.str();
   std::cout.flush();
@@ -578,7 +578,7 @@ void VGateInstance::eval() {
       d = output == LOGIC_0 ? fall : std::min(d, fall);
     }
   }
-  const int unit = scope ? scope->getTimeUnit() : -1;
+  const int unit = buildScope() ? buildScope()->getTimeUnit() : -1;
   if (setValueEvent) setValueEvent->unlink();
   addDelayedEvent(setValueEvent, scaleDelay(d, designFinestPrecision(), unit));
 }

@@ -52,7 +52,7 @@ void markReported(VDesignObject* d) {
 VRegDecl* implicitReg(const char* name, VDesignObject* at, VDesignObject* scope) {
   VRegDecl* reg = new VRegDecl(name);
   reg->setLocation(at);
-  reg->scope = at->scope;
+  reg->setBuildScope(at->buildScope());
   reg->nodeInfo->reported = 1;
   bindPlaceholder(scope, reg);
   return reg;

@@ -857,7 +857,7 @@ TEST_F(TreeCompileTest, ConstantDelaysInSteps) {
   } cases[] = {{realNumber(1.5), 1500}, {realNumber(0.0004), 0}, {decimal(2), 2000}, {realNumber(1e30), INT32_MAX}};
   for (const auto& c : cases) {
     VConstantDelay* d = new VConstantDelay(c.value);
-    d->scope = module;
+    d->setBuildScope(module);
     d->compile();
     EXPECT_EQ(d->evalLong(), c.steps);
   }

@@ -145,7 +145,7 @@ TEST_F(TreeItemTest, GateDelayFollowsTheOutputValue) {
     for (double d : c.delays) delays->append(realExpr(d));
     gateResult = c.output;
     VGateInstance* g = gateWith(GATE_BUFIF0, {new TestExpr("o"), new TestExpr("i"), new TestExpr("e")}, delays);
-    g->scope = &owner;
+    g->setBuildScope(&owner);
     g->eval();
     ASSERT_EQ(queue.delayed.size(), 1u);
     EXPECT_EQ(queue.delayed[0].first, g->setValueEvent);
@@ -160,7 +160,7 @@ TEST_F(TreeItemTest, GateDelayIsScaledToTheFinestPrecision) {
   owner.setTimeUnit(9);
   finestPrecisionQuery = [] { return 12; };
   VGateInstance* g = gateWith(GATE_AND, {new TestExpr("o"), new TestExpr("a")}, listOf({realExpr(2.5)}));
-  g->scope = &owner;
+  g->setBuildScope(&owner);
   g->eval();
   ASSERT_EQ(queue.delayed.size(), 1u);
   EXPECT_EQ(queue.delayed[0].second, 2500);
