@@ -13,6 +13,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 
 #include "driver/options.h"
 #include "tree/arena.h"
@@ -46,6 +47,29 @@ int clampWidth(int width) {
 }
 
 // ---- VExpr.
+
+namespace {
+
+// The run records of the expressions that have one, by expression.
+std::unordered_map<const VExpr*, VExprRun*>& exprRuns() {
+  static auto* runs = new std::unordered_map<const VExpr*, VExprRun*>();
+  return *runs;
+}
+
+}  // namespace
+
+VExpr::~VExpr() {
+  if (hasRun) exprRuns().erase(this);
+}
+
+VExprRun* VExpr::madeRun() const { return exprRuns().find(this)->second; }
+
+VExprRun* VExpr::makeRun() {
+  VExprRun* r = newRun();
+  exprRuns()[this] = r;
+  hasRun = 1;
+  return r;
+}
 
 void VExpr::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VDesignObject::copyFrom(source, scopeArg);

@@ -76,8 +76,8 @@ int arrayReferenceAllowed();
 
 // The simulation state of an expression: its value buffer, and what the
 // classes that derive their own record keep. Made by the first pass that
-// asks for it (compile, link, constant evaluation): an expression that is
-// only checked carries a null pointer instead.
+// asks for it (compile, link, constant evaluation) and kept in a table beside
+// the expressions: an expression that is only checked carries a flag instead.
 struct VExprRun {
   explicit VExprRun(uint32_t recordBytes) : bytes(recordBytes) {}
   VExprRun(const VExprRun&) = delete;
@@ -103,11 +103,11 @@ class VExpr : public VDesignObject {
   void printBriefOn(std::ostream& os) override;
   int report(int number, const char* detail) override;
   void linkExpr(VDesignObject* scope, int contextWidth) override;
-  VValueType getType() override { return valueType; }
-  void setType(VValueType type) override { valueType = type; }
+  VValueType getType() override { return static_cast<VValueType>(valueType); }
+  void setType(VValueType type) override { valueType = static_cast<uint8_t>(type); }
   int getWidth() override { return width; }
   int getSize() override { return size; }
-  void* getAddress() override { return runState ? runState->value : nullptr; }
+  void* getAddress() override { return hasRun ? madeRun()->value : nullptr; }
   int getMinWidth() override { return getWidth(); }
   int getPrecedence() override { return 200; }
   const char* getOperatorString() override { return "???"; }
@@ -131,24 +131,28 @@ class VExpr : public VDesignObject {
   // The run record, made on the first call.
   VExprRun& run() { return runAs<VExprRun>(); }
   // The run record if one was made, else null: for reads that make none.
-  VExprRun* runIfMade() const { return runState; }
+  VExprRun* runIfMade() const { return hasRun ? madeRun() : nullptr; }
   template <class R>
   R& runAs() {
-    if (!runState) runState = newRun();
-    if (runState->bytes < sizeof(R)) pliError("run state");
-    return *static_cast<R*>(runState);
+    VExprRun* r = hasRun ? madeRun() : makeRun();
+    if (r->bytes < sizeof(R)) pliError("run state");
+    return *static_cast<R*>(r);
   }
+  ~VExpr() override;
 
   int32_t width = 0;  // first, into the root's last word
   int32_t size = 0;
-  VValueType valueType = VALUE_NONE;
+  uint8_t valueType = VALUE_NONE;  // a VValueType
 
  protected:
   // The run record of the object's class.
   virtual VExprRun* newRun() { return newExprRun<VExprRun>(); }
 
  private:
-  VExprRun* runState = nullptr;
+  VExprRun* madeRun() const;
+  VExprRun* makeRun();
+
+  uint8_t hasRun = 0;  // a run record is in the table
 };
 
 class VConversion : public VExpr {
