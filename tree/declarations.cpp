@@ -12,6 +12,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 
 #include "driver/message_ids.h"
 #include "driver/options.h"
@@ -44,6 +45,29 @@ void copyValueBytes(void* to, int toSize, const void* from, int fromSize) {
 }
 
 // ---- Module-item base: clamps, reports, context texts.
+
+namespace {
+
+// The run records of the items that have one, by item.
+std::unordered_map<const VModuleItem*, VItemRun*>& itemRuns() {
+  static auto* runs = new std::unordered_map<const VModuleItem*, VItemRun*>();
+  return *runs;
+}
+
+}  // namespace
+
+VModuleItem::~VModuleItem() {
+  if (hasRun) itemRuns().erase(this);
+}
+
+VItemRun* VModuleItem::madeRun() const { return itemRuns().find(this)->second; }
+
+VItemRun* VModuleItem::makeRun() {
+  VItemRun* r = newRun();
+  itemRuns()[this] = r;
+  hasRun = 1;
+  return r;
+}
 
 void VModuleItem::setWidthClamped(int w) {
   const int limit = maxVarWidth();

@@ -18,8 +18,9 @@
 
 // The simulation state of a module item, made by the first pass that asks
 // for it (compile, link, the interpreter, and resolution for a parameter's
-// value): an item that is only checked carries a null pointer instead. The
-// classes that need more derive their own record and make it in newRun.
+// value), kept in a table beside the items: an item that is only checked
+// carries a flag instead. The classes that need more derive their own
+// record and make it in newRun.
 struct VItemRun {
   explicit VItemRun(VDesignObject* owner, uint32_t recordBytes) : bytes(recordBytes) {}
   VItemRun(const VItemRun&) = delete;
@@ -84,16 +85,16 @@ class VModuleItem : public VDesignObject {
   void setParent(VDesignObject* s) override { parent = s; }
   int getWidth() override { return width; }
   int getSize() override { return size; }
-  VValueType getValueType() override { return valueType; }
-  void* getNextAddress() override { return runState ? runState->nextValue : nullptr; }
+  VValueType getValueType() override { return static_cast<VValueType>(valueType); }
+  void* getNextAddress() override { return hasRun ? madeRun()->nextValue : nullptr; }
   void setNextAddress(void* buffer) override { run().nextValue = buffer; }
-  void* getPreviousAddress() override { return runState ? runState->previousValue : nullptr; }
+  void* getPreviousAddress() override { return hasRun ? madeRun()->previousValue : nullptr; }
   void setPreviousAddress(void* buffer) override { run().previousValue = buffer; }
-  void* getCurrentAddress() override { return runState ? runState->currentValue : nullptr; }
+  void* getCurrentAddress() override { return hasRun ? madeRun()->currentValue : nullptr; }
   void setCurrentAddress(void* buffer) override { run().currentValue = buffer; }
-  void* getMemoryAddress() override { return runState ? runState->memoryValue : nullptr; }
+  void* getMemoryAddress() override { return hasRun ? madeRun()->memoryValue : nullptr; }
   void setMemoryAddress(void* buffer) override { run().memoryValue = buffer; }
-  int getSensitive() override { return runState ? runState->sensitive : 0; }
+  int getSensitive() override { return hasRun ? madeRun()->sensitive : 0; }
   void setSensitive(int flag) override { run().sensitive = flag; }
   void addTrigger(VTrigger* trigger) override;
   void setValue() override;
@@ -105,30 +106,34 @@ class VModuleItem : public VDesignObject {
   // Both limits are the max_var_width option.
   void setWidthClamped(int w);
   void setSizeClamped(int bytes);
-  void setValueType(VValueType type) { valueType = type; }
+  void setValueType(VValueType type) { valueType = static_cast<uint8_t>(type); }
 
   // The run record, made on the first call.
   VItemRun& run() { return runAs<VItemRun>(); }
   // The run record if one was made, else null: for reads that make none.
-  VItemRun* runIfMade() const { return runState; }
+  VItemRun* runIfMade() const { return hasRun ? madeRun() : nullptr; }
   template <class R>
   R& runAs() {
-    if (!runState) runState = newRun();
-    if (runState->bytes < sizeof(R)) pliError("run state");
-    return *static_cast<R*>(runState);
+    VItemRun* r = hasRun ? madeRun() : makeRun();
+    if (r->bytes < sizeof(R)) pliError("run state");
+    return *static_cast<R*>(r);
   }
+  ~VModuleItem() override;
 
   int32_t width = 0;  // first, into the root's last word
   VDesignObject* parent = nullptr;
   int32_t size = 0;
-  VValueType valueType = VALUE_NONE;
+  uint8_t valueType = VALUE_NONE;  // a VValueType
 
  protected:
   // The run record of the object's class.
   virtual VItemRun* newRun() { return newItemRun<VItemRun>(this); }
 
  private:
-  VItemRun* runState = nullptr;
+  VItemRun* madeRun() const;
+  VItemRun* makeRun();
+
+  uint8_t hasRun = 0;  // a run record is in the table
 };
 
 class VParameterBase : public VModuleItem {

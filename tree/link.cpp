@@ -109,7 +109,7 @@ void VArrayDecl::link(VDesignObject* scopeArg) {
 void VParameterBase::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   if (!valueExpr) return;
-  valueExpr = convertExpr(valueExpr, valueType, width);
+  valueExpr = convertExpr(valueExpr, static_cast<VValueType>(valueType), width);
   valueExpr->linkExpr(scopeArg, 0);
   // The value is read through its buffers, which the compile step makes.
   valueExpr->compile();
@@ -177,7 +177,7 @@ void VModulePortBase::link(VDesignObject* scopeArg) {
   if (!lowConn) return;
   VDesignObject* outer = highConn;
   lowConn->linkExpr(scopeArg, 0);
-  if (highConn) highConn = convertExpr(highConn, valueType, width);
+  if (highConn) highConn = convertExpr(highConn, static_cast<VValueType>(valueType), width);
   VNetDeclBase* innerNet = connectedNet(lowConn);
   VNetDeclBase* outerNet = connectedNet(outer);
   // Two nets without delays on the two sides of a port are one net.

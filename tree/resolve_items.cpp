@@ -166,7 +166,7 @@ void VParameterBase::resolve(VDesignObject* scopeArg) {
   valueExpr->linkExpr(scopeArg, 0);
   // Evaluated through a conversion made for this read only, into the
   // parameter's own representation and width.
-  VDesignObject* value = convertExpr(valueExpr, valueType, width);
+  VDesignObject* value = convertExpr(valueExpr, static_cast<VValueType>(valueType), width);
   value->compile();
   value->interpretGetValue();
   const int bytes = valueBufferBytes(valueType, width);
