@@ -12,12 +12,12 @@
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <unordered_map>
 
 #include "driver/message_ids.h"
 #include "driver/options.h"
 #include "tree/connections.h"
 #include "tree/expressions.h"
+#include "tree/pointer_map.h"
 #include "tree/references.h"
 #include "tree/verilog_writer.h"
 
@@ -49,8 +49,8 @@ void copyValueBytes(void* to, int toSize, const void* from, int fromSize) {
 namespace {
 
 // The run records of the items that have one, by item.
-std::unordered_map<const VModuleItem*, VItemRun*>& itemRuns() {
-  static auto* runs = new std::unordered_map<const VModuleItem*, VItemRun*>();
+VPointerMap<VModuleItem, VItemRun>& itemRuns() {
+  static auto* runs = new VPointerMap<VModuleItem, VItemRun>();
   return *runs;
 }
 
@@ -60,11 +60,11 @@ VModuleItem::~VModuleItem() {
   if (hasRun) itemRuns().erase(this);
 }
 
-VItemRun* VModuleItem::madeRun() const { return itemRuns().find(this)->second; }
+VItemRun* VModuleItem::madeRun() const { return itemRuns().find(this); }
 
 VItemRun* VModuleItem::makeRun() {
   VItemRun* r = newRun();
-  itemRuns()[this] = r;
+  itemRuns().set(this, r);
   hasRun = 1;
   return r;
 }

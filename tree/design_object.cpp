@@ -19,6 +19,7 @@
 #include "driver/options.h"
 #include "tree/arena.h"
 #include "tree/object_list.h"
+#include "tree/pointer_map.h"
 #include "tree/verilog_writer.h"
 
 VDesignObject* currentModule = nullptr;
@@ -83,8 +84,8 @@ VOriginTable& origins() {
 
 // Lint records by the node information they hang at: only linted objects
 // have one.
-std::unordered_map<const VNodeInfo*, TessData*>& lintRecords() {
-  static auto* records = new std::unordered_map<const VNodeInfo*, TessData*>();
+VPointerMap<VNodeInfo, TessData>& lintRecords() {
+  static auto* records = new VPointerMap<VNodeInfo, TessData>();
   return *records;
 }
 
@@ -114,6 +115,8 @@ VFileName::operator const char*() const { return origins().at(index).file; }
 
 VDesignObject* VFileName::buildScope() const { return origins().at(index).scope; }
 
+void VFileName::assign(const char* name, VDesignObject* scope) { index = origins().indexOf(name, scope); }
+
 void VFileName::setBuildScope(VDesignObject* scope) {
   VOriginTable& table = origins();
   index = table.indexOf(table.at(index).file, scope);
@@ -121,16 +124,13 @@ void VFileName::setBuildScope(VDesignObject* scope) {
 
 TessData* nodeLintData(const VNodeInfo* info) {
   if (!info) return nullptr;
-  const auto& records = lintRecords();
-  if (records.empty()) return nullptr;
-  auto found = records.find(info);
-  return found == records.end() ? nullptr : found->second;
+  return lintRecords().find(info);
 }
 
 void setNodeLintData(const VNodeInfo* info, TessData* data) {
   if (!info) return;
   if (data)
-    lintRecords()[info] = data;
+    lintRecords().set(info, data);
   else
     lintRecords().erase(info);
 }
@@ -158,17 +158,17 @@ VDesignObject::VDesignObject(int kind) {
   VNodeInfo* info = nodeInfo;
   info->kind = kind;
   info->line = 0;
-  info->file = nullptr;
   info->reported = 0;
   info->resolved = 0;
   info->synthesisWarnings = theMessageManager ? theMessageManager->synthesisWarningsFlag() : 1;
   const char* file = nullptr;
   int line = 0;
-  if (parserPositionForObject(file, line)) {
-    info->file = file;
-    info->line = line;
+  if (!parserPositionForObject(file, line)) {
+    file = nullptr;
+    line = 0;
   }
-  info->file.setBuildScope(currentModule);
+  info->line = line;
+  info->file.assign(file, currentModule);
 }
 
 const char* VDesignObject::fileName() const {

@@ -47,6 +47,7 @@ class VFileName {
   operator const char*() const;
   VDesignObject* buildScope() const;
   void setBuildScope(VDesignObject* scope);
+  void assign(const char* name, VDesignObject* scope);
 
  private:
   uint32_t index = 0;

@@ -13,10 +13,10 @@
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <unordered_map>
 
 #include "driver/options.h"
 #include "tree/arena.h"
+#include "tree/pointer_map.h"
 
 // ---- Table and widths.
 
@@ -51,8 +51,8 @@ int clampWidth(int width) {
 namespace {
 
 // The run records of the expressions that have one, by expression.
-std::unordered_map<const VExpr*, VExprRun*>& exprRuns() {
-  static auto* runs = new std::unordered_map<const VExpr*, VExprRun*>();
+VPointerMap<VExpr, VExprRun>& exprRuns() {
+  static auto* runs = new VPointerMap<VExpr, VExprRun>();
   return *runs;
 }
 
@@ -62,11 +62,11 @@ VExpr::~VExpr() {
   if (hasRun) exprRuns().erase(this);
 }
 
-VExprRun* VExpr::madeRun() const { return exprRuns().find(this)->second; }
+VExprRun* VExpr::madeRun() const { return exprRuns().find(this); }
 
 VExprRun* VExpr::makeRun() {
   VExprRun* r = newRun();
-  exprRuns()[this] = r;
+  exprRuns().set(this, r);
   hasRun = 1;
   return r;
 }

@@ -33,7 +33,7 @@ VDesignObject* VSymbolTable::find(const char* name) {
   for (int32_t probes = 0; probes < size; ++probes) {
     if (!keys[lastIndex]) return nullptr;
     if (hashes[lastIndex] == lastHash && std::strcmp(keys[lastIndex], name) == 0) return values[lastIndex];
-    lastIndex = (lastIndex + 1) % size;
+    if (++lastIndex == size) lastIndex = 0;
   }
   return nullptr;
 }
