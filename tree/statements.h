@@ -620,26 +620,27 @@ class VAssignmentStatement : public VStatement {
   void setLhs(VDesignObject* e) override { lhs = e; }
   VDesignObject* getRhs() override { return rhs; }
   void setRhs(VDesignObject* e) override { rhs = e; }
-  VDesignObject* getDelayControl() override { return timing ? timing->delayControl : nullptr; }
-  VDesignObject* getEventControl() override { return timing ? timing->eventControl : nullptr; }
+  VDesignObject* getDelayControl() override { return hasTiming ? madeTiming()->delayControl : nullptr; }
+  VDesignObject* getEventControl() override { return hasTiming ? madeTiming()->eventControl : nullptr; }
   int getBlocking() override { return blocking; }
-  VDesignObject* getRepeat() override { return timing ? timing->repeat : nullptr; }
+  VDesignObject* getRepeat() override { return hasTiming ? madeTiming()->repeat : nullptr; }
   void incapacitate() override;
 
   // The intra-assignment timing, given by the front end after construction.
   void setDelayControl(VDesignObject* control) {
-    if (control || timing) intraTiming().delayControl = control;
+    if (control || hasTiming) intraTiming().delayControl = control;
   }
   void setEventControl(VDesignObject* control) {
-    if (control || timing) intraTiming().eventControl = control;
+    if (control || hasTiming) intraTiming().eventControl = control;
   }
   void setRepeat(VDesignObject* count) {
-    if (count || timing) intraTiming().repeat = count;
+    if (count || hasTiming) intraTiming().repeat = count;
   }
-  void setBlocking(int flag) { blocking = static_cast<int16_t>(flag); }
+  void setBlocking(int flag) { blocking = static_cast<int8_t>(flag); }
 
   // Intra-assignment timing is rare: it has a record of its own, made when
-  // the first control is set.
+  // the first control is set. Both records are kept in tables beside the
+  // statements, marked by a flag.
   struct VIntraTiming {
     VDesignObject* delayControl = nullptr;
     VDesignObject* eventControl = nullptr;
@@ -655,24 +656,27 @@ class VAssignmentStatement : public VStatement {
     void* lhsValue = nullptr;               // compile
     VThreadEvent* pendingThread = nullptr;  // link
   };
-  VAssignRun& run() {
-    if (!runState) runState = new (arenaAlloc(sizeof(VAssignRun))) VAssignRun();
-    return *runState;
-  }
-  VAssignRun* runIfMade() const { return runState; }
+  VAssignRun& run() { return hasRun ? *madeRun() : makeRun(); }
+  VAssignRun* runIfMade() const { return hasRun ? madeRun() : nullptr; }
+  ~VAssignmentStatement() override;
 
-  int16_t blocking = 1;
-  int16_t immediate = 0;  // resolution
+  int8_t blocking = 1;
+  int8_t immediate = 0;  // resolution
+
+ private:
+  uint8_t hasTiming = 0;  // beside the two flags, before the pointers
+  uint8_t hasRun = 0;
+
+ public:
   VDesignObject* lhs;
   VDesignObject* rhs;
 
  private:
-  VIntraTiming& intraTiming() {
-    if (!timing) timing = new (arenaAlloc(sizeof(VIntraTiming))) VIntraTiming();
-    return *timing;
-  }
-  VIntraTiming* timing = nullptr;
-  VAssignRun* runState = nullptr;
+  VIntraTiming& intraTiming() { return hasTiming ? *madeTiming() : makeTiming(); }
+  VIntraTiming* madeTiming() const;
+  VIntraTiming& makeTiming();
+  VAssignRun* madeRun() const;
+  VAssignRun& makeRun();
 };
 
 class VCommandEndStatement : public VStatement {
