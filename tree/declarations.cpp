@@ -305,10 +305,10 @@ VDesignObject* VRealDecl::clone(VDesignObject* s) {
 VNetDeclBase::VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength, int withAssignment)
     : VVariableDecl(n),
       netType(type),
+      implicitAssignment(static_cast<int16_t>(withAssignment)),
       delay(d),
       range(r),
-      driveStrength(strength),
-      implicitAssignment(withAssignment) {}
+      driveStrength(strength) {}
 
 void VNetDeclBase::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VVariableDecl::copyFrom(source, scopeArg);

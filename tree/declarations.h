@@ -217,9 +217,9 @@ class VVariableDecl : public VTriggeredItem {
 
   VVariableRun& variableRun() { return runAs<VVariableRun>(); }
 
+  int16_t direction = 0;  // 0 none, 1 input, 2 output, 3 inout; first, into the item's last word
   const char* name;
   VDesignObject* variableScope = nullptr;
-  int32_t direction = 0;  // 0 none, 1 input, 2 output, 3 inout
 
  protected:
   VItemRun* newRun() override { return newItemRun<VVariableRun>(this); }
@@ -409,11 +409,11 @@ class VNetDeclBase : public VVariableDecl {
   VNetRun& netRun() { return runAs<VNetRun>(); }
 
   int32_t netType;
+  int16_t chargeStrength = 4;  // the small fields together, before the pointers
+  int16_t implicitAssignment;
   VDelay* delay;
   VRange* range;
   VDriveStrength* driveStrength;
-  int32_t chargeStrength = 4;
-  int32_t implicitAssignment;
   VObjectList* ports = nullptr;
 
  protected:
@@ -455,7 +455,7 @@ class VModulePortBase : public VTriggeredItem {
 
   VPortRun& portRun() { return runAs<VPortRun>(); }
 
-  int32_t direction = 0;
+  int16_t direction = 0;  // first, into the item's last word
   const char* portName;
   VDelay* delay = nullptr;
   VDesignObject* highConn = nullptr;
