@@ -304,7 +304,7 @@ class VOperator : public VExpr {
   VDesignObject* operand(int i) const { return operands ? operands->at(i) : nullptr; }
   int operandCount() const { return operands ? operands->count : 0; }
 
-  int32_t op;
+  int16_t op;  // first, into the expression's last word
   VObjectList* operands;
   VValueType operandType = VALUE_NONE;
   int32_t operandWidth = 0;
