@@ -250,8 +250,9 @@ void VBinaryOp::compile() {
   VOperator::compile();
   VDesignObject* left = operand(0);
   VDesignObject* right = operand(1);
-  leftValue = left ? left->getAddress() : nullptr;
-  rightValue = right ? right->getAddress() : nullptr;
+  VBinaryRun& r = binaryRun();
+  r.leftValue = left ? left->getAddress() : nullptr;
+  r.rightValue = right ? right->getAddress() : nullptr;
 }
 
 void VUnaryOp::compile() {

@@ -333,8 +333,16 @@ class VBinaryOp : public VOperator {
   void printOn(std::ostream& os) override;
   void printParenOn(std::ostream& os, int precedence) override;
 
-  void* leftValue = nullptr;
-  void* rightValue = nullptr;
+  // The operands' value buffers, set by compile.
+  struct VBinaryRun : VExprRun {
+    explicit VBinaryRun(uint32_t recordBytes) : VExprRun(recordBytes) {}
+    void* leftValue = nullptr;
+    void* rightValue = nullptr;
+  };
+  VBinaryRun& binaryRun() { return runAs<VBinaryRun>(); }
+
+ protected:
+  VExprRun* newRun() override { return newExprRun<VBinaryRun>(); }
 };
 
 class VArithmeticOp : public VBinaryOp {

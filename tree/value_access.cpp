@@ -61,17 +61,20 @@ void VOperator::interpretSetValue() { setAll(operands); }
 
 void VArithmeticOp::interpretGetValue() {
   getAll(operands);
-  routine(run().value, leftValue, rightValue, operandWidth);
+  VBinaryRun& r = binaryRun();
+  routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VBitwiseOp::interpretGetValue() {
   getAll(operands);
-  routine(run().value, leftValue, rightValue, operandWidth);
+  VBinaryRun& r = binaryRun();
+  routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VRelationalOp::interpretGetValue() {
   getAll(operands);
-  routine(run().value, leftValue, rightValue, operandWidth);
+  VBinaryRun& r = binaryRun();
+  routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VLogicalOp::interpretGetValue() {
@@ -113,7 +116,8 @@ void VConditionalOp::interpretGetValue() {
   getAll(operands);
   getValue(condition);
   conditionRoutine(conditionValue, conditionWidth);
-  mergeRoutine(run().value, leftValue, rightValue, width);
+  VBinaryRun& r = binaryRun();
+  mergeRoutine(r.value, r.leftValue, r.rightValue, width);
 }
 
 void VMinTypMax::interpretGetValue() {
