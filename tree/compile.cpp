@@ -263,17 +263,17 @@ void VUnaryOp::compile() {
 
 void VArithmeticOp::compile() {
   VBinaryOp::compile();
-  if (opBelongs(this, OP_ADD, OP_MODULUS)) chooseValueRoutine(this, routine);
+  if (opBelongs(this, OP_ADD, OP_MODULUS)) chooseValueRoutine(this, binaryRun().routine);
 }
 
 void VBitwiseOp::compile() {
   VBinaryOp::compile();
-  if (opBelongs(this, OP_BIT_OR, OP_BIT_XNOR)) chooseValueRoutine(this, routine);
+  if (opBelongs(this, OP_BIT_OR, OP_BIT_XNOR)) chooseValueRoutine(this, binaryRun().routine);
 }
 
 void VRelationalOp::compile() {
   VBinaryOp::compile();
-  if (opBelongs(this, OP_LOGICAL_EQUAL, OP_GREATER_EQUAL)) chooseTestRoutine(this, routine);
+  if (opBelongs(this, OP_LOGICAL_EQUAL, OP_GREATER_EQUAL)) chooseTestRoutine(this, binaryRun().routine);
 }
 
 // Each operand counts by its truth value: any 1 bit makes it true. The

@@ -333,11 +333,12 @@ class VBinaryOp : public VOperator {
   void printOn(std::ostream& os) override;
   void printParenOn(std::ostream& os, int precedence) override;
 
-  // The operands' value buffers, set by compile.
+  // The operands' value buffers and the evaluation routine, set by compile.
   struct VBinaryRun : VExprRun {
     explicit VBinaryRun(uint32_t recordBytes) : VExprRun(recordBytes) {}
     void* leftValue = nullptr;
     void* rightValue = nullptr;
+    VBinaryRoutine routine = noBinaryRoutine;  // arithmetic, bitwise and relational operators
   };
   VBinaryRun& binaryRun() { return runAs<VBinaryRun>(); }
 
@@ -354,7 +355,6 @@ class VArithmeticOp : public VBinaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VBinaryRoutine routine = noBinaryRoutine;
 };
 
 class VBitwiseOp : public VBinaryOp {
@@ -366,7 +366,6 @@ class VBitwiseOp : public VBinaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VBinaryRoutine routine = noBinaryRoutine;
 };
 
 class VLogicalOp : public VBinaryOp {
@@ -399,7 +398,6 @@ class VRelationalOp : public VBinaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VBinaryRoutine routine = noBinaryRoutine;
 };
 
 class VSpecAndOp : public VBinaryOp {

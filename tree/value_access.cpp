@@ -62,19 +62,19 @@ void VOperator::interpretSetValue() { setAll(operands); }
 void VArithmeticOp::interpretGetValue() {
   getAll(operands);
   VBinaryRun& r = binaryRun();
-  routine(r.value, r.leftValue, r.rightValue, operandWidth);
+  r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VBitwiseOp::interpretGetValue() {
   getAll(operands);
   VBinaryRun& r = binaryRun();
-  routine(r.value, r.leftValue, r.rightValue, operandWidth);
+  r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VRelationalOp::interpretGetValue() {
   getAll(operands);
   VBinaryRun& r = binaryRun();
-  routine(r.value, r.leftValue, r.rightValue, operandWidth);
+  r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VLogicalOp::interpretGetValue() {

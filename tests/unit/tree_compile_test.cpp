@@ -266,11 +266,11 @@ TEST_F(TreeCompileTest, OperatorWithoutRoutineKeepsTheOneThatDoesNothing) {
   PrintedArithmeticOp* wrongCode = new PrintedArithmeticOp(OP_BIT_OR, listOf({decimal(1), decimal(2)}));
   valueOp(wrongCode);
   EXPECT_EQ(captureStdout([&] { wrongCode->compile(); }), "op=10 a + b\n");
-  EXPECT_EQ(wrongCode->routine, &noBinaryRoutine);
+  EXPECT_EQ(wrongCode->binaryRun().routine, &noBinaryRoutine);
 
   VArithmeticOp* realModulus = valueOp(new VArithmeticOp(OP_MODULUS, listOf({realNumber(1.0), realNumber(2.0)})));
   EXPECT_EQ(captureStdout([&] { realModulus->compile(); }), "");
-  EXPECT_EQ(realModulus->routine, &noBinaryRoutine);
+  EXPECT_EQ(realModulus->binaryRun().routine, &noBinaryRoutine);
   realModulus->interpretGetValue();
   EXPECT_EQ(valueText(realModulus), "0.000000");
 
@@ -288,7 +288,7 @@ TEST_F(TreeCompileTest, OperatorWithoutRoutineKeepsTheOneThatDoesNothing) {
   wide->operandWidth = 64;
   shaped(wide, VALUE_BYTES, 64);
   wide->compile();
-  EXPECT_EQ(wide->routine, &noBinaryRoutine);
+  EXPECT_EQ(wide->binaryRun().routine, &noBinaryRoutine);
   wide->interpretGetValue();
   EXPECT_EQ(valueText(wide), repeated('x', 64));
 
