@@ -258,7 +258,7 @@ void VBinaryOp::compile() {
 void VUnaryOp::compile() {
   VOperator::compile();
   VDesignObject* e = operand(0);
-  operandValue = e ? e->getAddress() : nullptr;
+  unaryRun().operandValue = e ? e->getAddress() : nullptr;
 }
 
 void VArithmeticOp::compile() {
@@ -301,22 +301,22 @@ void VLogicalOp::compile() {
 
 void VUnaryArithOp::compile() {
   VUnaryOp::compile();
-  if (opBelongs(this, OP_UNARY_ADD, OP_UNARY_SUB)) chooseUnaryValueRoutine(this, routine);
+  if (opBelongs(this, OP_UNARY_ADD, OP_UNARY_SUB)) chooseUnaryValueRoutine(this, unaryRun().routine);
 }
 
 void VBitNotOp::compile() {
   VUnaryOp::compile();
-  if (opBelongs(this, OP_BIT_NOT, OP_BIT_NOT)) chooseUnaryValueRoutine(this, routine);
+  if (opBelongs(this, OP_BIT_NOT, OP_BIT_NOT)) chooseUnaryValueRoutine(this, unaryRun().routine);
 }
 
 void VLogicalNotOp::compile() {
   VUnaryOp::compile();
-  if (opBelongs(this, OP_LOGICAL_NOT, OP_LOGICAL_NOT)) chooseUnaryTestRoutine(this, routine);
+  if (opBelongs(this, OP_LOGICAL_NOT, OP_LOGICAL_NOT)) chooseUnaryTestRoutine(this, unaryRun().routine);
 }
 
 void VReductionOp::compile() {
   VUnaryOp::compile();
-  if (opBelongs(this, OP_REDUCE_OR, OP_REDUCE_XNOR)) chooseUnaryTestRoutine(this, routine);
+  if (opBelongs(this, OP_REDUCE_OR, OP_REDUCE_XNOR)) chooseUnaryTestRoutine(this, unaryRun().routine);
 }
 
 void VShiftOp::compile() {

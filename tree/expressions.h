@@ -448,7 +448,17 @@ class VUnaryOp : public VOperator {
   void compile() override;
   void printOn(std::ostream& os) override;
 
-  void* operandValue = nullptr;
+  // The operand's value buffer and, for the operators that evaluate with
+  // one, the evaluation routine, set by compile.
+  struct VUnaryRun : VExprRun {
+    explicit VUnaryRun(uint32_t recordBytes) : VExprRun(recordBytes) {}
+    void* operandValue = nullptr;
+    VUnaryRoutine routine = noUnaryRoutine;
+  };
+  VUnaryRun& unaryRun() { return runAs<VUnaryRun>(); }
+
+ protected:
+  VExprRun* newRun() override { return newExprRun<VUnaryRun>(); }
 };
 
 class VUnaryArithOp : public VUnaryOp {
@@ -460,7 +470,6 @@ class VUnaryArithOp : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VUnaryRoutine routine = noUnaryRoutine;
 };
 
 class VBitNotOp : public VUnaryOp {
@@ -472,7 +481,6 @@ class VBitNotOp : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VUnaryRoutine routine = noUnaryRoutine;
 };
 
 class VLogicalNotOp : public VUnaryOp {
@@ -484,7 +492,6 @@ class VLogicalNotOp : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VUnaryRoutine routine = noUnaryRoutine;
 };
 
 class VReductionOp : public VUnaryOp {
@@ -496,7 +503,6 @@ class VReductionOp : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VUnaryRoutine routine = noUnaryRoutine;
 };
 
 class VEdgeExpr : public VUnaryOp {

@@ -85,22 +85,26 @@ void VLogicalOp::interpretGetValue() {
 
 void VUnaryArithOp::interpretGetValue() {
   getAll(operands);
-  routine(run().value, operandValue, width);
+  VUnaryRun& r = unaryRun();
+  r.routine(r.value, r.operandValue, width);
 }
 
 void VBitNotOp::interpretGetValue() {
   getAll(operands);
-  routine(run().value, operandValue, width);
+  VUnaryRun& r = unaryRun();
+  r.routine(r.value, r.operandValue, width);
 }
 
 void VLogicalNotOp::interpretGetValue() {
   getAll(operands);
-  routine(run().value, operandValue, operandWidth);
+  VUnaryRun& r = unaryRun();
+  r.routine(r.value, r.operandValue, operandWidth);
 }
 
 void VReductionOp::interpretGetValue() {
   getAll(operands);
-  routine(run().value, operandValue, operandWidth);
+  VUnaryRun& r = unaryRun();
+  r.routine(r.value, r.operandValue, operandWidth);
 }
 
 void VShiftOp::interpretGetValue() {
@@ -108,7 +112,8 @@ void VShiftOp::interpretGetValue() {
   getValue(shift);
   uint32_t amount, unknown;
   readSelectAmount(shiftValue, shift ? shift->getType() : VALUE_NONE, shiftWidth, amount, unknown);
-  routine(run().value, operandValue, operandWidth, amount, unknown);
+  VUnaryRun& r = unaryRun();
+  routine(r.value, r.operandValue, operandWidth, amount, unknown);
 }
 
 // Both operands are evaluated whatever the condition.
