@@ -322,13 +322,14 @@ void VReductionOp::compile() {
 void VShiftOp::compile() {
   VUnaryOp::compile();
   compileObject(shift);
-  shiftValue = shift ? shift->getAddress() : nullptr;
-  shiftWidth = shift ? shift->getWidth() : 0;
+  VShiftRun& sr = shiftRun();
+  sr.shiftValue = shift ? shift->getAddress() : nullptr;
+  sr.shiftWidth = shift ? shift->getWidth() : 0;
   if (!opBelongs(this, OP_LEFT_SHIFT, OP_RIGHT_SHIFT)) return;
   VShiftRoutine r = shiftRoutineFor(op, operandType);
   if (!r) return;
   const int t = operandType;
-  routine = holds(this, t, operandWidth) && holds(operand(0), t, operandWidth) ? r : noShiftRoutine;
+  sr.shiftRoutine = holds(this, t, operandWidth) && holds(operand(0), t, operandWidth) ? r : noShiftRoutine;
 }
 
 void VConditionalOp::compile() {

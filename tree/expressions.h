@@ -572,9 +572,19 @@ class VShiftOp : public VUnaryOp {
   void interpretSetValue() override;
 
   VDesignObject* shift;
-  void* shiftValue = nullptr;
-  int32_t shiftWidth = 0;
-  VShiftRoutine routine = noShiftRoutine;
+
+  // The shift amount's buffer and width and the evaluation routine, set by
+  // compile.
+  struct VShiftRun : VUnaryRun {
+    explicit VShiftRun(uint32_t recordBytes) : VUnaryRun(recordBytes) {}
+    void* shiftValue = nullptr;
+    int32_t shiftWidth = 0;
+    VShiftRoutine shiftRoutine = noShiftRoutine;
+  };
+  VShiftRun& shiftRun() { return runAs<VShiftRun>(); }
+
+ protected:
+  VExprRun* newRun() override { return newExprRun<VShiftRun>(); }
 };
 
 class VConcatenation : public VOperator {

@@ -111,9 +111,9 @@ void VShiftOp::interpretGetValue() {
   getAll(operands);
   getValue(shift);
   uint32_t amount, unknown;
-  readSelectAmount(shiftValue, shift ? shift->getType() : VALUE_NONE, shiftWidth, amount, unknown);
-  VUnaryRun& r = unaryRun();
-  routine(r.value, r.operandValue, operandWidth, amount, unknown);
+  VShiftRun& r = shiftRun();
+  readSelectAmount(r.shiftValue, shift ? shift->getType() : VALUE_NONE, r.shiftWidth, amount, unknown);
+  r.shiftRoutine(r.value, r.operandValue, operandWidth, amount, unknown);
 }
 
 // Both operands are evaluated whatever the condition.
