@@ -197,7 +197,7 @@ void VDesignRun::addModule(VDesignObject* unit) {
 }
 
 void VDesignRun::addWantedModule(const char* name) {
-  wantedPositions[name].push_back(wantedModules.size());
+  wantedPositions[name].push(wantedModules.size());
   wantedModules.push_back(name);
   ++liveWanted;
 }
@@ -208,7 +208,7 @@ void VDesignRun::removeWantedModule(const char* name) {
   // Removed entries stay as holes so the others keep their order and
   // positions; the list is compacted once holes outnumber the live names.
   wantedModules[it->second.front()] = nullptr;
-  it->second.pop_front();
+  it->second.pop();
   if (it->second.empty()) wantedPositions.erase(it);
   --liveWanted;
   if (wantedModules.size() > 64 && liveWanted * 2 < wantedModules.size()) compactWantedModules();
@@ -220,7 +220,7 @@ void VDesignRun::compactWantedModules() {
   wantedPositions.clear();
   for (const char* name : wantedModules) {
     if (!name) continue;
-    wantedPositions[name].push_back(live.size());
+    wantedPositions[name].push(live.size());
     live.push_back(name);
   }
   wantedModules.swap(live);

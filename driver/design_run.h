@@ -8,7 +8,6 @@
 // them through the root's operations (getName, getLibType, getUsed, kind).
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -97,7 +96,24 @@ class VDesignRun {
   // in wantedModules (which keeps holes for removed names).
   std::unordered_map<std::string_view, VDesignObject*> moduleIndex;
   std::vector<const char*> wantedModules;
-  std::unordered_map<std::string_view, std::deque<size_t>> wantedPositions;
+  // A queue of positions that holds its first one in place: a name is
+  // nearly always wanted once, and a design wants thousands of names.
+  struct VWantedQueue {
+    size_t first = 0;
+    size_t head = 0;
+    size_t count = 0;
+    std::vector<size_t> later;
+    void push(size_t position) {
+      if (count++ == 0)
+        first = position;
+      else
+        later.push_back(position);
+    }
+    size_t front() const { return head == 0 ? first : later[head - 1]; }
+    void pop() { ++head; }
+    bool empty() const { return head == count; }
+  };
+  std::unordered_map<std::string_view, VWantedQueue> wantedPositions;
   size_t liveWanted = 0;
   std::vector<std::string> loadedLibraryFiles;
   std::vector<std::string> pendingFiles;

@@ -1070,16 +1070,44 @@ long long fileLength(const char* path) {
   return st.size;
 }
 
+namespace {
+
+enum VEscapeContext { CODE, STRING, LINE_COMMENT, BLOCK_COMMENT, ESCAPED_NAME, ESCAPE_CONTEXTS };
+
+// For each context of normalizeStringEscapes, the characters it acts on;
+// every other character is passed over without a look at the next one.
+struct VEscapeStops {
+  bool stop[ESCAPE_CONTEXTS][256];
+  VEscapeStops() {
+    for (int u = 0; u < 256; ++u) {
+      const char c = static_cast<char>(u);
+      const bool lineStop = (cls(c) & CC_LINESTOP) != 0;
+      stop[CODE][u] = c == '"' || c == '/' || c == '\\';
+      stop[STRING][u] = c == '"' || lineStop || c == '\\';
+      stop[LINE_COMMENT][u] = lineStop;
+      stop[BLOCK_COMMENT][u] = c == '*' || u == 26 || u == 255;
+      stop[ESCAPED_NAME][u] = !(c >= '!' && c <= '~');
+    }
+    for (auto& context : stop) context[127] = true;  // a space in every context
+  }
+};
+
+}  // namespace
+
 void normalizeStringEscapes(char* buffer, char* end) {
   if (end - buffer < 2) {
     return;
   }
+  static const VEscapeStops stops;
   // Only the quotes of strings count: a quote in a comment or an escaped
   // name opens nothing, and a string ends at its line end as the scanner's
   // string does.
-  enum { CODE, STRING, LINE_COMMENT, BLOCK_COMMENT, ESCAPED_NAME } context = CODE;
+  int context = CODE;
   char* const last = end - 1;
   for (char* p = buffer; p < last; ++p) {
+    const bool* stop = stops.stop[context];
+    while (!stop[uc(*p)])
+      if (++p == last) return;
     const char c = *p;
     if (c == 127) {
       *p = ' ';

@@ -136,8 +136,11 @@ void resetEngine() {
   e.top = -1;
   e.valueTop = -1;
   if (static_cast<int>(e.stateStack.size()) != e.stackCapacity) {
-    e.stateStack.assign(static_cast<size_t>(e.stackCapacity), 0);
-    e.valueStack.assign(static_cast<size_t>(e.stackCapacity), 0);
+    // Fresh storage reads as zeros without a write.
+    VParseStack().swap(e.stateStack);
+    VParseStack().swap(e.valueStack);
+    e.stateStack.resize(static_cast<size_t>(e.stackCapacity));
+    e.valueStack.resize(static_cast<size_t>(e.stackCapacity));
   }
   e.pending.clear();
   e.visited.clear();

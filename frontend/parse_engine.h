@@ -10,12 +10,48 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "frontend/parse_tables.h"
 
 // All state of the engine; one instance, reset once per source list.
+// Storage for the parse stacks: zeroed pages from calloc, and elements
+// made without a write, so that the deep stacks a parse seldom reaches cost
+// no memory until it reaches them.
+template <class T>
+struct VZeroPageAllocator {
+  using value_type = T;
+  VZeroPageAllocator() = default;
+  template <class U>
+  VZeroPageAllocator(const VZeroPageAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    void* p = std::calloc(n ? n : 1, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) { std::free(p); }
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+  }
+  template <class U>
+  bool operator==(const VZeroPageAllocator<U>&) const {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const VZeroPageAllocator<U>&) const {
+    return false;
+  }
+};
+using VParseStack = std::vector<int32_t, VZeroPageAllocator<int32_t>>;
+
 struct VParseEngine {
   static constexpr int STACK_CAPACITY = 99800;
   static constexpr int ERROR_LIMIT = 100;
@@ -31,11 +67,11 @@ struct VParseEngine {
   // Index of the top entry of the state stack, -1 when empty. stateStack[i]
   // is the state below the i-th symbol; the current state is held apart.
   int top = -1;
-  std::vector<int32_t> stateStack;
+  VParseStack stateStack;
   // Parallel to the state stack: the item each symbol carries, 0 for none.
   // It follows the committed reductions, so it lags behind the state stack
   // until the next shift.
-  std::vector<int32_t> valueStack;
+  VParseStack valueStack;
   int valueTop = -1;
 
   // Found since the last shift and not yet committed, in order.

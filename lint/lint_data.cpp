@@ -65,10 +65,10 @@ bool TessObjectSet::insert(VDesignObject* object) {
   return true;
 }
 
-TessData* getLintData(VDesignObject* object) { return object ? object->nodeInfo->lintData : nullptr; }
+TessData* getLintData(VDesignObject* object) { return object ? nodeLintData(object->nodeInfo) : nullptr; }
 
 void setLintData(VDesignObject* object, TessData* data) {
-  if (object) object->nodeInfo->lintData = data;
+  if (object) setNodeLintData(object->nodeInfo, data);
 }
 
 // ---- TessData defaults

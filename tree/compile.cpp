@@ -142,21 +142,21 @@ int VObjectList::compileAll() {
 // ---- Expressions: the value buffer, constants.
 
 void VExpr::compile() {
-  if (!value) value = allocValueStorage(valueType, width, size, 1);
+  if (!run().value) run().value = allocValueStorage(valueType, width, size, 1);
 }
 
 void VConstExpr::compile() { VExpr::compile(); }
 
 void VDecimalNumber::compile() {
-  if (value) return;
+  if (run().value) return;
   VExpr::compile();
-  if (value) conversionRoutineFor(valueType, VALUE_WORD)(value, width, &number, 32);
+  if (run().value) conversionRoutineFor(valueType, VALUE_WORD)(run().value, width, &number, 32);
 }
 
 void VBasedNumber::compile() {
-  if (value) return;
+  if (run().value) return;
   VExpr::compile();
-  if (!value) return;
+  if (!run().value) return;
   char letter;
   switch (base) {
     case 0:
@@ -192,10 +192,10 @@ void VBasedNumber::compile() {
   switch (valueType) {
     case VALUE_BIT:
     case VALUE_BYTES:
-      basedTextToLogicBytes(static_cast<unsigned char*>(value), digits, letter, heldValueBytes(this));
+      basedTextToLogicBytes(static_cast<unsigned char*>(run().value), digits, letter, heldValueBytes(this));
       break;
     case VALUE_PACKED:
-      setValueFromBasedText(static_cast<uint32_t*>(value), digits, letter, width);
+      setValueFromBasedText(static_cast<uint32_t*>(run().value), digits, letter, width);
       break;
     default:
       break;
@@ -203,18 +203,18 @@ void VBasedNumber::compile() {
 }
 
 void VRealNumber::compile() {
-  if (value) return;
+  if (run().value) return;
   VExpr::compile();
-  if (value) conversionRoutineFor(valueType, VALUE_REAL)(value, width, &real, 1);
+  if (run().value) conversionRoutineFor(valueType, VALUE_REAL)(run().value, width, &real, 1);
 }
 
 // The last character in bits 0 to 7; characters past the buffer's width
 // are dropped from the front.
 void VStringConst::compile() {
-  if (value) return;
+  if (run().value) return;
   VExpr::compile();
-  if (!value || valueType != VALUE_BYTES || !text) return;
-  unsigned char* bits = static_cast<unsigned char*>(value);
+  if (!run().value || valueType != VALUE_BYTES || !text) return;
+  unsigned char* bits = static_cast<unsigned char*>(run().value);
   const int held = heldValueBytes(this);
   int k = 0;
   for (const char* p = text + std::strlen(text); p != text && 8 * k < held; ++k) {
@@ -234,29 +234,30 @@ void VBinaryOp::compile() {
   VOperator::compile();
   VDesignObject* left = operand(0);
   VDesignObject* right = operand(1);
-  leftValue = left ? left->getAddress() : nullptr;
-  rightValue = right ? right->getAddress() : nullptr;
+  VBinaryRun& r = binaryRun();
+  r.leftValue = left ? left->getAddress() : nullptr;
+  r.rightValue = right ? right->getAddress() : nullptr;
 }
 
 void VUnaryOp::compile() {
   VOperator::compile();
   VDesignObject* e = operand(0);
-  operandValue = e ? e->getAddress() : nullptr;
+  unaryRun().operandValue = e ? e->getAddress() : nullptr;
 }
 
 void VArithmeticOp::compile() {
   VBinaryOp::compile();
-  if (opBelongs(this, OP_ADD, OP_MODULUS)) chooseValueRoutine(this, routine);
+  if (opBelongs(this, OP_ADD, OP_MODULUS)) chooseValueRoutine(this, binaryRun().routine);
 }
 
 void VBitwiseOp::compile() {
   VBinaryOp::compile();
-  if (opBelongs(this, OP_BIT_OR, OP_BIT_XNOR)) chooseValueRoutine(this, routine);
+  if (opBelongs(this, OP_BIT_OR, OP_BIT_XNOR)) chooseValueRoutine(this, binaryRun().routine);
 }
 
 void VRelationalOp::compile() {
   VBinaryOp::compile();
-  if (opBelongs(this, OP_LOGICAL_EQUAL, OP_GREATER_EQUAL)) chooseTestRoutine(this, routine);
+  if (opBelongs(this, OP_LOGICAL_EQUAL, OP_GREATER_EQUAL)) chooseTestRoutine(this, binaryRun().routine);
 }
 
 // Each operand counts by its truth value: any 1 bit makes it true. The
@@ -284,34 +285,35 @@ void VLogicalOp::compile() {
 
 void VUnaryArithOp::compile() {
   VUnaryOp::compile();
-  if (opBelongs(this, OP_UNARY_ADD, OP_UNARY_SUB)) chooseUnaryValueRoutine(this, routine);
+  if (opBelongs(this, OP_UNARY_ADD, OP_UNARY_SUB)) chooseUnaryValueRoutine(this, unaryRun().routine);
 }
 
 void VBitNotOp::compile() {
   VUnaryOp::compile();
-  if (opBelongs(this, OP_BIT_NOT, OP_BIT_NOT)) chooseUnaryValueRoutine(this, routine);
+  if (opBelongs(this, OP_BIT_NOT, OP_BIT_NOT)) chooseUnaryValueRoutine(this, unaryRun().routine);
 }
 
 void VLogicalNotOp::compile() {
   VUnaryOp::compile();
-  if (opBelongs(this, OP_LOGICAL_NOT, OP_LOGICAL_NOT)) chooseUnaryTestRoutine(this, routine);
+  if (opBelongs(this, OP_LOGICAL_NOT, OP_LOGICAL_NOT)) chooseUnaryTestRoutine(this, unaryRun().routine);
 }
 
 void VReductionOp::compile() {
   VUnaryOp::compile();
-  if (opBelongs(this, OP_REDUCE_OR, OP_REDUCE_XNOR)) chooseUnaryTestRoutine(this, routine);
+  if (opBelongs(this, OP_REDUCE_OR, OP_REDUCE_XNOR)) chooseUnaryTestRoutine(this, unaryRun().routine);
 }
 
 void VShiftOp::compile() {
   VUnaryOp::compile();
   compileObject(shift);
-  shiftValue = shift ? shift->getAddress() : nullptr;
-  shiftWidth = shift ? shift->getWidth() : 0;
+  VShiftRun& sr = shiftRun();
+  sr.shiftValue = shift ? shift->getAddress() : nullptr;
+  sr.shiftWidth = shift ? shift->getWidth() : 0;
   if (!opBelongs(this, OP_LEFT_SHIFT, OP_RIGHT_SHIFT)) return;
   VShiftRoutine r = shiftRoutineFor(op, operandType);
   if (!r) return;
   const int t = operandType;
-  routine = holds(this, t, operandWidth) && holds(operand(0), t, operandWidth) ? r : noShiftRoutine;
+  sr.shiftRoutine = holds(this, t, operandWidth) && holds(operand(0), t, operandWidth) ? r : noShiftRoutine;
 }
 
 void VConditionalOp::compile() {
@@ -349,7 +351,7 @@ void VConversion::compile() {
   compileObject(inner);
   innerValue = inner ? inner->getAddress() : nullptr;
   const int s = inner ? inner->getType() : VALUE_NONE;
-  const bool usable = value && innerValue && holds(this, valueType, width) && holds(inner, s, inner->getWidth());
+  const bool usable = run().value && innerValue && holds(this, valueType, width) && holds(inner, s, inner->getWidth());
   convertRoutine = usable ? conversionRoutineFor(valueType, s) : noConvertRoutine;
   setBackRoutine = usable ? conversionRoutineFor(s, valueType) : noConvertRoutine;
 }
@@ -360,11 +362,11 @@ void VReference::compile() {
   VExpr::compile();
   VModuleItem* d = objectCast<VModuleItem>(object);
   if (!d) return;
-  currentValue = d->getCurrentAddress();
-  nextValue = d->getNextAddress();
+  refRun().currentValue = d->getCurrentAddress();
+  refRun().nextValue = d->getNextAddress();
   const int declared = valueBufferBytes(d->getValueType(), d->getWidth());
   const int own = heldValueBytes(this);
-  copiedBytes = declared < own ? declared : own;
+  refRun().copiedBytes = declared < own ? declared : own;
 }
 
 void VBitSelect::compile() {
@@ -376,7 +378,7 @@ void VBitSelect::compile() {
   indexWidth = index ? index->getWidth() : 0;
   getRoutine = noSelectGetRoutine;
   setRoutine = noSelectSetRoutine;
-  if (!target || !baseValue || !value) return;
+  if (!target || !baseValue || !run().value) return;
   VRange* r = declaredRange(declarationOf(target));
   declaredLeft = r ? r->getLeft() : target->getWidth() - 1;
   declaredRight = r ? r->getRight() : 0;
@@ -423,7 +425,7 @@ void VPartSelect::compile() {
   }
   getRoutine = noSelectGetRoutine;
   setRoutine = noSelectSetRoutine;
-  if (!target || !baseValue || !value) return;
+  if (!target || !baseValue || !run().value) return;
   VDesignObject* d = declarationOf(target);
   const int kind = d ? d->kind() : KIND_UNSET;
   if (kind == KIND_INTEGER_VAR) {
@@ -570,14 +572,15 @@ void VHeldReleaseStatement::compile() {
 }
 
 void VAssignmentStatement::compile() {
-  compileObject(delayControl);
-  compileObject(eventControl);
-  compileObject(repeat);
+  compileObject(getDelayControl());
+  compileObject(getEventControl());
+  compileObject(getRepeat());
   compileObject(rhs);
   compileObject(lhs);
-  rhsSize = rhs ? heldValueBytes(rhs) : 0;
-  rhsValue = rhs ? rhs->getAddress() : nullptr;
-  lhsValue = lhs ? lhs->getAddress() : nullptr;
+  VAssignRun& r = run();
+  r.rhsSize = rhs ? heldValueBytes(rhs) : 0;
+  r.rhsValue = rhs ? rhs->getAddress() : nullptr;
+  r.lhsValue = lhs ? lhs->getAddress() : nullptr;
 }
 
 // ---- Declarations and module items.
@@ -629,10 +632,10 @@ VResolveRoutine driverRoutine(int netType, VDesignObject* net, VDesignObject* so
 // which holds them too and resolves them by its own net type.
 void VNetDeclBase::compile() {
   VNetRoutine level = netLevelRoutineFor(netType, valueType);
-  netRoutine = level && nextValue && currentValue ? level : noNetRoutine;
-  if (simulatedNet) return;
-  drivers.walk([this](VNetDriver* d) {
-    d->netValue = nextValue;
+  netRun().netRoutine = level && run().nextValue && run().currentValue ? level : noNetRoutine;
+  if (netRun().simulatedNet) return;
+  netRun().drivers.walk([this](VNetDriver* d) {
+    d->netValue = run().nextValue;
     VModuleItem* source = objectCast<VModuleItem>(d->source);
     d->sourceValue = source ? source->getCurrentAddress() : nullptr;
     VResolveRoutine r = source && d->netValue && d->sourceValue ? driverRoutine(netType, this, source, d) : nullptr;
@@ -725,7 +728,7 @@ void VConstantDelay::compile() {
   double d = 0.0;
   if (holds(delayExpr, delayExpr->getType(), delayExpr->getWidth()))
     conversionRoutineFor(VALUE_REAL, delayExpr->getType())(&d, 1, delayExpr->getAddress(), delayExpr->getWidth());
-  const int unit = scope ? scope->getTimeUnit() : -1;
+  const int unit = buildScope() ? buildScope()->getTimeUnit() : -1;
   delayValue = scaleDelay(d, designFinestPrecision(), unit);
 }
 

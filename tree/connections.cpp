@@ -72,7 +72,7 @@ int32_t VDelay::scaledValue(VDesignObject* expr) {
   if (!expr) return 0;
   expr->interpretGetValue();
   const double* v = static_cast<const double*>(expr->getAddress());
-  const int unit = scope ? scope->getTimeUnit() : -1;
+  const int unit = buildScope() ? buildScope()->getTimeUnit() : -1;
   return scaleDelay(v ? *v : 0.0, designFinestPrecision(), unit);
 }
 

@@ -17,6 +17,7 @@
 #include "driver/options.h"
 #include "tree/connections.h"
 #include "tree/expressions.h"
+#include "tree/pointer_map.h"
 #include "tree/references.h"
 #include "tree/verilog_writer.h"
 
@@ -44,6 +45,29 @@ void copyValueBytes(void* to, int toSize, const void* from, int fromSize) {
 }
 
 // ---- Module-item base: clamps, reports, context texts.
+
+namespace {
+
+// The run records of the items that have one, by item.
+VPointerMap<VModuleItem, VItemRun>& itemRuns() {
+  static auto* runs = new VPointerMap<VModuleItem, VItemRun>();
+  return *runs;
+}
+
+}  // namespace
+
+VModuleItem::~VModuleItem() {
+  if (hasRun) itemRuns().erase(this);
+}
+
+VItemRun* VModuleItem::madeRun() const { return itemRuns().find(this); }
+
+VItemRun* VModuleItem::makeRun() {
+  VItemRun* r = newRun();
+  itemRuns().set(this, r);
+  hasRun = 1;
+  return r;
+}
 
 void VModuleItem::setWidthClamped(int w) {
   const int limit = maxVarWidth();
@@ -281,10 +305,10 @@ VDesignObject* VRealDecl::clone(VDesignObject* s) {
 VNetDeclBase::VNetDeclBase(const char* n, int type, VRange* r, VDelay* d, VDriveStrength* strength, int withAssignment)
     : VVariableDecl(n),
       netType(type),
+      implicitAssignment(static_cast<int16_t>(withAssignment)),
       delay(d),
       range(r),
-      driveStrength(strength),
-      implicitAssignment(withAssignment) {}
+      driveStrength(strength) {}
 
 void VNetDeclBase::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VVariableDecl::copyFrom(source, scopeArg);

@@ -9,11 +9,68 @@
 #include <cstdint>
 #include <ostream>
 
+#include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/events.h"
 #include "tree/object_list.h"
 #include "tree/routines.h"
 #include "tree/trigger.h"
+
+// The simulation state of a module item, made by the first pass that asks
+// for it (compile, link, the interpreter, and resolution for a parameter's
+// value), kept in a table beside the items: an item that is only checked
+// carries a flag instead. The classes that need more derive their own
+// record and make it in newRun.
+struct VItemRun {
+  explicit VItemRun(VDesignObject* owner, uint32_t recordBytes) : bytes(recordBytes) {}
+  VItemRun(const VItemRun&) = delete;
+  VItemRun& operator=(const VItemRun&) = delete;
+
+  uint32_t bytes;  // the size of the record made, checked by every typed access
+  int32_t sensitive = 0;
+  void* nextValue = nullptr;
+  void* previousValue = nullptr;
+  void* currentValue = nullptr;
+  void* defaultValue = nullptr;  // a net's value when nothing drives it
+  void* memoryValue = nullptr;
+  VTriggerList triggers;  // of the items that keep triggers
+};
+
+// Variables that can be forced.
+struct VVariableRun : VItemRun {
+  VVariableRun(VDesignObject* owner, uint32_t recordBytes) : VItemRun(owner, recordBytes) {}
+  int32_t forced = 0;
+  VTrigger* forceTrigger = nullptr;
+  VDesignObject* forcingExpr = nullptr;
+};
+
+struct VRegRun : VVariableRun {
+  VRegRun(VDesignObject* owner, uint32_t recordBytes) : VVariableRun(owner, recordBytes), setValueEvent(owner) {}
+  VSetValueEvent setValueEvent;
+};
+
+struct VNetRun : VVariableRun {
+  VNetRun(VDesignObject* owner, uint32_t recordBytes)
+      : VVariableRun(owner, recordBytes), evalEvent(owner), setValueEvent(owner) {}
+  VEvalEvent evalEvent;
+  VSetValueEvent setValueEvent;
+  VDriverList drivers;
+  VNetRoutine netRoutine = noNetRoutine;
+  VDesignObject* simulatedNet = nullptr;
+};
+
+struct VPortRun : VItemRun {
+  VPortRun(VDesignObject* owner, uint32_t recordBytes) : VItemRun(owner, recordBytes), setValueEvent(owner) {}
+  VEvent* evalEvent = nullptr;
+  VSetValueEvent setValueEvent;
+  int32_t earliestChange = 0;
+};
+
+// Makes a run record of the given type in the arena for its owner.
+template <class R>
+R* newItemRun(VDesignObject* owner) {
+  return new (arenaAlloc(sizeof(R))) R(owner, sizeof(R));
+}
 
 class VModuleItem : public VDesignObject {
  public:
@@ -28,17 +85,17 @@ class VModuleItem : public VDesignObject {
   void setParent(VDesignObject* s) override { parent = s; }
   int getWidth() override { return width; }
   int getSize() override { return size; }
-  VValueType getValueType() override { return valueType; }
-  void* getNextAddress() override { return nextValue; }
-  void setNextAddress(void* buffer) override { nextValue = buffer; }
-  void* getPreviousAddress() override { return previousValue; }
-  void setPreviousAddress(void* buffer) override { previousValue = buffer; }
-  void* getCurrentAddress() override { return currentValue; }
-  void setCurrentAddress(void* buffer) override { currentValue = buffer; }
-  void* getMemoryAddress() override { return memoryValue; }
-  void setMemoryAddress(void* buffer) override { memoryValue = buffer; }
-  int getSensitive() override { return sensitive; }
-  void setSensitive(int flag) override { sensitive = flag; }
+  VValueType getValueType() override { return static_cast<VValueType>(valueType); }
+  void* getNextAddress() override { return hasRun ? madeRun()->nextValue : nullptr; }
+  void setNextAddress(void* buffer) override { run().nextValue = buffer; }
+  void* getPreviousAddress() override { return hasRun ? madeRun()->previousValue : nullptr; }
+  void setPreviousAddress(void* buffer) override { run().previousValue = buffer; }
+  void* getCurrentAddress() override { return hasRun ? madeRun()->currentValue : nullptr; }
+  void setCurrentAddress(void* buffer) override { run().currentValue = buffer; }
+  void* getMemoryAddress() override { return hasRun ? madeRun()->memoryValue : nullptr; }
+  void setMemoryAddress(void* buffer) override { run().memoryValue = buffer; }
+  int getSensitive() override { return hasRun ? madeRun()->sensitive : 0; }
+  void setSensitive(int flag) override { run().sensitive = flag; }
   void addTrigger(VTrigger* trigger) override;
   void setValue() override;
 
@@ -49,18 +106,34 @@ class VModuleItem : public VDesignObject {
   // Both limits are the max_var_width option.
   void setWidthClamped(int w);
   void setSizeClamped(int bytes);
-  void setValueType(VValueType type) { valueType = type; }
+  void setValueType(VValueType type) { valueType = static_cast<uint8_t>(type); }
 
+  // The run record, made on the first call.
+  VItemRun& run() { return runAs<VItemRun>(); }
+  // The run record if one was made, else null: for reads that make none.
+  VItemRun* runIfMade() const { return hasRun ? madeRun() : nullptr; }
+  template <class R>
+  R& runAs() {
+    VItemRun* r = hasRun ? madeRun() : makeRun();
+    if (r->bytes < sizeof(R)) pliError("run state");
+    return *static_cast<R*>(r);
+  }
+  ~VModuleItem() override;
+
+  int32_t width = 0;  // first, into the root's last word
   VDesignObject* parent = nullptr;
-  int32_t width = 0;
   int32_t size = 0;
-  VValueType valueType = VALUE_NONE;
-  void* nextValue = nullptr;
-  void* previousValue = nullptr;
-  void* currentValue = nullptr;
-  void* defaultValue = nullptr;  // a net's value when nothing drives it
-  void* memoryValue = nullptr;
-  int32_t sensitive = 0;
+  uint8_t valueType = VALUE_NONE;  // a VValueType
+
+ protected:
+  // The run record of the object's class.
+  virtual VItemRun* newRun() { return newItemRun<VItemRun>(this); }
+
+ private:
+  VItemRun* madeRun() const;
+  VItemRun* makeRun();
+
+  uint8_t hasRun = 0;  // a run record is in the table
 };
 
 class VParameterBase : public VModuleItem {
@@ -120,7 +193,6 @@ class VTriggeredItem : public VModuleItem {
   void removeTrigger(VTrigger* trigger) override;
   void execTriggerList() override;
 
-  VTriggerList triggers;  // run, link
 };
 
 class VVariableDecl : public VTriggeredItem {
@@ -136,19 +208,21 @@ class VVariableDecl : public VTriggeredItem {
   void setDirection(int d) override { direction = d; }
   VDesignObject* getScope() override { return variableScope; }
   void setScope(VDesignObject* s) override { variableScope = s; }
-  VTriggerList* getTriggerList() override { return &triggers; }
-  int getForced() override { return forced; }
-  void setForced(int flag) override { forced = flag; }
+  VTriggerList* getTriggerList() override { return &run().triggers; }
+  int getForced() override { return runIfMade() ? variableRun().forced : 0; }
+  void setForced(int flag) override { variableRun().forced = flag; }
   void force(VDesignObject* expr) override;
   void release() override;
   void eval() override;
 
+  VVariableRun& variableRun() { return runAs<VVariableRun>(); }
+
+  int16_t direction = 0;  // 0 none, 1 input, 2 output, 3 inout; first, into the item's last word
   const char* name;
-  int32_t direction = 0;  // 0 none, 1 input, 2 output, 3 inout
   VDesignObject* variableScope = nullptr;
-  int32_t forced = 0;
-  VTrigger* forceTrigger = nullptr;
-  VDesignObject* forcingExpr = nullptr;
+
+ protected:
+  VItemRun* newRun() override { return newItemRun<VVariableRun>(this); }
 };
 
 class VRegDeclBase : public VVariableDecl {
@@ -163,13 +237,17 @@ class VRegDeclBase : public VVariableDecl {
   VObjectList* getPorts() override { return ports; }
   void setPorts(VObjectList* list) override { ports = list; }
   void addPort(VDesignObject* port) override;
-  VEvent* getSetValueEvent() override { return &setValueEvent; }
+  VEvent* getSetValueEvent() override { return &regRun().setValueEvent; }
   void setCollapsable(int flag) override;
   void expandRange(VRange* r) override;
 
+  VRegRun& regRun() { return runAs<VRegRun>(); }
+
   VRange* range;
   VObjectList* ports = nullptr;  // made on the first addPort
-  VSetValueEvent setValueEvent{this};
+
+ protected:
+  VItemRun* newRun() override { return newItemRun<VRegRun>(this); }
 };
 
 class VRegDecl : public VRegDeclBase {
@@ -307,14 +385,14 @@ class VNetDeclBase : public VVariableDecl {
   void setDelay(VDelay* d) override { delay = d; }
   VRange* getRange() override { return range; }
   void setRange(VRange* r) override { range = r; }
-  VDesignObject* getSimulatedNet() override { return simulatedNet; }
+  VDesignObject* getSimulatedNet() override { return runIfMade() ? netRun().simulatedNet : nullptr; }
   VDriveStrength* getDriveStrength() override { return driveStrength; }
   int getChargeStrength() override { return chargeStrength; }
   VObjectList* getPorts() override { return ports; }
   void addPort(VDesignObject* port) override;
-  VEvent* getEvalEvent() override { return &evalEvent; }
-  VEvent* getSetValueEvent() override { return &setValueEvent; }
-  VDriverList* getDriverList() override { return &drivers; }
+  VEvent* getEvalEvent() override { return &netRun().evalEvent; }
+  VEvent* getSetValueEvent() override { return &netRun().setValueEvent; }
+  VDriverList* getDriverList() override { return &netRun().drivers; }
   // The net itself when it was declared with an assignment: callers only ask
   // whether there is one.
   VDesignObject* getImplicitAssignment() override { return implicitAssignment ? this : nullptr; }
@@ -328,18 +406,18 @@ class VNetDeclBase : public VVariableDecl {
   void setCollapsable(int flag) override;
   void expandRange(VRange* r) override;
 
+  VNetRun& netRun() { return runAs<VNetRun>(); }
+
   int32_t netType;
+  int16_t chargeStrength = 4;  // the small fields together, before the pointers
+  int16_t implicitAssignment;
   VDelay* delay;
   VRange* range;
-  VDesignObject* simulatedNet = nullptr;
   VDriveStrength* driveStrength;
-  int32_t chargeStrength = 4;
   VObjectList* ports = nullptr;
-  VEvalEvent evalEvent{this};
-  VSetValueEvent setValueEvent{this};
-  VDriverList drivers;
-  VNetRoutine netRoutine = noNetRoutine;  // run, compile
-  int32_t implicitAssignment;
+
+ protected:
+  VItemRun* newRun() override { return newItemRun<VNetRun>(this); }
 };
 
 class VNetDecl : public VNetDeclBase {
@@ -369,22 +447,24 @@ class VModulePortBase : public VTriggeredItem {
   void setPosition(int n) override { position = n; }
   int getCollapsable() override { return collapsable; }
   void setCollapsable(int flag) override { collapsable = flag; }
-  VEvent* getEvalEvent() override { return evalEvent; }
-  VEvent* getSetValueEvent() override { return &setValueEvent; }
-  int32_t getEarliestChangeTime() override { return earliestChange; }
-  void setEarliestChangeTime(int32_t t) override { earliestChange = t; }
+  VEvent* getEvalEvent() override { return runIfMade() ? portRun().evalEvent : nullptr; }
+  VEvent* getSetValueEvent() override { return &portRun().setValueEvent; }
+  int32_t getEarliestChangeTime() override { return runIfMade() ? portRun().earliestChange : 0; }
+  void setEarliestChangeTime(int32_t t) override { portRun().earliestChange = t; }
   void eval() override;
 
-  int32_t direction = 0;
+  VPortRun& portRun() { return runAs<VPortRun>(); }
+
+  int16_t direction = 0;  // first, into the item's last word
   const char* portName;
   VDelay* delay = nullptr;
   VDesignObject* highConn = nullptr;
   VDesignObject* lowConn;
   int32_t position = -1;
   int32_t collapsable = 1;
-  VEvent* evalEvent = nullptr;  // run, link
-  VSetValueEvent setValueEvent{this};
-  int32_t earliestChange = 0;
+
+ protected:
+  VItemRun* newRun() override { return newItemRun<VPortRun>(this); }
 };
 
 class VModulePort : public VModulePortBase {

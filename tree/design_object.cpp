@@ -10,6 +10,8 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "driver/application.h"
 #include "driver/design_run.h"
@@ -17,6 +19,7 @@
 #include "driver/options.h"
 #include "tree/arena.h"
 #include "tree/object_list.h"
+#include "tree/pointer_map.h"
 #include "tree/verilog_writer.h"
 
 VDesignObject* currentModule = nullptr;
@@ -27,17 +30,63 @@ bool parserPositionForObject(const char*& file, int& line) {
 
 namespace {
 
-// Node information records are never released; taking them in blocks keeps
-// construction free of a heap call per object.
-VNodeInfo* newNodeInfo() {
-  constexpr int kBlock = 4096;
-  static VNodeInfo* block = nullptr;
-  static int used = kBlock;
-  if (used == kBlock) {
-    block = static_cast<VNodeInfo*>(heldHeapAlloc(sizeof(VNodeInfo) * kBlock));
-    used = 0;
+// The table behind the origin index of the node information: the pairs of
+// file name and building module, few in a design. Index 0 is the null pair.
+// Pairs are looked up by their pointers, the last one first, since objects
+// come in runs of the same file and module.
+class VOriginTable {
+ public:
+  struct VOrigin {
+    const char* file;
+    VDesignObject* scope;
+  };
+
+  uint32_t indexOf(const char* file, VDesignObject* scope) {
+    if (!file && !scope) return 0;
+    if (file == last.file && scope == last.scope) return lastIndex;
+    const VKey key{file, scope};
+    auto found = indices.find(key);
+    uint32_t index;
+    if (found != indices.end()) {
+      index = found->second;
+    } else {
+      index = static_cast<uint32_t>(origins.size());
+      origins.push_back(VOrigin{file, scope});
+      indices.emplace(key, index);
+    }
+    last = VOrigin{file, scope};
+    lastIndex = index;
+    return index;
   }
-  return new (block + used++) VNodeInfo();
+  const VOrigin& at(uint32_t index) const { return index < origins.size() ? origins[index] : origins[0]; }
+
+ private:
+  struct VKey {
+    const char* file;
+    VDesignObject* scope;
+    bool operator==(const VKey& other) const { return file == other.file && scope == other.scope; }
+  };
+  struct VKeyHash {
+    std::size_t operator()(const VKey& key) const {
+      return std::hash<const void*>()(key.file) * 31u + std::hash<const void*>()(key.scope);
+    }
+  };
+  std::vector<VOrigin> origins{VOrigin{nullptr, nullptr}};
+  std::unordered_map<VKey, uint32_t, VKeyHash> indices;
+  VOrigin last{nullptr, nullptr};
+  uint32_t lastIndex = 0;
+};
+
+VOriginTable& origins() {
+  static VOriginTable* table = new VOriginTable();
+  return *table;
+}
+
+// Lint records by the node information they hang at: only linted objects
+// have one.
+VPointerMap<VNodeInfo, TessData>& lintRecords() {
+  static auto* records = new VPointerMap<VNodeInfo, TessData>();
+  return *records;
 }
 
 int pliErrorDepth = 0;
@@ -56,28 +105,82 @@ const char* objectKindName(int kind) {
   }
 }
 
+VFileName& VFileName::operator=(const char* name) {
+  VOriginTable& table = origins();
+  index = table.indexOf(name, table.at(index).scope);
+  return *this;
+}
+
+VFileName::operator const char*() const { return origins().at(index).file; }
+
+VDesignObject* VFileName::buildScope() const { return origins().at(index).scope; }
+
+void VFileName::assign(const char* name, VDesignObject* scope) { index = origins().indexOf(name, scope); }
+
+void VFileName::setBuildScope(VDesignObject* scope) {
+  VOriginTable& table = origins();
+  index = table.indexOf(table.at(index).file, scope);
+}
+
+TessData* nodeLintData(const VNodeInfo* info) {
+  if (!info) return nullptr;
+  return lintRecords().find(info);
+}
+
+void setNodeLintData(const VNodeInfo* info, TessData* data) {
+  if (!info) return;
+  if (data)
+    lintRecords().set(info, data);
+  else
+    lintRecords().erase(info);
+}
+
+VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
+  if (shared == &own || !shared) return *this;
+  own.kind = kShared;
+  std::memcpy(sharedSlot(), &shared, sizeof shared);
+  return *this;
+}
+
+VNodeHandle::~VNodeHandle() {
+  if (own.kind == kShared || lintRecords().empty()) return;
+  if (TessData* data = lintRecords().find(&own)) {
+    // Records are never freed; this one stays reachable for a leak checker.
+    static auto* released = new std::vector<TessData*>();
+    released->push_back(data);
+    lintRecords().erase(&own);
+  }
+}
+
+void VNodeHandle::takeOwn(const VNodeInfo& info) {
+  TessData* data = nodeLintData(&info);
+  own = info;
+  setNodeLintData(&own, data);
+}
+
 void* VDesignObject::operator new(std::size_t size) { return arenaAlloc(size); }
 
 VDesignObject::VDesignObject(int kind) {
-  VNodeInfo* info = newNodeInfo();
+  VNodeInfo* info = nodeInfo;
   info->kind = kind;
   info->line = 0;
-  info->file = nullptr;
   info->reported = 0;
   info->resolved = 0;
-  info->lintData = nullptr;
   info->synthesisWarnings = theMessageManager ? theMessageManager->synthesisWarningsFlag() : 1;
   const char* file = nullptr;
   int line = 0;
-  if (parserPositionForObject(file, line)) {
-    info->file = file;
-    info->line = line;
+  if (!parserPositionForObject(file, line)) {
+    file = nullptr;
+    line = 0;
   }
-  nodeInfo = info;
-  scope = currentModule;
+  info->line = line;
+  info->file.assign(file, currentModule);
 }
 
-const char* VDesignObject::fileName() const { return nodeInfo->file ? nodeInfo->file : "UNKNOWN_FILE"; }
+const char* VDesignObject::fileName() const {
+  const char* file = nodeInfo->file;
+  return file ? file : "UNKNOWN_FILE";
+}
 
 void VDesignObject::setLocation(const VDesignObject* other) {
   if (other) {
@@ -104,7 +207,6 @@ void VDesignObject::printHierarchicalName(std::ostream& os) {
 
 void VDesignObject::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   nodeInfo = source->nodeInfo;
-  scope = source->scope;
 }
 
 void VDesignObject::printBriefOn(std::ostream& os) {

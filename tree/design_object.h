@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 
 #include "tree/object_kind.h"
@@ -33,18 +34,79 @@ class VNodeRing;
 using VTriggerList = VNodeRing<VTrigger>;
 using VDriverList = VNodeRing<VNetDriver>;
 
-// Packed into 24 bytes: one record stands beside every object of a design of
-// millions, and the kinds and flags all fit a byte.
+// Where an object comes from: its source file name and the module that was
+// current when it was built, held together as the index of the pair in the
+// run's table of pairs. Both change rarely from one object to the next, so
+// the table stays small and the record beside every object stays small. A
+// name reads back as the very pointer it was given.
+class VFileName {
+ public:
+  VFileName() = default;
+  VFileName(std::nullptr_t) {}  // so that "cond ? file : nullptr" reads as a name
+  VFileName& operator=(const char* name);
+  operator const char*() const;
+  VDesignObject* buildScope() const;
+  void setBuildScope(VDesignObject* scope);
+  void assign(const char* name, VDesignObject* scope);
+
+ private:
+  uint32_t index = 0;
+};
+
+// Packed into 12 bytes: one record stands in every object of a design of
+// millions, and the kinds and flags all fit a byte. The lint record of a
+// node is kept beside it (nodeLintData).
 struct VNodeInfo {
-  int32_t line;
   uint8_t kind;
   uint8_t reported;
   uint8_t resolved;
   unsigned char synthesisWarnings;
-  const char* file;  // not owned; null reads as "UNKNOWN_FILE"
-  TessData* lintData;
+  int32_t line;
+  VFileName file;  // null reads as "UNKNOWN_FILE"; also holds the building module
 };
-static_assert(KIND_UNSET <= 255, "object kinds fit the node information's byte");
+static_assert(KIND_UNSET < 255, "object kinds fit the node information's byte");
+
+// The lint record of a node information record (null when none was set).
+TessData* nodeLintData(const VNodeInfo* info);
+void setNodeLintData(const VNodeInfo* info, TessData* data);
+
+// The node information of an object, held in the object itself. A copy
+// shares the record of its source (so that a copy reports once): its own
+// record then only says where the shared one is. Reads as a pointer to the
+// record in use.
+class VNodeHandle {
+ public:
+  VNodeHandle() : own() {}
+  VNodeHandle(const VNodeHandle&) = delete;
+  // An object that dies (in a test, say) leaves no lint record behind for
+  // the next object at its address.
+  ~VNodeHandle();
+  VNodeInfo* operator->() const { return get(); }
+  VNodeInfo& operator*() const { return *get(); }
+  operator VNodeInfo*() const { return get(); }
+  // Shares the given record; the object's own record stands for itself.
+  VNodeHandle& operator=(VNodeInfo* shared);
+  VNodeHandle& operator=(const VNodeHandle& other) { return *this = other.get(); }
+  // Holds a record of its own again, filled from the given one (its lint
+  // record included).
+  void takeOwn(const VNodeInfo& info);
+  bool operator==(const VNodeHandle& other) const { return get() == other.get(); }
+  bool operator!=(const VNodeHandle& other) const { return get() != other.get(); }
+
+  VNodeInfo* get() const {
+    if (own.kind != kShared) return &own;
+    VNodeInfo* shared;
+    std::memcpy(&shared, sharedSlot(), sizeof shared);
+    return shared;
+  }
+
+ private:
+  static constexpr uint8_t kShared = 255;
+  unsigned char* sharedSlot() const { return reinterpret_cast<unsigned char*>(&own.line); }
+  mutable VNodeInfo own;
+};
+static_assert(sizeof(VNodeInfo) == 12 && sizeof(void*) <= 8 && offsetof(VNodeInfo, file) == offsetof(VNodeInfo, line) + 4,
+              "a shared record's address fits the line and file fields");
 
 // The module being built by the grammar actions; objects record it as their
 // owning module. The front end sets it.
@@ -394,9 +456,16 @@ class VDesignObject {
   virtual VEdgeTable* getEdgeTable();
   virtual void setEdgeTable(VEdgeTable* table);
 
-  VNodeInfo* nodeInfo;
-  VDesignObject* scope;  // the module current when the object was built
+  // The module current when the object was built; a copy shares its
+  // source's, with the node information.
+  VDesignObject* buildScope() const { return nodeInfo->file.buildScope(); }
+  void setBuildScope(VDesignObject* module) { nodeInfo->file.setBuildScope(module); }
+
+  VNodeHandle nodeInfo;
 };
+// The root's fields leave room in the last word for a derived class's first
+// four-byte field.
+static_assert(sizeof(VDesignObject) == 24, "the root of the design tree is 20 bytes and a pad");
 
 // Checked downcast: several classes share a kind, so the class is tested,
 // never the kind number.

@@ -16,6 +16,7 @@
 
 #include "driver/options.h"
 #include "tree/arena.h"
+#include "tree/pointer_map.h"
 
 // ---- Table and widths.
 
@@ -46,6 +47,29 @@ int clampWidth(int width) {
 }
 
 // ---- VExpr.
+
+namespace {
+
+// The run records of the expressions that have one, by expression.
+VPointerMap<VExpr, VExprRun>& exprRuns() {
+  static auto* runs = new VPointerMap<VExpr, VExprRun>();
+  return *runs;
+}
+
+}  // namespace
+
+VExpr::~VExpr() {
+  if (hasRun) exprRuns().erase(this);
+}
+
+VExprRun* VExpr::madeRun() const { return exprRuns().find(this); }
+
+VExprRun* VExpr::makeRun() {
+  VExprRun* r = newRun();
+  exprRuns().set(this, r);
+  hasRun = 1;
+  return r;
+}
 
 void VExpr::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VDesignObject::copyFrom(source, scopeArg);

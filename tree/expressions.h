@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/object_list.h"
 #include "tree/routines.h"
@@ -73,6 +74,25 @@ int clampWidth(int width);
 int swapCheckFlag(int value);
 int arrayReferenceAllowed();
 
+// The simulation state of an expression: its value buffer, and what the
+// classes that derive their own record keep. Made by the first pass that
+// asks for it (compile, link, constant evaluation) and kept in a table beside
+// the expressions: an expression that is only checked carries a flag instead.
+struct VExprRun {
+  explicit VExprRun(uint32_t recordBytes) : bytes(recordBytes) {}
+  VExprRun(const VExprRun&) = delete;
+  VExprRun& operator=(const VExprRun&) = delete;
+
+  uint32_t bytes;  // the size of the record made, checked by every typed access
+  void* value = nullptr;
+};
+
+// Makes a run record of the given type in the arena.
+template <class R>
+R* newExprRun() {
+  return new (arenaAlloc(sizeof(R))) R(sizeof(R));
+}
+
 class VExpr : public VDesignObject {
  public:
   VExpr() : VDesignObject(KIND_UNSET) {}
@@ -83,11 +103,11 @@ class VExpr : public VDesignObject {
   void printBriefOn(std::ostream& os) override;
   int report(int number, const char* detail) override;
   void linkExpr(VDesignObject* scope, int contextWidth) override;
-  VValueType getType() override { return valueType; }
-  void setType(VValueType type) override { valueType = type; }
+  VValueType getType() override { return static_cast<VValueType>(valueType); }
+  void setType(VValueType type) override { valueType = static_cast<uint8_t>(type); }
   int getWidth() override { return width; }
   int getSize() override { return size; }
-  void* getAddress() override { return value; }
+  void* getAddress() override { return hasRun ? madeRun()->value : nullptr; }
   int getMinWidth() override { return getWidth(); }
   int getPrecedence() override { return 200; }
   const char* getOperatorString() override { return "???"; }
@@ -108,10 +128,31 @@ class VExpr : public VDesignObject {
   // size they take.
   void setResult(VValueType type, int w);
 
-  int32_t width = 0;
+  // The run record, made on the first call.
+  VExprRun& run() { return runAs<VExprRun>(); }
+  // The run record if one was made, else null: for reads that make none.
+  VExprRun* runIfMade() const { return hasRun ? madeRun() : nullptr; }
+  template <class R>
+  R& runAs() {
+    VExprRun* r = hasRun ? madeRun() : makeRun();
+    if (r->bytes < sizeof(R)) pliError("run state");
+    return *static_cast<R*>(r);
+  }
+  ~VExpr() override;
+
+  int32_t width = 0;  // first, into the root's last word
   int32_t size = 0;
-  VValueType valueType = VALUE_NONE;
-  void* value = nullptr;
+  uint8_t valueType = VALUE_NONE;  // a VValueType
+
+ protected:
+  // The run record of the object's class.
+  virtual VExprRun* newRun() { return newExprRun<VExprRun>(); }
+
+ private:
+  VExprRun* madeRun() const;
+  VExprRun* makeRun();
+
+  uint8_t hasRun = 0;  // a run record is in the table
 };
 
 class VConversion : public VExpr {
@@ -263,7 +304,7 @@ class VOperator : public VExpr {
   VDesignObject* operand(int i) const { return operands ? operands->at(i) : nullptr; }
   int operandCount() const { return operands ? operands->count : 0; }
 
-  int32_t op;
+  int16_t op;  // first, into the expression's last word
   VObjectList* operands;
   VValueType operandType = VALUE_NONE;
   int32_t operandWidth = 0;
@@ -292,8 +333,17 @@ class VBinaryOp : public VOperator {
   void printOn(std::ostream& os) override;
   void printParenOn(std::ostream& os, int precedence) override;
 
-  void* leftValue = nullptr;
-  void* rightValue = nullptr;
+  // The operands' value buffers and the evaluation routine, set by compile.
+  struct VBinaryRun : VExprRun {
+    explicit VBinaryRun(uint32_t recordBytes) : VExprRun(recordBytes) {}
+    void* leftValue = nullptr;
+    void* rightValue = nullptr;
+    VBinaryRoutine routine = noBinaryRoutine;  // arithmetic, bitwise and relational operators
+  };
+  VBinaryRun& binaryRun() { return runAs<VBinaryRun>(); }
+
+ protected:
+  VExprRun* newRun() override { return newExprRun<VBinaryRun>(); }
 };
 
 class VArithmeticOp : public VBinaryOp {
@@ -305,7 +355,6 @@ class VArithmeticOp : public VBinaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VBinaryRoutine routine = noBinaryRoutine;
 };
 
 class VBitwiseOp : public VBinaryOp {
@@ -317,7 +366,6 @@ class VBitwiseOp : public VBinaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VBinaryRoutine routine = noBinaryRoutine;
 };
 
 class VLogicalOp : public VBinaryOp {
@@ -350,7 +398,6 @@ class VRelationalOp : public VBinaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VBinaryRoutine routine = noBinaryRoutine;
 };
 
 class VSpecAndOp : public VBinaryOp {
@@ -401,7 +448,17 @@ class VUnaryOp : public VOperator {
   void compile() override;
   void printOn(std::ostream& os) override;
 
-  void* operandValue = nullptr;
+  // The operand's value buffer and, for the operators that evaluate with
+  // one, the evaluation routine, set by compile.
+  struct VUnaryRun : VExprRun {
+    explicit VUnaryRun(uint32_t recordBytes) : VExprRun(recordBytes) {}
+    void* operandValue = nullptr;
+    VUnaryRoutine routine = noUnaryRoutine;
+  };
+  VUnaryRun& unaryRun() { return runAs<VUnaryRun>(); }
+
+ protected:
+  VExprRun* newRun() override { return newExprRun<VUnaryRun>(); }
 };
 
 class VUnaryArithOp : public VUnaryOp {
@@ -413,7 +470,6 @@ class VUnaryArithOp : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VUnaryRoutine routine = noUnaryRoutine;
 };
 
 class VBitNotOp : public VUnaryOp {
@@ -425,7 +481,6 @@ class VBitNotOp : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VUnaryRoutine routine = noUnaryRoutine;
 };
 
 class VLogicalNotOp : public VUnaryOp {
@@ -437,7 +492,6 @@ class VLogicalNotOp : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VUnaryRoutine routine = noUnaryRoutine;
 };
 
 class VReductionOp : public VUnaryOp {
@@ -449,7 +503,6 @@ class VReductionOp : public VUnaryOp {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
-  VUnaryRoutine routine = noUnaryRoutine;
 };
 
 class VEdgeExpr : public VUnaryOp {
@@ -519,9 +572,19 @@ class VShiftOp : public VUnaryOp {
   void interpretSetValue() override;
 
   VDesignObject* shift;
-  void* shiftValue = nullptr;
-  int32_t shiftWidth = 0;
-  VShiftRoutine routine = noShiftRoutine;
+
+  // The shift amount's buffer and width and the evaluation routine, set by
+  // compile.
+  struct VShiftRun : VUnaryRun {
+    explicit VShiftRun(uint32_t recordBytes) : VUnaryRun(recordBytes) {}
+    void* shiftValue = nullptr;
+    int32_t shiftWidth = 0;
+    VShiftRoutine shiftRoutine = noShiftRoutine;
+  };
+  VShiftRun& shiftRun() { return runAs<VShiftRun>(); }
+
+ protected:
+  VExprRun* newRun() override { return newExprRun<VShiftRun>(); }
 };
 
 class VConcatenation : public VOperator {

@@ -138,7 +138,7 @@ void VEdgeExpr::eval() {
   e->interpretGetValue();
   const unsigned char* now = static_cast<const unsigned char*>(e->getAddress());
   if (!now) return;
-  unsigned char* held = static_cast<unsigned char*>(value);
+  unsigned char* held = static_cast<unsigned char*>(run().value);
   const unsigned char before = held ? *held : static_cast<unsigned char>(LOGIC_X);
   const unsigned char d = *now;
   if (edgeTarget && (edgeTransition(before, d) & firingMask())) edgeTarget->fire();
@@ -301,9 +301,11 @@ void VTaskEnableStatement::incapacitate() {
 }
 
 void VAssignmentStatement::incapacitate() {
-  clearPendingThread(pendingThread);
-  remainingRepeat = 0;
-  waiting = 0;
+  VAssignRun* r = runIfMade();
+  if (!r) return;
+  clearPendingThread(r->pendingThread);
+  r->remainingRepeat = 0;
+  r->waiting = 0;
 }
 
 // ---- Module items: value updates and trigger lists.
@@ -321,7 +323,7 @@ void printTraceLine(VModuleItem* item) {
   text << " <<<<< ";
   if (printValueRoutine)
     printValueRoutine(text, item->getCurrentAddress(), VALUE_FORMAT_HEX, item->getValueType(), item->getWidth(), 0,
-                      item->scope);
+                      item->buildScope());
   text << " sensitive=" << (item->getSensitive() ? 1 : 0) << "\n\n";
   std::cout << text.str();
   std::cout.flush();
@@ -329,18 +331,18 @@ void printTraceLine(VModuleItem* item) {
 
 }  // namespace
 
-void VModuleItem::addTrigger(VTrigger* trigger) { sensitive = 1; }
+void VModuleItem::addTrigger(VTrigger* trigger) { run().sensitive = 1; }
 
 void VModuleItem::setValue() {
   const int n = size;
-  if (sensitive) {
-    copyBytes(previousValue, currentValue, n);
-    copyBytes(currentValue, nextValue, n);
-    if (previousValue && currentValue && n > 0 &&
-        std::memcmp(previousValue, currentValue, static_cast<std::size_t>(n)) != 0)
+  if (run().sensitive) {
+    copyBytes(run().previousValue, run().currentValue, n);
+    copyBytes(run().currentValue, run().nextValue, n);
+    if (run().previousValue && run().currentValue && n > 0 &&
+        std::memcmp(run().previousValue, run().currentValue, static_cast<std::size_t>(n)) != 0)
       execTriggerList();
   } else {
-    copyBytes(currentValue, nextValue, n);
+    copyBytes(run().currentValue, run().nextValue, n);
   }
   if (valueTraceOn) printTraceLine(this);
 }
@@ -348,36 +350,36 @@ void VModuleItem::setValue() {
 // ---- Variables: force and release.
 
 void VTriggeredItem::addTrigger(VTrigger* trigger) {
-  sensitive = 1;
-  triggers.addFront(trigger);
+  run().sensitive = 1;
+  run().triggers.addFront(trigger);
 }
 
-void VTriggeredItem::removeTrigger(VTrigger* trigger) { triggers.remove(trigger); }
+void VTriggeredItem::removeTrigger(VTrigger* trigger) { run().triggers.remove(trigger); }
 
-void VTriggeredItem::execTriggerList() { fireTriggers(triggers); }
+void VTriggeredItem::execTriggerList() { fireTriggers(run().triggers); }
 
 void VVariableDecl::force(VDesignObject* expr) {
-  if (forced) release();
-  forcingExpr = expr;
+  if (variableRun().forced) release();
+  variableRun().forcingExpr = expr;
   VEvalEvent* event = new (arenaAlloc(sizeof(VEvalEvent))) VEvalEvent(this);
-  forceTrigger = makeEventTrigger ? makeEventTrigger(event) : nullptr;
-  if (forceTrigger && expr) expr->addTrigger(forceTrigger);
-  forced = 1;
+  variableRun().forceTrigger = makeEventTrigger ? makeEventTrigger(event) : nullptr;
+  if (variableRun().forceTrigger && expr) expr->addTrigger(variableRun().forceTrigger);
+  variableRun().forced = 1;
 }
 
 void VVariableDecl::release() {
-  if (!forced) return;
-  if (forcingExpr && forceTrigger) forcingExpr->removeTrigger(forceTrigger);
-  forcingExpr = nullptr;
-  delete forceTrigger;
-  forceTrigger = nullptr;
-  forced = 0;
+  if (!variableRun().forced) return;
+  if (variableRun().forcingExpr && variableRun().forceTrigger) variableRun().forcingExpr->removeTrigger(variableRun().forceTrigger);
+  variableRun().forcingExpr = nullptr;
+  delete variableRun().forceTrigger;
+  variableRun().forceTrigger = nullptr;
+  variableRun().forced = 0;
 }
 
 void VVariableDecl::eval() {
-  if (!forced || !forcingExpr) return;
-  forcingExpr->interpretGetValue();
-  copyValueBytes(nextValue, size, forcingExpr->getAddress(), forcingExpr->getSize());
+  if (!variableRun().forced || !variableRun().forcingExpr) return;
+  variableRun().forcingExpr->interpretGetValue();
+  copyValueBytes(run().nextValue, size, variableRun().forcingExpr->getAddress(), variableRun().forcingExpr->getSize());
   setValue();
 }
 
@@ -386,7 +388,7 @@ void VVariableDecl::eval() {
 void VParameterBase::eval() {
   if (!valueExpr) return;
   valueExpr->interpretGetValue();
-  copyValueBytes(currentValue, size, valueExpr->getAddress(), valueExpr->getSize());
+  copyValueBytes(run().currentValue, size, valueExpr->getAddress(), valueExpr->getSize());
 }
 
 void VDefparamItem::eval() {
@@ -399,43 +401,43 @@ void VDefparamItem::eval() {
 // ---- Nets.
 
 void VNetDeclBase::setValue() {
-  if (simulatedNet)
-    simulatedNet->setValue();
+  if (netRun().simulatedNet)
+    netRun().simulatedNet->setValue();
   else
     VModuleItem::setValue();
 }
 
 void VNetDeclBase::eval() {
-  if (simulatedNet) {
-    simulatedNet->eval();
+  if (netRun().simulatedNet) {
+    netRun().simulatedNet->eval();
     return;
   }
-  if (forced) {
+  if (netRun().forced) {
     VVariableDecl::eval();
     return;
   }
-  copyBytes(nextValue, defaultValue, size);
-  drivers.walk([](VNetDriver* d) { d->apply(); });
-  if (netRoutine) netRoutine(nextValue, currentValue, width);
+  copyBytes(run().nextValue, run().defaultValue, size);
+  netRun().drivers.walk([](VNetDriver* d) { d->apply(); });
+  if (netRun().netRoutine) netRun().netRoutine(run().nextValue, run().currentValue, width);
   if (delay) {
     const int32_t d = delay->evalLong();
-    setValueEvent.unlink();
-    addDelayedEvent(&setValueEvent, d);
+    netRun().setValueEvent.unlink();
+    addDelayedEvent(&netRun().setValueEvent, d);
   } else {
     setValue();
   }
 }
 
 void VNetDeclBase::addTrigger(VTrigger* trigger) {
-  if (simulatedNet)
-    simulatedNet->addTrigger(trigger);
+  if (netRun().simulatedNet)
+    netRun().simulatedNet->addTrigger(trigger);
   else
     VVariableDecl::addTrigger(trigger);
 }
 
 void VNetDeclBase::removeTrigger(VTrigger* trigger) {
-  if (simulatedNet)
-    simulatedNet->removeTrigger(trigger);
+  if (netRun().simulatedNet)
+    netRun().simulatedNet->removeTrigger(trigger);
   else
     VVariableDecl::removeTrigger(trigger);
 }
@@ -444,22 +446,22 @@ void VNetDeclBase::removeTrigger(VTrigger* trigger) {
 // collapse that would close a ring of simulated nets is refused too.
 void VNetDeclBase::collapse(VDesignObject* target) {
   if (!target || target == this) return;
-  for (VNetDeclBase* n = objectCast<VNetDeclBase>(target); n; n = objectCast<VNetDeclBase>(n->simulatedNet))
+  for (VNetDeclBase* n = objectCast<VNetDeclBase>(target); n; n = objectCast<VNetDeclBase>(n->getSimulatedNet()))
     if (n == this) return;
   if (target->getSize() != size || target->getValueType() != valueType) return;
-  simulatedNet = target;
-  previousValue = target->getPreviousAddress();
-  currentValue = target->getCurrentAddress();
-  nextValue = target->getNextAddress();
-  triggers.walk([target](VTrigger* t) { target->addTrigger(t); });
-  drivers.walk([target](VNetDriver* d) { target->addDriverToNet(d); });
+  netRun().simulatedNet = target;
+  run().previousValue = target->getPreviousAddress();
+  run().currentValue = target->getCurrentAddress();
+  run().nextValue = target->getNextAddress();
+  run().triggers.walk([target](VTrigger* t) { target->addTrigger(t); });
+  netRun().drivers.walk([target](VNetDriver* d) { target->addDriverToNet(d); });
 }
 
 void VNetDeclBase::addDriverToNet(VNetDriver* driver) {
-  if (simulatedNet)
-    simulatedNet->addDriverToNet(driver);
+  if (netRun().simulatedNet)
+    netRun().simulatedNet->addDriverToNet(driver);
   else
-    drivers.addFront(driver);
+    netRun().drivers.addFront(driver);
 }
 
 // ---- Ports.
@@ -468,11 +470,11 @@ void VModulePortBase::eval() {
   VDesignObject* from = direction == 1 ? highConn : direction == 2 ? lowConn : nullptr;
   if (!from) return;
   from->interpretGetValue();
-  copyValueBytes(nextValue, size, from->getAddress(), from->getSize());
+  copyValueBytes(run().nextValue, size, from->getAddress(), from->getSize());
   const int32_t now = simulationTime();
-  if (earliestChange > now) {
-    setValueEvent.unlink();
-    addDelayedEvent(&setValueEvent, earliestChange - now);
+  if (portRun().earliestChange > now) {
+    portRun().setValueEvent.unlink();
+    addDelayedEvent(&portRun().setValueEvent, portRun().earliestChange - now);
   } else {
     setValue();
   }
@@ -483,11 +485,11 @@ void VModulePortBase::eval() {
 void VContinuousAssign::eval() {
   if (!rhs) return;
   rhs->interpretGetValue();
-  copyValueBytes(nextValue, size, rhs->getAddress(), rhs->getSize());
+  copyValueBytes(run().nextValue, size, rhs->getAddress(), rhs->getSize());
   if (delay) {
     const int32_t d = delay->evalLong();
-    setValueEvent.unlink();
-    addDelayedEvent(&setValueEvent, d);
+    assignRun().setValueEvent.unlink();
+    addDelayedEvent(&assignRun().setValueEvent, d);
   } else {
     setValue();
   }
@@ -560,14 +562,14 @@ void VGateInstance::eval() {
       if (VDesignObject* input = terminals->items[i]) input->interpretGetValue();
     operands = terminals->count - 1;
   }
-  routine(nextValue, operandValues, operands);
+  routine(run().nextValue, operandValues, operands);
   if (!delayValues || delayValues->count == 0) {
     setValue();
     return;
   }
   double d = realValueOf(delayValues->items[0]);
   const unsigned char output =
-      nextValue ? *static_cast<const unsigned char*>(nextValue) : static_cast<unsigned char>(LOGIC_X);
+      run().nextValue ? *static_cast<const unsigned char*>(run().nextValue) : static_cast<unsigned char>(LOGIC_X);
   if (delayValues->count >= 2 && output != LOGIC_1) {
     if (delayValues->count >= 3 && output == LOGIC_Z) {
       d = realValueOf(delayValues->items[2]);
@@ -576,7 +578,7 @@ void VGateInstance::eval() {
       d = output == LOGIC_0 ? fall : std::min(d, fall);
     }
   }
-  const int unit = scope ? scope->getTimeUnit() : -1;
+  const int unit = buildScope() ? buildScope()->getTimeUnit() : -1;
   if (setValueEvent) setValueEvent->unlink();
   addDelayedEvent(setValueEvent, scaleDelay(d, designFinestPrecision(), unit));
 }

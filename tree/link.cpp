@@ -103,13 +103,13 @@ void VModuleItem::link(VDesignObject* scopeArg) {
 void VArrayDecl::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   const int words = arrayRange ? arrayRange->getWidth() : 0;
-  memoryValue = allocValueStorage(valueType, width, size, words);
+  run().memoryValue = allocValueStorage(valueType, width, size, words);
 }
 
 void VParameterBase::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   if (!valueExpr) return;
-  valueExpr = convertExpr(valueExpr, valueType, width);
+  valueExpr = convertExpr(valueExpr, static_cast<VValueType>(valueType), width);
   valueExpr->linkExpr(scopeArg, 0);
   // The value is read through its buffers, which the compile step makes.
   valueExpr->compile();
@@ -132,9 +132,9 @@ void VDefparamItem::link(VDesignObject* scopeArg) {
 void VNetDeclBase::link(VDesignObject* scopeArg) {
   VModuleItem::link(scopeArg);
   linkIfThere(delay, scopeArg);
-  addEvent(&evalEvent);
-  defaultValue = allocValueStorage(valueType, width, size, 1);
-  fillConstantValue(defaultValue, netType, valueType, width);
+  addEvent(&netRun().evalEvent);
+  run().defaultValue = allocValueStorage(valueType, width, size, 1);
+  fillConstantValue(run().defaultValue, netType, valueType, width);
   // A copied unit's net names the copy's ports.
   VDesignUnit* unit = objectCast<VDesignUnit>(scopeArg);
   if (!ports || !unit) return;
@@ -166,10 +166,10 @@ void VContinuousAssign::link(VDesignObject* scopeArg) {
     lhs->linkExpr(scopeArg, 0);
     rhs->linkExpr(scopeArg, lhs->getWidth());
     rhs = convertExpr(rhs, lhs->getType(), width);
-    rhs->addTrigger(&evalTrigger);
+    rhs->addTrigger(&assignRun().evalTrigger);
     lhs->addDriver(this, 0);
   }
-  addEvent(&evalEvent);
+  addEvent(&assignRun().evalEvent);
   allocateItemBuffers(this);
 }
 
@@ -177,7 +177,7 @@ void VModulePortBase::link(VDesignObject* scopeArg) {
   if (!lowConn) return;
   VDesignObject* outer = highConn;
   lowConn->linkExpr(scopeArg, 0);
-  if (highConn) highConn = convertExpr(highConn, valueType, width);
+  if (highConn) highConn = convertExpr(highConn, static_cast<VValueType>(valueType), width);
   VNetDeclBase* innerNet = connectedNet(lowConn);
   VNetDeclBase* outerNet = connectedNet(outer);
   // Two nets without delays on the two sides of a port are one net.
@@ -191,9 +191,9 @@ void VModulePortBase::link(VDesignObject* scopeArg) {
       VDesignObject* driven = direction == 2 ? highConn : lowConn;
       VDesignObject* watched = direction == 2 ? lowConn : highConn;
       driven->addDriver(this, 0);
-      evalEvent = inArena<VEvalEvent>(this);
-      addTriggerTo(watched, eventTriggerFor(evalEvent));
-      addEvent(evalEvent);
+      portRun().evalEvent = inArena<VEvalEvent>(this);
+      addTriggerTo(watched, eventTriggerFor(portRun().evalEvent));
+      addEvent(portRun().evalEvent);
     }
   }
   allocateItemBuffers(this);
@@ -677,11 +677,11 @@ void VForceStatement::link(VDesignObject* scopeArg) { linkAssignment(lhs, rhs, s
 
 void VAssignmentStatement::link(VDesignObject* scopeArg) {
   linkAssignment(lhs, rhs, scopeArg);
-  linkIfThere(delayControl, scopeArg);
-  linkIfThere(eventControl, scopeArg);
-  linkExprIfThere(repeat, scopeArg, 0);
-  pendingThread = inArena<VThreadEvent>();
-  if (rhs) heldValue = allocValueStorage(rhs->getType(), rhs->getWidth(), rhs->getSize(), 1);
+  linkIfThere(getDelayControl(), scopeArg);
+  linkIfThere(getEventControl(), scopeArg);
+  linkExprIfThere(getRepeat(), scopeArg, 0);
+  run().pendingThread = inArena<VThreadEvent>();
+  if (rhs) run().heldValue = allocValueStorage(rhs->getType(), rhs->getWidth(), rhs->getSize(), 1);
 }
 
 // ---- Design units.

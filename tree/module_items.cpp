@@ -173,7 +173,8 @@ void VSpecifyPath::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 
 namespace {
 
-int owningModuleTimeUnit(VDesignObject* item) { return item->scope ? item->scope->getTimeUnit() : -1; }
+int owningModuleTimeUnit(VDesignObject* item) { VDesignObject* module = item->buildScope();
+  return module ? module->getTimeUnit() : -1; }
 
 }  // namespace
 

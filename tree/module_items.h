@@ -60,16 +60,25 @@ class VContinuousAssign : public VTriggeredItem {
   void setDelay(VDelay* d) override { delay = d; }
   VDriveStrength* getDriveStrength() override { return driveStrength; }
   void setDriveStrength(VDriveStrength* s) override { driveStrength = s; }
-  VEvent* getEvalEvent() override { return &evalEvent; }
+  VEvent* getEvalEvent() override { return &assignRun().evalEvent; }
   void eval() override;
+
+  struct VAssignRun : VItemRun {
+    VAssignRun(VDesignObject* owner, uint32_t recordBytes)
+        : VItemRun(owner, recordBytes), evalTrigger(owner), evalEvent(owner), setValueEvent(owner) {}
+    VEvalTrigger evalTrigger;
+    VEvalEvent evalEvent;
+    VSetValueEvent setValueEvent;
+  };
+  VAssignRun& assignRun() { return runAs<VAssignRun>(); }
 
   VDesignObject* lhs;
   VDesignObject* rhs;
   VDelay* delay;
   VDriveStrength* driveStrength;
-  VEvalTrigger evalTrigger{this};
-  VEvalEvent evalEvent{this};
-  VSetValueEvent setValueEvent{this};
+
+ protected:
+  VItemRun* newRun() override { return newItemRun<VAssignRun>(this); }
 };
 
 class VModuleInstance : public VModuleItem {
@@ -146,7 +155,7 @@ class VGateInstance : public VTriggeredItem {
   int getGateType() override { return gateType; }
   void setGateType(int type) override { gateType = type; }
   const char* getGateName() override { return gateTypeName(gateType); }
-  VTriggerList* getTriggerList() override { return &triggers; }
+  VTriggerList* getTriggerList() override { return &run().triggers; }
   VEvent* getEvalEvent() override { return evalEvent; }
   void eval() override;
   void dump(std::ostream& os) override;

@@ -97,11 +97,10 @@ VDesignObject* VBitSelect::clone(VDesignObject* s) {
     // which holds the source's kind: it keeps the record its constructor
     // made, filled with the source's position and flags and its own kind.
     VMemorySelect* word = new VMemorySelect();
-    VNodeInfo* own = word->nodeInfo;
     word->copyFrom(this, s);
-    *own = *nodeInfo;
-    own->kind = KIND_MEMORY_SELECT;
-    word->nodeInfo = own;
+    VNodeInfo shared = *nodeInfo;
+    shared.kind = KIND_MEMORY_SELECT;
+    word->nodeInfo.takeOwn(shared);
     return word;
   }
   return cloneAs<VBitSelect>(this, s);

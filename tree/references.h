@@ -36,10 +36,18 @@ class VReference : public VExpr {
   void interpretGetValue() override;
   void interpretSetValue() override;
 
-  void* currentValue = nullptr;
-  void* nextValue = nullptr;
+  struct VRefRun : VExprRun {
+    explicit VRefRun(uint32_t recordBytes) : VExprRun(recordBytes) {}
+    void* currentValue = nullptr;
+    void* nextValue = nullptr;
+    int32_t copiedBytes = 0;  // what both this buffer and the declaration's hold, set by compile
+  };
+  VRefRun& refRun() { return runAs<VRefRun>(); }
+
   VDesignObject* object = nullptr;
-  int32_t copiedBytes = 0;  // what both this buffer and the declaration's hold, set by compile
+
+ protected:
+  VExprRun* newRun() override { return newExprRun<VRefRun>(); }
 };
 
 class VIdentifier : public VReference {

@@ -60,7 +60,7 @@ void reportIndexOutside(VDesignObject* index, int32_t v, int32_t l, int32_t r, V
 VRegDecl* implicitReg(const char* name, VDesignObject* at, VDesignObject* scope) {
   VRegDecl* reg = new VRegDecl(name);
   reg->setLocation(at);
-  reg->scope = at->scope;
+  reg->setBuildScope(at->buildScope());
   reg->nodeInfo->reported = 1;
   bindPlaceholder(scope, reg);
   return reg;

@@ -155,9 +155,9 @@ void VParameterBase::resolve(VDesignObject* scopeArg) {
   } else if (valueExpr) {
     setItemResult(this, valueExpr->getType(), valueExpr->getWidth());
   }
-  previousValue = allocValueStorage(valueType, width, size, 1);
-  currentValue = allocValueStorage(valueType, width, size, 1);
-  nextValue = allocValueStorage(valueType, width, size, 1);
+  run().previousValue = allocValueStorage(valueType, width, size, 1);
+  run().currentValue = allocValueStorage(valueType, width, size, 1);
+  run().nextValue = allocValueStorage(valueType, width, size, 1);
   if (!valueExpr) return;
   if (!valueExpr->isConstant()) {
     valueExpr->report(ERR_NOT_CONST_EXPR, nullptr);
@@ -166,12 +166,12 @@ void VParameterBase::resolve(VDesignObject* scopeArg) {
   valueExpr->linkExpr(scopeArg, 0);
   // Evaluated through a conversion made for this read only, into the
   // parameter's own representation and width.
-  VDesignObject* value = convertExpr(valueExpr, valueType, width);
+  VDesignObject* value = convertExpr(valueExpr, static_cast<VValueType>(valueType), width);
   value->compile();
   value->interpretGetValue();
   const int bytes = valueBufferBytes(valueType, width);
-  copyValueBytes(currentValue, bytes, value->getAddress(), heldValueBytes(value));
-  copyValueBytes(previousValue, bytes, value->getAddress(), heldValueBytes(value));
+  copyValueBytes(run().currentValue, bytes, value->getAddress(), heldValueBytes(value));
+  copyValueBytes(run().previousValue, bytes, value->getAddress(), heldValueBytes(value));
 }
 
 void VDefparamItem::resolve(VDesignObject* scopeArg) {

@@ -287,18 +287,18 @@ void VReleaseStatement::resolve(VDesignObject* scopeArg) {
 }
 
 void VAssignmentStatement::resolve(VDesignObject* scopeArg) {
-  immediate = !delayControl && !eventControl && blocking && lhs && lhs->isReference() ? 1 : 0;
+  immediate = !getDelayControl() && !getEventControl() && blocking && lhs && lhs->isReference() ? 1 : 0;
   if (lhs) {
     lhs->resolve(scopeArg);
     lhs->checkProceduralLValue(scopeArg);
   }
   takePosition(this, lhs);
   resolveAndCheck(rhs, scopeArg);
-  resolveIfThere(delayControl, scopeArg);
-  resolveIfThere(eventControl, scopeArg);
-  if (!repeat) return;
-  repeat->resolve(scopeArg);
-  if (!eventControl && !delayControl) checkNotInFunction(this, scopeArg);
+  resolveIfThere(getDelayControl(), scopeArg);
+  resolveIfThere(getEventControl(), scopeArg);
+  if (!getRepeat()) return;
+  getRepeat()->resolve(scopeArg);
+  if (!getEventControl() && !getDelayControl()) checkNotInFunction(this, scopeArg);
 }
 
 // ---- Interactive end markers have nothing to bind.

@@ -14,7 +14,9 @@
 #include <string>
 
 #include "driver/message_ids.h"
+#include "tree/arena.h"
 #include "tree/connections.h"
+#include "tree/pointer_map.h"
 #include "tree/system_task.h"
 
 namespace {
@@ -452,6 +454,43 @@ VNullStatement::VNullStatement() { nodeInfo->kind = KIND_NULL_STMT; }
 
 VDesignObject* VNullStatement::clone(VDesignObject* s) { return cloneAs<VNullStatement>(this, s); }
 
+namespace {
+
+VPointerMap<VAssignmentStatement, VAssignmentStatement::VIntraTiming>& assignTimings() {
+  static auto* timings = new VPointerMap<VAssignmentStatement, VAssignmentStatement::VIntraTiming>();
+  return *timings;
+}
+
+VPointerMap<VAssignmentStatement, VAssignmentStatement::VAssignRun>& assignRuns() {
+  static auto* runs = new VPointerMap<VAssignmentStatement, VAssignmentStatement::VAssignRun>();
+  return *runs;
+}
+
+}  // namespace
+
+VAssignmentStatement::~VAssignmentStatement() {
+  if (hasTiming) assignTimings().erase(this);
+  if (hasRun) assignRuns().erase(this);
+}
+
+VAssignmentStatement::VIntraTiming* VAssignmentStatement::madeTiming() const { return assignTimings().find(this); }
+
+VAssignmentStatement::VIntraTiming& VAssignmentStatement::makeTiming() {
+  VIntraTiming* t = new (arenaAlloc(sizeof(VIntraTiming))) VIntraTiming();
+  assignTimings().set(this, t);
+  hasTiming = 1;
+  return *t;
+}
+
+VAssignmentStatement::VAssignRun* VAssignmentStatement::madeRun() const { return assignRuns().find(this); }
+
+VAssignmentStatement::VAssignRun& VAssignmentStatement::makeRun() {
+  VAssignRun* r = new (arenaAlloc(sizeof(VAssignRun))) VAssignRun();
+  assignRuns().set(this, r);
+  hasRun = 1;
+  return *r;
+}
+
 VAssignmentStatement::VAssignmentStatement(VDesignObject* l, VDesignObject* r) : lhs(l), rhs(r) {
   nodeInfo->kind = KIND_ASSIGNMENT;
 }
@@ -462,10 +501,10 @@ void VAssignmentStatement::copyFrom(VDesignObject* source, VDesignObject* scopeA
   VStatement::copyFrom(source, scopeArg);
   lhs = cloneObject(source->getLhs(), scopeArg);
   rhs = cloneObject(source->getRhs(), scopeArg);
-  delayControl = cloneObject(source->getDelayControl(), scopeArg);
-  eventControl = cloneObject(source->getEventControl(), scopeArg);
-  repeat = cloneObject(source->getRepeat(), scopeArg);
-  blocking = source->getBlocking();
+  setDelayControl(cloneObject(source->getDelayControl(), scopeArg));
+  setEventControl(cloneObject(source->getEventControl(), scopeArg));
+  setRepeat(cloneObject(source->getRepeat(), scopeArg));
+  setBlocking(source->getBlocking());
 }
 
 VCommandEndStatement::VCommandEndStatement(VInteractiveCommand* owner) : command(owner) {

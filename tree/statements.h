@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/object_list.h"
 #include "tree/routines.h"
@@ -619,32 +620,63 @@ class VAssignmentStatement : public VStatement {
   void setLhs(VDesignObject* e) override { lhs = e; }
   VDesignObject* getRhs() override { return rhs; }
   void setRhs(VDesignObject* e) override { rhs = e; }
-  VDesignObject* getDelayControl() override { return delayControl; }
-  VDesignObject* getEventControl() override { return eventControl; }
+  VDesignObject* getDelayControl() override { return hasTiming ? madeTiming()->delayControl : nullptr; }
+  VDesignObject* getEventControl() override { return hasTiming ? madeTiming()->eventControl : nullptr; }
   int getBlocking() override { return blocking; }
-  VDesignObject* getRepeat() override { return repeat; }
+  VDesignObject* getRepeat() override { return hasTiming ? madeTiming()->repeat : nullptr; }
   void incapacitate() override;
 
   // The intra-assignment timing, given by the front end after construction.
-  void setDelayControl(VDesignObject* control) { delayControl = control; }
-  void setEventControl(VDesignObject* control) { eventControl = control; }
-  void setRepeat(VDesignObject* count) { repeat = count; }
-  void setBlocking(int flag) { blocking = flag; }
+  void setDelayControl(VDesignObject* control) {
+    if (control || hasTiming) intraTiming().delayControl = control;
+  }
+  void setEventControl(VDesignObject* control) {
+    if (control || hasTiming) intraTiming().eventControl = control;
+  }
+  void setRepeat(VDesignObject* count) {
+    if (count || hasTiming) intraTiming().repeat = count;
+  }
+  void setBlocking(int flag) { blocking = static_cast<int8_t>(flag); }
 
+  // Intra-assignment timing is rare: it has a record of its own, made when
+  // the first control is set. Both records are kept in tables beside the
+  // statements, marked by a flag.
+  struct VIntraTiming {
+    VDesignObject* delayControl = nullptr;
+    VDesignObject* eventControl = nullptr;
+    VDesignObject* repeat = nullptr;
+  };
+  // The simulation state, made on first use.
+  struct VAssignRun {
+    int32_t waiting = 0;
+    int32_t remainingRepeat = 0;
+    void* heldValue = nullptr;              // link
+    int32_t rhsSize = 0;                    // compile
+    void* rhsValue = nullptr;               // compile
+    void* lhsValue = nullptr;               // compile
+    VThreadEvent* pendingThread = nullptr;  // link
+  };
+  VAssignRun& run() { return hasRun ? *madeRun() : makeRun(); }
+  VAssignRun* runIfMade() const { return hasRun ? madeRun() : nullptr; }
+  ~VAssignmentStatement() override;
+
+  int8_t blocking = 1;
+  int8_t immediate = 0;  // resolution
+
+ private:
+  uint8_t hasTiming = 0;  // beside the two flags, before the pointers
+  uint8_t hasRun = 0;
+
+ public:
   VDesignObject* lhs;
   VDesignObject* rhs;
-  VDesignObject* delayControl = nullptr;
-  VDesignObject* eventControl = nullptr;
-  int32_t blocking = 1;
-  VDesignObject* repeat = nullptr;
-  int32_t waiting = 0;                    // run
-  int32_t remainingRepeat = 0;            // run
-  void* heldValue = nullptr;              // run, link
-  int32_t rhsSize = 0;                    // run, compile
-  void* rhsValue = nullptr;               // run, compile
-  void* lhsValue = nullptr;               // run, compile
-  VThreadEvent* pendingThread = nullptr;  // run, link
-  int32_t immediate = 0;                  // run, resolution
+
+ private:
+  VIntraTiming& intraTiming() { return hasTiming ? *madeTiming() : makeTiming(); }
+  VIntraTiming* madeTiming() const;
+  VIntraTiming& makeTiming();
+  VAssignRun* madeRun() const;
+  VAssignRun& makeRun();
 };
 
 class VCommandEndStatement : public VStatement {

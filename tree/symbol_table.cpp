@@ -4,11 +4,23 @@
 
 VSymbolTable::VSymbolTable(int32_t initialSize) { rehash(initialSize > 0 ? initialSize : 1); }
 
-VSymbolTable::~VSymbolTable() {
-  delete[] keys;
-  delete[] values;
-  delete[] hashes;
+namespace {
+
+// The three arrays of a table share one block, keys first: a design has a
+// table for every module, task, function and named block.
+void allocateArrays(int32_t size, const char**& keys, VDesignObject**& values, uint32_t*& hashes) {
+  const std::size_t n = static_cast<std::size_t>(size);
+  char* block = new char[n * (sizeof(const char*) + sizeof(VDesignObject*) + sizeof(uint32_t))]();
+  keys = reinterpret_cast<const char**>(block);
+  values = reinterpret_cast<VDesignObject**>(block + n * sizeof(const char*));
+  hashes = reinterpret_cast<uint32_t*>(block + n * (sizeof(const char*) + sizeof(VDesignObject*)));
 }
+
+void freeArrays(const char** keys) { delete[] reinterpret_cast<char*>(keys); }
+
+}  // namespace
+
+VSymbolTable::~VSymbolTable() { freeArrays(keys); }
 
 uint32_t VSymbolTable::fullHash(const char* name) {
   const std::size_t length = std::strlen(name);
@@ -33,7 +45,7 @@ VDesignObject* VSymbolTable::find(const char* name) {
   for (int32_t probes = 0; probes < size; ++probes) {
     if (!keys[lastIndex]) return nullptr;
     if (hashes[lastIndex] == lastHash && std::strcmp(keys[lastIndex], name) == 0) return values[lastIndex];
-    lastIndex = (lastIndex + 1) % size;
+    if (++lastIndex == size) lastIndex = 0;
   }
   return nullptr;
 }
@@ -54,19 +66,14 @@ void VSymbolTable::setValueAtLastProbe(VDesignObject* object) { values[lastIndex
 void VSymbolTable::rehash(int32_t newSize) {
   const char** oldKeys = keys;
   VDesignObject** oldValues = values;
-  uint32_t* oldHashes = hashes;
   const int32_t oldSize = size;
   size = newSize;
-  keys = new const char*[newSize]();
-  values = new VDesignObject*[newSize]();
-  hashes = new uint32_t[newSize]();
+  allocateArrays(newSize, keys, values, hashes);
   entries = 0;
   for (int32_t i = 0; i < oldSize; ++i) {
     if (!oldKeys[i]) continue;
     find(oldKeys[i]);
     insert(oldKeys[i], oldValues[i]);
   }
-  delete[] oldKeys;
-  delete[] oldValues;
-  delete[] oldHashes;
+  freeArrays(oldKeys);
 }

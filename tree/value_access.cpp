@@ -61,51 +61,59 @@ void VOperator::interpretSetValue() { setAll(operands); }
 
 void VArithmeticOp::interpretGetValue() {
   getAll(operands);
-  routine(value, leftValue, rightValue, operandWidth);
+  VBinaryRun& r = binaryRun();
+  r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VBitwiseOp::interpretGetValue() {
   getAll(operands);
-  routine(value, leftValue, rightValue, operandWidth);
+  VBinaryRun& r = binaryRun();
+  r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VRelationalOp::interpretGetValue() {
   getAll(operands);
-  routine(value, leftValue, rightValue, operandWidth);
+  VBinaryRun& r = binaryRun();
+  r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VLogicalOp::interpretGetValue() {
   getAll(operands);
   for (int i = 0; i < 2; ++i) truthSources[i].truth(&truthBits[i], truthSources[i].value, truthSources[i].width);
-  routine(value, &truthBits[0], &truthBits[1], 1);
+  routine(run().value, &truthBits[0], &truthBits[1], 1);
 }
 
 void VUnaryArithOp::interpretGetValue() {
   getAll(operands);
-  routine(value, operandValue, width);
+  VUnaryRun& r = unaryRun();
+  r.routine(r.value, r.operandValue, width);
 }
 
 void VBitNotOp::interpretGetValue() {
   getAll(operands);
-  routine(value, operandValue, width);
+  VUnaryRun& r = unaryRun();
+  r.routine(r.value, r.operandValue, width);
 }
 
 void VLogicalNotOp::interpretGetValue() {
   getAll(operands);
-  routine(value, operandValue, operandWidth);
+  VUnaryRun& r = unaryRun();
+  r.routine(r.value, r.operandValue, operandWidth);
 }
 
 void VReductionOp::interpretGetValue() {
   getAll(operands);
-  routine(value, operandValue, operandWidth);
+  VUnaryRun& r = unaryRun();
+  r.routine(r.value, r.operandValue, operandWidth);
 }
 
 void VShiftOp::interpretGetValue() {
   getAll(operands);
   getValue(shift);
   uint32_t amount, unknown;
-  readSelectAmount(shiftValue, shift ? shift->getType() : VALUE_NONE, shiftWidth, amount, unknown);
-  routine(value, operandValue, operandWidth, amount, unknown);
+  VShiftRun& r = shiftRun();
+  readSelectAmount(r.shiftValue, shift ? shift->getType() : VALUE_NONE, r.shiftWidth, amount, unknown);
+  r.shiftRoutine(r.value, r.operandValue, operandWidth, amount, unknown);
 }
 
 // Both operands are evaluated whatever the condition.
@@ -113,12 +121,13 @@ void VConditionalOp::interpretGetValue() {
   getAll(operands);
   getValue(condition);
   conditionRoutine(conditionValue, conditionWidth);
-  mergeRoutine(value, leftValue, rightValue, width);
+  VBinaryRun& r = binaryRun();
+  mergeRoutine(r.value, r.leftValue, r.rightValue, width);
 }
 
 void VMinTypMax::interpretGetValue() {
   getAll(operands);
-  moveBytes(value, typValue, smaller(heldValueBytes(this), heldValueBytes(operand(1))));
+  moveBytes(run().value, typValue, smaller(heldValueBytes(this), heldValueBytes(operand(1))));
 }
 
 void VArithmeticOp::interpretSetValue() {}
@@ -164,7 +173,7 @@ void walkPieces(VObjectList* operands, int ownBytes, Action action) {
 
 void VConcatenation::interpretGetValue() {
   getAll(operands);
-  unsigned char* own = static_cast<unsigned char*>(value);
+  unsigned char* own = static_cast<unsigned char*>(run().value);
   if (!own) return;
   walkPieces(operands, heldValueBytes(this), [own](VDesignObject* e, int at, int from, int n) {
     moveBytes(own + at, static_cast<const unsigned char*>(e->getAddress()) + from, n);
@@ -172,7 +181,7 @@ void VConcatenation::interpretGetValue() {
 }
 
 void VConcatenation::interpretSetValue() {
-  const unsigned char* own = static_cast<const unsigned char*>(value);
+  const unsigned char* own = static_cast<const unsigned char*>(run().value);
   if (!own) return;
   walkPieces(operands, heldValueBytes(this), [own](VDesignObject* e, int at, int from, int n) {
     moveBytes(static_cast<unsigned char*>(e->getAddress()) + from, own + at, n);
@@ -184,7 +193,7 @@ void VConcatenation::interpretSetValue() {
 // buffer is dropped.
 void VMultipleConcatenation::interpretGetValue() {
   getAll(operands);
-  unsigned char* own = static_cast<unsigned char*>(value);
+  unsigned char* own = static_cast<unsigned char*>(run().value);
   VDesignObject* inner = operand(0);
   const int64_t w = heldValueBytes(inner);
   const int64_t held = heldValueBytes(this);
@@ -199,23 +208,23 @@ void VMultipleConcatenation::interpretGetValue() {
 // ---- Conversions.
 
 void VConversion::interpretGetValue() {
-  if (!value) {
+  if (!run().value) {
     std::cout << "address=NULL line number=" << line() << '\n';
     std::cout.flush();
     return;
   }
   getValue(inner);
-  convertRoutine(value, width, innerValue, inner ? inner->getWidth() : 0);
+  convertRoutine(run().value, width, innerValue, inner ? inner->getWidth() : 0);
 }
 
 void VConversion::interpretSetValue() {
-  setBackRoutine(innerValue, inner ? inner->getWidth() : 0, value, width);
+  setBackRoutine(innerValue, inner ? inner->getWidth() : 0, run().value, width);
   if (inner) inner->interpretSetValue();
 }
 
 // ---- References.
 
-void VReference::interpretGetValue() { moveBytes(value, currentValue, copiedBytes); }
+void VReference::interpretGetValue() { moveBytes(run().value, refRun().currentValue, refRun().copiedBytes); }
 
 // A forced declaration keeps its forced value; a parameter is always written.
 // A declaration that others are sensitive to takes the value as its next
@@ -228,10 +237,10 @@ void VReference::interpretSetValue() {
     if (variable && variable->getForced()) return;
   }
   if (d->getSensitive()) {
-    moveBytes(nextValue, value, copiedBytes);
+    moveBytes(refRun().nextValue, run().value, refRun().copiedBytes);
     d->setValue();
   } else {
-    moveBytes(currentValue, value, copiedBytes);
+    moveBytes(refRun().currentValue, run().value, refRun().copiedBytes);
   }
 }
 
@@ -253,7 +262,7 @@ void VBitSelect::interpretGetValue() {
   getValue(index);
   int32_t v, u;
   readAmount(index, indexBuffer, indexWidth, v, u);
-  getRoutine(value, baseValue, v, u, declaredLeft, declaredRight);
+  getRoutine(run().value, baseValue, v, u, declaredLeft, declaredRight);
 }
 
 void VBitSelect::interpretSetValue() {
@@ -261,7 +270,7 @@ void VBitSelect::interpretSetValue() {
   getValue(index);
   int32_t v, u;
   readAmount(index, indexBuffer, indexWidth, v, u);
-  setRoutine(baseValue, value, v, u, declaredLeft, declaredRight);
+  setRoutine(baseValue, run().value, v, u, declaredLeft, declaredRight);
   if (target) target->interpretSetValue();
 }
 
@@ -269,32 +278,32 @@ void VMemorySelect::interpretGetValue() {
   getValue(index);
   int32_t v, u;
   readAmount(index, addressBuffer, addressWidth, v, u);
-  getRoutine(value, memoryStorage, v, u, memoryLeft, memoryRight, width);
+  getRoutine(run().value, memoryStorage, v, u, memoryLeft, memoryRight, width);
 }
 
 void VMemorySelect::interpretSetValue() {
   getValue(index);
   int32_t v, u;
   readAmount(index, addressBuffer, addressWidth, v, u);
-  if (setRoutine(memoryStorage, value, v, u, memoryLeft, memoryRight, width))
+  if (setRoutine(memoryStorage, run().value, v, u, memoryLeft, memoryRight, width))
     if (VDesignObject* memory = target ? target->getObject() : nullptr) memory->execTriggerList();
 }
 
 void VPartSelect::interpretGetValue() {
   getValue(target);
-  getRoutine(value, baseValue, leftIndex, rightIndex, declaredLeft, declaredRight);
+  getRoutine(run().value, baseValue, leftIndex, rightIndex, declaredLeft, declaredRight);
 }
 
 void VPartSelect::interpretSetValue() {
   getValue(target);
-  setRoutine(baseValue, value, leftIndex, rightIndex, declaredLeft, declaredRight);
+  setRoutine(baseValue, run().value, leftIndex, rightIndex, declaredLeft, declaredRight);
   if (target) target->interpretSetValue();
 }
 
 // ---- Calls.
 
 void VSysFunctionCall::interpretGetValue() {
-  if (function) function->evaluate(this, value);
+  if (function) function->evaluate(this, run().value);
 }
 
 void VSysFunctionCall::interpretSetValue() {}
@@ -332,7 +341,7 @@ void VFunctionCall::interpretGetValue() {
   VThreadEvent context;
   for (VStatement* s = f->getStmt(); s;) s = s->interpret(&context);
   --callDepth;
-  moveBytes(value, f->getCurrentAddress(), smaller(heldValueBytes(this), declarationBytes(f)));
+  moveBytes(run().value, f->getCurrentAddress(), smaller(heldValueBytes(this), declarationBytes(f)));
 }
 
 void VFunctionCall::interpretSetValue() {}

@@ -805,8 +805,8 @@ void VNullStatement::printOn(std::ostream& os) { os << ';'; }
 
 void VAssignmentStatement::printOn(std::ostream& os) {
   // The other language has no delayed non-blocking form.
-  const bool blockingText = blocking || (delayControl && dataBaseMode());
-  printAssignmentText(lhs, rhs, blockingText ? "=" : "<=", delayControl, repeat, eventControl, os);
+  const bool blockingText = blocking || (getDelayControl() && dataBaseMode());
+  printAssignmentText(lhs, rhs, blockingText ? "=" : "<=", getDelayControl(), getRepeat(), getEventControl(), os);
 }
 
 // ---- Declarations.

@@ -187,6 +187,12 @@ TEST_F(LexerTest, StringEscapesAreNormalized) {
       {"\"open\n\\d ;", "\"open\n\\d ;"},
       {"\"//\\n\" \\e ;", "\"// n\" \\e ;"},
       {"\"/*\" \\f /* \\g */ \"\\t\"", "\"/*\" \\f /* \\g */ \" t\""},
+      // A 127 is a space everywhere and ends an escaped name; the bytes that
+      // make a block comment an error end it.
+      {"\\ab\x7f\"s\\n\"", "\\ab \"s n\""},
+      {"// x\x7fy\n\"p\\nq\"", "// x y\n\"p nq\""},
+      {"/* \x1a \"a\\nb\"", "/* \x1a \"a nb\""},
+      {"/* \xff \"a\\nb\"", "/* \xff \"a nb\""},
   };
   for (const auto& c : cases) {
     std::string text = c.input;

@@ -67,10 +67,10 @@ TEST_F(LinkTest, AContinuousAssignmentDrivesItsLeftSideFromItsRightSide) {
   VConversion* widened = objectCast<VConversion>(assign->getRhs());
   ASSERT_NE(widened, nullptr);
   EXPECT_EQ(widened->getWidth(), 8);
-  EXPECT_EQ(local(m, "a")->getTriggerList()->first(), &assign->evalTrigger);
+  EXPECT_EQ(local(m, "a")->getTriggerList()->first(), &assign->assignRun().evalTrigger);
   EXPECT_EQ(local(m, "w")->getDriverList()->count(), 1);
   const std::vector<VEvent*> events = queued();
-  EXPECT_NE(std::find(events.begin(), events.end(), &assign->evalEvent), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), &assign->assignRun().evalEvent), events.end());
   EXPECT_NE(assign->getCurrentAddress(), nullptr);
 }
 
@@ -129,12 +129,12 @@ TEST_F(LinkTest, CallArgumentsTakeTheirDeclarationsWidthsWithoutWalkingPastTheLi
 
 TEST_F(LinkTest, NetsStartFromTheValueTheirTypeForces) {
   VDesignUnit* m = linked("module m;\n  supply1 [3:0] vdd;\n  supply0 gnd;\n  wire w;\nendmodule\n");
-  const uint32_t* planes = static_cast<const uint32_t*>(objectCast<VNetDecl>(local(m, "vdd"))->defaultValue);
+  const uint32_t* planes = static_cast<const uint32_t*>(objectCast<VNetDecl>(local(m, "vdd"))->run().defaultValue);
   ASSERT_NE(planes, nullptr);
   EXPECT_EQ(planes[0], 15u);
   EXPECT_EQ(planes[1], 0u);
-  EXPECT_EQ(*static_cast<const unsigned char*>(objectCast<VNetDecl>(local(m, "gnd"))->defaultValue), LOGIC_0);
-  EXPECT_EQ(*static_cast<const unsigned char*>(objectCast<VNetDecl>(local(m, "w"))->defaultValue), LOGIC_Z);
+  EXPECT_EQ(*static_cast<const unsigned char*>(objectCast<VNetDecl>(local(m, "gnd"))->run().defaultValue), LOGIC_0);
+  EXPECT_EQ(*static_cast<const unsigned char*>(objectCast<VNetDecl>(local(m, "w"))->run().defaultValue), LOGIC_Z);
   const std::vector<VEvent*> events = queued();
   EXPECT_NE(std::find(events.begin(), events.end(), local(m, "w")->getEvalEvent()), events.end());
 }

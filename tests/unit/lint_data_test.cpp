@@ -187,7 +187,7 @@ TEST_F(LintDataTest, RecordsHangAtTheNodeInformation) {
   EXPECT_EQ(getLintData(nullptr), nullptr);
   TessVariableData* data = new TessVariableData(&reg);
   setLintData(&reg, data);
-  EXPECT_EQ(reg.nodeInfo->lintData, data);
+  EXPECT_EQ(nodeLintData(reg.nodeInfo), data);
   EXPECT_EQ(getLintData(&reg), data);
   setLintData(nullptr, data);  // harmless
 }

@@ -1,5 +1,5 @@
 // The design arena, the value pools, storage sizes and initial values, type
-// combining, conversions and the delay scale factor.
+// combining, conversions, the delay scale factor and the side tables.
 
 #include <cmath>
 #include <cstring>
@@ -7,6 +7,7 @@
 
 #include "tests/unit/tree_fixture.h"
 #include "tree/arena.h"
+#include "tree/pointer_map.h"
 #include "tree/time_scale.h"
 
 namespace {
@@ -260,4 +261,27 @@ TEST(TreeTimeScale, ScaledDelays) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(scaleDelay(c.value, c.precision, c.unit), c.ticks) << c.value << " " << c.precision << "-" << c.unit;
+}
+
+TEST(TreeArena, PointerMapKeepsEveryEntryReachable) {
+  // Enough keys to grow the table several times and to share home slots;
+  // erasing from the middle of probe runs must leave the rest findable.
+  static int keys[5000];
+  static int values[5000];
+  VPointerMap<int, int> map;
+  EXPECT_EQ(map.find(&keys[0]), nullptr);
+  map.erase(&keys[0]);  // absent, from an empty table
+  for (int i = 0; i < 5000; ++i) map.set(&keys[i], &values[i]);
+  map.set(&keys[7], &values[8]);  // rebinding keeps the count
+  EXPECT_EQ(map.size(), 5000u);
+  EXPECT_EQ(map.find(&keys[7]), &values[8]);
+  for (int i = 0; i < 5000; i += 3) map.erase(&keys[i]);
+  map.erase(&keys[0]);  // already gone
+  for (int i = 0; i < 5000; ++i) {
+    if (i == 7) continue;
+    EXPECT_EQ(map.find(&keys[i]), i % 3 == 0 ? nullptr : &values[i]) << i;
+  }
+  EXPECT_EQ(map.size(), 5000u - 1667u);
+  map.set(nullptr, &values[0]);  // a null key is never bound
+  EXPECT_EQ(map.size(), 5000u - 1667u);
 }

@@ -73,10 +73,10 @@ VRegDecl* reg(const char* name, const std::string& bits, VRange* range = nullptr
   r->setValueType(type);
   r->setWidthClamped(w);
   r->setSizeClamped(valueStorageSize(type, w));
-  for (void** b : {&r->previousValue, &r->currentValue, &r->nextValue}) *b = allocValueStorage(type, w, r->size, 1);
+  for (void** b : {&r->run().previousValue, &r->run().currentValue, &r->run().nextValue}) *b = allocValueStorage(type, w, r->size, 1);
   VExpr* source = based(bits.c_str(), w);
   source->compile();
-  conversionRoutineFor(type, source->getType())(r->currentValue, w, source->getAddress(), w);
+  conversionRoutineFor(type, source->getType())(r->run().currentValue, w, source->getAddress(), w);
   return r;
 }
 
@@ -266,11 +266,11 @@ TEST_F(TreeCompileTest, OperatorWithoutRoutineKeepsTheOneThatDoesNothing) {
   PrintedArithmeticOp* wrongCode = new PrintedArithmeticOp(OP_BIT_OR, listOf({decimal(1), decimal(2)}));
   valueOp(wrongCode);
   EXPECT_EQ(captureStdout([&] { wrongCode->compile(); }), "op=10 a + b\n");
-  EXPECT_EQ(wrongCode->routine, &noBinaryRoutine);
+  EXPECT_EQ(wrongCode->binaryRun().routine, &noBinaryRoutine);
 
   VArithmeticOp* realModulus = valueOp(new VArithmeticOp(OP_MODULUS, listOf({realNumber(1.0), realNumber(2.0)})));
   EXPECT_EQ(captureStdout([&] { realModulus->compile(); }), "");
-  EXPECT_EQ(realModulus->routine, &noBinaryRoutine);
+  EXPECT_EQ(realModulus->binaryRun().routine, &noBinaryRoutine);
   realModulus->interpretGetValue();
   EXPECT_EQ(valueText(realModulus), "0.000000");
 
@@ -288,7 +288,7 @@ TEST_F(TreeCompileTest, OperatorWithoutRoutineKeepsTheOneThatDoesNothing) {
   wide->operandWidth = 64;
   shaped(wide, VALUE_BYTES, 64);
   wide->compile();
-  EXPECT_EQ(wide->routine, &noBinaryRoutine);
+  EXPECT_EQ(wide->binaryRun().routine, &noBinaryRoutine);
   wide->interpretGetValue();
   EXPECT_EQ(valueText(wide), repeated('x', 64));
 
@@ -349,7 +349,7 @@ TEST_F(TreeCompileTest, ConcatenationsCutToTheLargestWidthDropTheirHighPart) {
   shaped(c, VALUE_BYTES, 16);
   ASSERT_EQ(c->getWidth(), 10);
   Guarded own(10);
-  c->value = own.at();
+  c->run().value = own.at();
   EXPECT_EQ(evaluated(c), "0010101010");
   EXPECT_TRUE(own.intact(10));
   c->interpretSetValue();
@@ -362,7 +362,7 @@ TEST_F(TreeCompileTest, ConcatenationsCutToTheLargestWidthDropTheirHighPart) {
   many->repeatCount = 0x7fffffff;
   shaped(many, VALUE_BYTES, 12);
   Guarded repeated(10);
-  many->value = repeated.at();
+  many->run().value = repeated.at();
   EXPECT_EQ(evaluated(many), "1101101101");
   EXPECT_TRUE(repeated.intact(10));
 }
@@ -371,8 +371,8 @@ TEST_F(TreeCompileTest, References) {
   VRegDecl* r = reg("r", "0110");
   VIdentifier* id = ref(r);
   EXPECT_EQ(evaluated(id), "0110");
-  EXPECT_EQ(id->currentValue, r->currentValue);
-  EXPECT_EQ(id->nextValue, r->nextValue);
+  EXPECT_EQ(id->refRun().currentValue, r->run().currentValue);
+  EXPECT_EQ(id->refRun().nextValue, r->run().nextValue);
 
   // A plain write lands in the current value.
   static_cast<uint32_t*>(id->getAddress())[0] = 0x9;
@@ -380,11 +380,11 @@ TEST_F(TreeCompileTest, References) {
   EXPECT_EQ(declarationText(r), "1001");
 
   // A forced register keeps its value.
-  r->forced = 1;
+  r->regRun().forced = 1;
   static_cast<uint32_t*>(id->getAddress())[0] = 0x3;
   id->interpretSetValue();
   EXPECT_EQ(declarationText(r), "1001");
-  r->forced = 0;
+  r->regRun().forced = 0;
 
   // A sensitive one takes the next value and fires its triggers.
   CountingTrigger* t = new CountingTrigger();
@@ -398,12 +398,12 @@ TEST_F(TreeCompileTest, References) {
   p->setValueType(VALUE_WORD);
   p->setWidthClamped(32);
   p->setSizeClamped(4);
-  p->currentValue = allocValueStorage(VALUE_WORD, 32, 4, 1);
+  p->run().currentValue = allocValueStorage(VALUE_WORD, 32, 4, 1);
   VIdentifier* pid = ref(p);
   pid->compile();
   static_cast<uint32_t*>(pid->getAddress())[0] = 12;
   pid->interpretSetValue();
-  EXPECT_EQ(*static_cast<uint32_t*>(p->currentValue), 12u);
+  EXPECT_EQ(*static_cast<uint32_t*>(p->run().currentValue), 12u);
 }
 
 TEST_F(TreeCompileTest, BitAndPartSelects) {
@@ -432,7 +432,7 @@ TEST_F(TreeCompileTest, BitAndPartSelects) {
   VRegDecl* cut = reg("cut", "1111", range(15, 0), VALUE_BYTES);
   VIdentifier* base = ref(cut);
   Guarded held(4);
-  base->value = held.at();
+  base->run().value = held.at();
   VBitSelect* far = shaped(new VBitSelect(base, convertExpr(decimal(12), VALUE_PACKED, 32)), VALUE_BIT, 1);
   EXPECT_EQ(evaluated(far), "x");
   far->interpretSetValue();
@@ -451,8 +451,8 @@ TEST_F(TreeCompileTest, BitAndPartSelects) {
   i->setValueType(VALUE_WORD);
   i->setWidthClamped(32);
   i->setSizeClamped(4);
-  i->currentValue = allocValueStorage(VALUE_WORD, 32, 4, 1);
-  *static_cast<uint32_t*>(i->currentValue) = 0xA5;
+  i->run().currentValue = allocValueStorage(VALUE_WORD, 32, 4, 1);
+  *static_cast<uint32_t*>(i->run().currentValue) = 0xA5;
   EXPECT_EQ(evaluated(shaped(new VPartSelect(ref(i), range(7, 4)), VALUE_WORD, 32)), "10");
 
   // A byte-vector select past the stored bits reads X there and writes only
@@ -474,7 +474,7 @@ TEST_F(TreeCompileTest, MemorySelects) {
   m->setValueType(VALUE_PACKED);
   m->setWidthClamped(8);
   m->setSizeClamped(8);
-  m->memoryValue = allocValueStorage(VALUE_PACKED, 8, 8, 4);
+  m->run().memoryValue = allocValueStorage(VALUE_PACKED, 8, 8, 4);
   CountingTrigger* t = new CountingTrigger();
   m->addTrigger(t);
   auto word = [m](VExpr* address) {
@@ -491,7 +491,7 @@ TEST_F(TreeCompileTest, MemorySelects) {
   w2->interpretSetValue();
   EXPECT_EQ(t->fired, 1);
   EXPECT_EQ(evaluated(word(decimal(2))), "10101010");
-  EXPECT_EQ(static_cast<uint32_t*>(m->memoryValue)[4], 0xAAu);
+  EXPECT_EQ(static_cast<uint32_t*>(m->run().memoryValue)[4], 0xAAu);
   EXPECT_EQ(evaluated(word(decimal(4))), "xxxxxxxx");
   EXPECT_EQ(evaluated(word(based("x", 1))), "xxxxxxxx");
 }
@@ -505,8 +505,8 @@ class AddInputs : public TestStatement {
   VStatement* interpret(VThreadEvent* context) override {
     ++runs;
     seenContext = context != nullptr;
-    uint32_t* out = static_cast<uint32_t*>(function->currentValue);
-    out[0] = (static_cast<uint32_t*>(a->currentValue)[0] + static_cast<uint32_t*>(b->currentValue)[0]) & 0xff;
+    uint32_t* out = static_cast<uint32_t*>(function->run().currentValue);
+    out[0] = (static_cast<uint32_t*>(a->run().currentValue)[0] + static_cast<uint32_t*>(b->run().currentValue)[0]) & 0xff;
     out[1] = 0;
     return nullptr;
   }
@@ -536,7 +536,7 @@ TEST_F(TreeCompileTest, Calls) {
   f->setValueType(VALUE_PACKED);
   f->setWidthClamped(8);
   f->setSizeClamped(8);
-  f->currentValue = allocValueStorage(VALUE_PACKED, 8, 8, 1);
+  f->run().currentValue = allocValueStorage(VALUE_PACKED, 8, 8, 1);
   VRegDecl* x = reg("x", "00000000", range(7, 0));
   VRegDecl* unused = reg("local", "00000000", range(7, 0));
   VRegDecl* y = reg("y", "00000000", range(7, 0));
@@ -609,9 +609,9 @@ TEST_F(TreeCompileTest, Statements) {
 
   VAssignmentStatement* assign = new VAssignmentStatement(ref(r), based("1111", 4));
   assign->compile();
-  EXPECT_EQ(assign->rhsValue, assign->rhs->getAddress());
-  EXPECT_EQ(assign->lhsValue, assign->lhs->getAddress());
-  EXPECT_EQ(assign->rhsSize, 8);
+  EXPECT_EQ(assign->run().rhsValue, assign->rhs->getAddress());
+  EXPECT_EQ(assign->run().lhsValue, assign->lhs->getAddress());
+  EXPECT_EQ(assign->run().rhsSize, 8);
 
   VEventDecl* e = new VEventDecl("e");
   VEventTriggerStatement* trigger = new VEventTriggerStatement(boundIdentifier("e", e));
@@ -658,15 +658,15 @@ TEST_F(TreeCompileTest, GatesAndNets) {
   VNetDecl* w = new VNetDecl("w", NET_WIRE);
   w->setValueType(VALUE_BIT);
   w->setWidthClamped(1);
-  w->nextValue = allocValueStorage(VALUE_BIT, 1, 1, 1);
+  w->run().nextValue = allocValueStorage(VALUE_BIT, 1, 1, 1);
   VContinuousAssign* driver = new VContinuousAssign();
-  driver->currentValue = allocValueStorage(VALUE_BIT, 1, 1, 1);
+  driver->run().currentValue = allocValueStorage(VALUE_BIT, 1, 1, 1);
   VNetDriver* d = new VNetDriver(driver, 1, 0, 0);
   w->addDriverToNet(d);
   w->compile();
-  EXPECT_EQ(d->netValue, w->nextValue);
-  EXPECT_EQ(d->sourceValue, driver->currentValue);
-  EXPECT_EQ(w->netRoutine, &noNetRoutine);
+  EXPECT_EQ(d->netValue, w->run().nextValue);
+  EXPECT_EQ(d->sourceValue, driver->run().currentValue);
+  EXPECT_EQ(w->netRun().netRoutine, &noNetRoutine);
 }
 
 namespace {
@@ -680,20 +680,20 @@ T* holding(T* item, const std::string& bits, VValueType type = VALUE_NONE) {
   item->setValueType(type);
   item->setWidthClamped(w);
   item->setSizeClamped(valueStorageSize(type, w));
-  for (void** b : {&item->previousValue, &item->currentValue, &item->nextValue})
+  for (void** b : {&item->run().previousValue, &item->run().currentValue, &item->run().nextValue})
     *b = allocValueStorage(type, w, item->size, 1);
   if (type != VALUE_WORD && type != VALUE_REAL) {
     VExpr* source = based(bits.c_str(), w);
     source->compile();
-    conversionRoutineFor(type, source->getType())(item->currentValue, w, source->getAddress(), w);
+    conversionRoutineFor(type, source->getType())(item->run().currentValue, w, source->getAddress(), w);
   }
   return item;
 }
 
 VNetDecl* net(int netType, int width) {
   VNetDecl* n = holding(new VNetDecl("n", netType), repeated('z', width));
-  n->defaultValue = allocValueStorage(n->valueType, width, n->size, 1);
-  fillConstantValue(n->defaultValue, netType, n->valueType, width);
+  n->run().defaultValue = allocValueStorage(n->valueType, width, n->size, 1);
+  fillConstantValue(n->run().defaultValue, netType, n->valueType, width);
   return n;
 }
 
@@ -744,7 +744,7 @@ TEST_F(TreeCompileTest, GateRoutinesAndInputs) {
     VGateInstance* g = gate(c.type, terminals);
     EXPECT_EQ(g->routine, c.routine) << gateTypeName(c.type);
     g->eval();
-    EXPECT_EQ(digitOf(*static_cast<unsigned char*>(g->currentValue)), c.expected) << gateTypeName(c.type);
+    EXPECT_EQ(digitOf(*static_cast<unsigned char*>(g->run().currentValue)), c.expected) << gateTypeName(c.type);
   }
   for (int type : {GATE_TRAN, GATE_RTRAN, GATE_UNKNOWN})
     EXPECT_EQ(gate(type, listOf({ref(out), ref(one)}))->routine, &noGateRoutine);
@@ -765,13 +765,13 @@ TEST_F(TreeCompileTest, NetRoutinesAndDrivers) {
   for (const auto& c : levels) {
     VNetDecl* n = net(c.netType, c.width);
     n->compile();
-    EXPECT_EQ(n->netRoutine, c.level) << c.netType << " width " << c.width;
+    EXPECT_EQ(n->netRun().netRoutine, c.level) << c.netType << " width " << c.width;
   }
   VNetDecl* unbuffered = new VNetDecl("u", NET_TRIREG);
   unbuffered->setValueType(VALUE_PACKED);
   unbuffered->setWidthClamped(8);
   unbuffered->compile();
-  EXPECT_EQ(unbuffered->netRoutine, &noNetRoutine);
+  EXPECT_EQ(unbuffered->netRun().netRoutine, &noNetRoutine);
 
   // Drivers: by net type and the two representations, and only when their
   // bits lie in both values; words and reals are skipped.
@@ -838,7 +838,7 @@ TEST_F(TreeCompileTest, NetsResolveTheirDrivers) {
   for (const auto& c : cases) {
     VNetDecl* n = net(c.netType, c.width);
     Value before(n->valueType, c.before);
-    std::memcpy(n->currentValue, before.data(), static_cast<std::size_t>(valueBufferBytes(n->valueType, c.width)));
+    std::memcpy(n->run().currentValue, before.data(), static_cast<std::size_t>(valueBufferBytes(n->valueType, c.width)));
     for (const std::string& d : c.drivers) drive(n, holding(new VContinuousAssign(), d), static_cast<int>(d.size()));
     n->compile();
     n->eval();
@@ -857,7 +857,7 @@ TEST_F(TreeCompileTest, ConstantDelaysInSteps) {
   } cases[] = {{realNumber(1.5), 1500}, {realNumber(0.0004), 0}, {decimal(2), 2000}, {realNumber(1e30), INT32_MAX}};
   for (const auto& c : cases) {
     VConstantDelay* d = new VConstantDelay(c.value);
-    d->scope = module;
+    d->setBuildScope(module);
     d->compile();
     EXPECT_EQ(d->evalLong(), c.steps);
   }

@@ -25,7 +25,7 @@ void giveBuffers(VModuleItem* item, VValueType type, int n, unsigned char fill =
   item->setValueType(type);
   item->setSizeClamped(n);
   item->setWidthClamped(n);
-  for (void** b : {&item->previousValue, &item->currentValue, &item->nextValue}) {
+  for (void** b : {&item->run().previousValue, &item->run().currentValue, &item->run().nextValue}) {
     *b = allocValueBytes(static_cast<std::size_t>(n));
     std::memset(*b, fill, static_cast<std::size_t>(n));
   }
@@ -251,15 +251,15 @@ TEST_F(TreeDeclarationTest, SetValueFiresOnlyWhenSensitiveAndChanged) {
     VRegDecl& r = *new VRegDecl("r");
     giveBuffers(&r, VALUE_BIT, 1);
     CountingTrigger t;
-    r.triggers.addFront(&t);
+    r.run().triggers.addFront(&t);
     r.setSensitive(c.sensitive);
-    *static_cast<unsigned char*>(r.currentValue) = c.current;
-    *static_cast<unsigned char*>(r.nextValue) = c.next;
+    *static_cast<unsigned char*>(r.run().currentValue) = c.current;
+    *static_cast<unsigned char*>(r.run().nextValue) = c.next;
     r.setValue();
     EXPECT_EQ(t.fired, c.fires);
-    EXPECT_EQ(byteAt(r.currentValue, 0), c.next);
+    EXPECT_EQ(byteAt(r.run().currentValue, 0), c.next);
     if (c.sensitive) {
-      EXPECT_EQ(byteAt(r.previousValue, 0), c.current);
+      EXPECT_EQ(byteAt(r.run().previousValue, 0), c.current);
     }
   }
 }
@@ -274,7 +274,7 @@ TEST_F(TreeDeclarationTest, ValueTraceLine) {
                          VDesignObject*) {
     os << "v" << int(*static_cast<const unsigned char*>(value)) << "/" << width;
   };
-  *static_cast<unsigned char*>(r.nextValue) = 1;
+  *static_cast<unsigned char*>(r.run().nextValue) = 1;
   std::string out = captureStdout([&] { r.setValue(); });
   EXPECT_EQ(out, "       5:t.v:3 reg r; <<<<< v1/1 sensitive=0\n\n");
 }
@@ -294,13 +294,13 @@ TEST_F(TreeDeclarationTest, ForcingTwiceLeavesOneTriggerOnTheSecondExpression) {
 
   // The forced value is copied no further than the smaller buffer.
   r.eval();
-  EXPECT_EQ(byteAt(r.nextValue, 0), 9);
-  EXPECT_EQ(byteAt(r.nextValue, 1), 0xAA);
-  EXPECT_EQ(byteAt(r.currentValue, 0), 9);
+  EXPECT_EQ(byteAt(r.run().nextValue, 0), 9);
+  EXPECT_EQ(byteAt(r.run().nextValue, 1), 0xAA);
+  EXPECT_EQ(byteAt(r.run().currentValue, 0), 9);
   r.force(first);
   r.eval();
-  EXPECT_EQ(byteAt(r.currentValue, 0), 1);
-  EXPECT_EQ(byteAt(r.currentValue, 1), 2);
+  EXPECT_EQ(byteAt(r.run().currentValue, 0), 1);
+  EXPECT_EQ(byteAt(r.run().currentValue, 1), 2);
 
   r.release();
   EXPECT_EQ(r.getForced(), 0);
@@ -315,7 +315,7 @@ TEST_F(TreeDeclarationTest, ParameterAndDefparamValuesStayInsideTheirBuffers) {
   VParameterDecl& p = *new VParameterDecl("p", nullptr, new ValueExpr(VALUE_BYTES, {1, 2, 3, 4}));
   giveBuffers(&p, VALUE_BYTES, 2, 0xEE);
   unsigned char guard[4] = {0xEE, 0xEE, 0xEE, 0xEE};
-  p.currentValue = guard;
+  p.run().currentValue = guard;
   p.eval();
   EXPECT_EQ(guard[0], 1);
   EXPECT_EQ(guard[1], 2);
@@ -338,28 +338,28 @@ TEST_F(TreeDeclarationTest, NetEvaluation) {
   VNetDecl& w = *new VNetDecl("w", NET_WIRE);
   giveBuffers(&w, VALUE_BIT, 1);
   unsigned char undriven = LOGIC_Z;
-  w.defaultValue = &undriven;
+  w.run().defaultValue = &undriven;
   VNetDriver* older = new VNetDriver(nullptr, 1, 1, 0);
   VNetDriver* newer = new VNetDriver(nullptr, 1, 2, 0);
   older->resolveRoutine = newer->resolveRoutine = recordDriver;
   w.addDriverToNet(older);
   w.addDriverToNet(newer);
-  w.netRoutine = countNetRoutine;
+  w.netRun().netRoutine = countNetRoutine;
   driverOrder().clear();
   netRoutineCalls = 0;
   w.eval();
   EXPECT_EQ(driverOrder(), (std::vector<int>{2, 1}));
   EXPECT_EQ(netRoutineCalls, 1);
-  EXPECT_EQ(byteAt(w.currentValue, 0), LOGIC_Z);  // no delay: updated at once
+  EXPECT_EQ(byteAt(w.run().currentValue, 0), LOGIC_Z);  // no delay: updated at once
   EXPECT_TRUE(queue.delayed.empty());
 
   VConstantDelay* four = new VConstantDelay(new VDecimalNumber(4));
   four->delayValue = 4;
   VNetDecl& late = *new VNetDecl("late", NET_WIRE, nullptr, four);
   giveBuffers(&late, VALUE_BIT, 1, LOGIC_0);
-  late.defaultValue = &undriven;
+  late.run().defaultValue = &undriven;
   late.eval();
-  EXPECT_EQ(byteAt(late.currentValue, 0), LOGIC_0);
+  EXPECT_EQ(byteAt(late.run().currentValue, 0), LOGIC_0);
   ASSERT_EQ(queue.delayed.size(), 1u);
   EXPECT_EQ(queue.delayed[0].first, late.getSetValueEvent());
   EXPECT_EQ(queue.delayed[0].second, 4);
@@ -367,15 +367,15 @@ TEST_F(TreeDeclarationTest, NetEvaluation) {
   makeEventTrigger = newCountingTrigger;
   VNetDecl& forced = *new VNetDecl("f", NET_WIRE);
   giveBuffers(&forced, VALUE_BIT, 1);
-  forced.defaultValue = &undriven;
+  forced.run().defaultValue = &undriven;
   forced.force(new ValueExpr(VALUE_BIT, {LOGIC_1}));
   forced.eval();
-  EXPECT_EQ(byteAt(forced.currentValue, 0), LOGIC_1);
+  EXPECT_EQ(byteAt(forced.run().currentValue, 0), LOGIC_1);
   forced.release();
 
   TestItem* carrier = new TestItem(KIND_NET, "carrier");
   VNetDecl& collapsed = *new VNetDecl("c", NET_WIRE);
-  collapsed.simulatedNet = carrier;
+  collapsed.netRun().simulatedNet = carrier;
   collapsed.eval();
   EXPECT_EQ(carrier->evalCount, 1);
 }
@@ -398,7 +398,7 @@ TEST_F(TreeDeclarationTest, CollapseSharesStorageOnlyWithEqualShape) {
     inner.collapse(mismatch);
     EXPECT_EQ(inner.getSimulatedNet(), nullptr);
     EXPECT_NE(inner.getCurrentAddress(), mismatch->getCurrentAddress());
-    EXPECT_EQ(mismatch->triggers.count(), 0);
+    EXPECT_EQ(mismatch->run().triggers.count(), 0);
   }
   inner.collapse(&inner);
   EXPECT_EQ(inner.getSimulatedNet(), nullptr);
@@ -408,9 +408,9 @@ TEST_F(TreeDeclarationTest, CollapseSharesStorageOnlyWithEqualShape) {
   EXPECT_EQ(inner.getPreviousAddress(), outer.getPreviousAddress());
   EXPECT_EQ(inner.getCurrentAddress(), outer.getCurrentAddress());
   EXPECT_EQ(inner.getNextAddress(), outer.getNextAddress());
-  EXPECT_EQ(outer.triggers.count(), 1);
-  EXPECT_EQ(outer.drivers.first(), d);
-  EXPECT_EQ(inner.triggers.count(), 1);  // its own lists stay as they are
+  EXPECT_EQ(outer.run().triggers.count(), 1);
+  EXPECT_EQ(outer.netRun().drivers.first(), d);
+  EXPECT_EQ(inner.run().triggers.count(), 1);  // its own lists stay as they are
 
   outer.collapse(&inner);  // would close a ring
   EXPECT_EQ(outer.getSimulatedNet(), nullptr);
@@ -418,15 +418,15 @@ TEST_F(TreeDeclarationTest, CollapseSharesStorageOnlyWithEqualShape) {
   // A collapsed net hands triggers, drivers and updates on.
   CountingTrigger later;
   inner.addTrigger(&later);
-  EXPECT_EQ(outer.triggers.count(), 2);
+  EXPECT_EQ(outer.run().triggers.count(), 2);
   inner.removeTrigger(&later);
-  EXPECT_EQ(outer.triggers.count(), 1);
+  EXPECT_EQ(outer.run().triggers.count(), 1);
   VNetDriver* another = new VNetDriver(nullptr, 1, 0, 0);
   inner.addDriverToNet(another);
-  EXPECT_EQ(outer.drivers.first(), another);
-  *static_cast<unsigned char*>(outer.nextValue) = LOGIC_1;
+  EXPECT_EQ(outer.netRun().drivers.first(), another);
+  *static_cast<unsigned char*>(outer.run().nextValue) = LOGIC_1;
   inner.setValue();
-  EXPECT_EQ(byteAt(outer.currentValue, 0), LOGIC_1);
+  EXPECT_EQ(byteAt(outer.run().currentValue, 0), LOGIC_1);
   EXPECT_EQ(t.fired, 1);
 }
 
@@ -455,10 +455,10 @@ TEST_F(TreeDeclarationTest, PortEvaluation) {
     ValueExpr* read = c.direction == 1 ? outside : inside;
     EXPECT_EQ(read->reads, c.reads ? 1 : 0) << c.direction;
     if (c.reads) {
-      EXPECT_EQ(byteAt(port.nextValue, 0), read->storage[0]);
-      EXPECT_EQ(byteAt(port.nextValue, 1), read->storage[1]);
+      EXPECT_EQ(byteAt(port.run().nextValue, 0), read->storage[0]);
+      EXPECT_EQ(byteAt(port.run().nextValue, 1), read->storage[1]);
     }
-    EXPECT_EQ(byteAt(port.currentValue, 0), c.atOnce ? read->storage[0] : 0xAA);
+    EXPECT_EQ(byteAt(port.run().currentValue, 0), c.atOnce ? read->storage[0] : 0xAA);
     if (c.reads && !c.atOnce) {
       ASSERT_EQ(queue.delayed.size(), 1u);
       EXPECT_EQ(queue.delayed[0].first, port.getSetValueEvent());

@@ -174,7 +174,7 @@ TEST_F(TreeExprTest, ConstantsAreSharedOperatorsCopied) {
   EXPECT_EQ(copy->getSize(), 8);
   EXPECT_EQ(copy->getSubType(), sum->getSubType());
   EXPECT_EQ(copy->getOperandWidth(), sum->getOperandWidth());
-  EXPECT_EQ(copy->value, nullptr);  // buffers come from the copy's own compile
+  EXPECT_EQ(copy->run().value, nullptr);  // buffers come from the copy's own compile
 }
 
 TEST_F(TreeExprTest, ExtraExpressionsAreCopied) {
@@ -235,11 +235,11 @@ TEST_F(TreeExprTest, EdgeFiresOnTheTransitionsOfItsMask) {
   for (const auto& c : cases) {
     TestExpr* clk = new TestExpr("clk");
     unsigned char operandValue = c.to;
-    clk->value = &operandValue;
+    clk->run().value = &operandValue;
     VEdgeExpr* edge = new VEdgeExpr(c.edge, listOf({clk}));
     edge->setOp(c.op);
     unsigned char held = c.from;
-    edge->value = &held;
+    edge->run().value = &held;
     CountingTrigger target;
     edge->edgeTarget = &target;
     edge->eval();

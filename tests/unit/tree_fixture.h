@@ -116,7 +116,7 @@ class ValueExpr : public TestExpr {
   ValueExpr(VValueType type, std::vector<unsigned char> bytes, const char* t = "v") : TestExpr(t), storage(bytes) {
     setType(type);
     setSize(static_cast<int>(storage.size()));
-    value = storage.data();
+    run().value = storage.data();
   }
   void interpretSetValue() override { ++writes; }
   void addTrigger(VTrigger* t) override { triggers.addFront(t); }

@@ -31,7 +31,7 @@ void giveBitBuffers(VModuleItem* item) {
   item->setValueType(VALUE_BIT);
   item->setSizeClamped(1);
   item->setWidthClamped(1);
-  for (void** b : {&item->previousValue, &item->currentValue, &item->nextValue}) {
+  for (void** b : {&item->run().previousValue, &item->run().currentValue, &item->run().nextValue}) {
     *b = allocValueBytes(1);
     *static_cast<unsigned char*>(*b) = LOGIC_X;
   }
@@ -122,7 +122,7 @@ TEST_F(TreeItemTest, BufAndNotReadOnlyTheirInput) {
   EXPECT_EQ(a->reads + b->reads, 2);
   EXPECT_EQ(lastGateCall.count, 2);
   EXPECT_EQ(lastGateCall.operands, andGate->operandValues);
-  EXPECT_EQ(*static_cast<unsigned char*>(andGate->currentValue), LOGIC_1);  // no delay: at once
+  EXPECT_EQ(*static_cast<unsigned char*>(andGate->run().currentValue), LOGIC_1);  // no delay: at once
   EXPECT_TRUE(queue.delayed.empty());
 }
 
@@ -145,12 +145,12 @@ TEST_F(TreeItemTest, GateDelayFollowsTheOutputValue) {
     for (double d : c.delays) delays->append(realExpr(d));
     gateResult = c.output;
     VGateInstance* g = gateWith(GATE_BUFIF0, {new TestExpr("o"), new TestExpr("i"), new TestExpr("e")}, delays);
-    g->scope = &owner;
+    g->setBuildScope(&owner);
     g->eval();
     ASSERT_EQ(queue.delayed.size(), 1u);
     EXPECT_EQ(queue.delayed[0].first, g->setValueEvent);
     EXPECT_EQ(queue.delayed[0].second, c.steps) << c.delays.size() << " delays, output " << int(c.output);
-    EXPECT_EQ(*static_cast<unsigned char*>(g->currentValue), LOGIC_X);  // not yet
+    EXPECT_EQ(*static_cast<unsigned char*>(g->run().currentValue), LOGIC_X);  // not yet
   }
   gateResult = LOGIC_1;
 }
@@ -160,7 +160,7 @@ TEST_F(TreeItemTest, GateDelayIsScaledToTheFinestPrecision) {
   owner.setTimeUnit(9);
   finestPrecisionQuery = [] { return 12; };
   VGateInstance* g = gateWith(GATE_AND, {new TestExpr("o"), new TestExpr("a")}, listOf({realExpr(2.5)}));
-  g->scope = &owner;
+  g->setBuildScope(&owner);
   g->eval();
   ASSERT_EQ(queue.delayed.size(), 1u);
   EXPECT_EQ(queue.delayed[0].second, 2500);
@@ -171,9 +171,9 @@ TEST_F(TreeItemTest, ContinuousAssignmentEvaluation) {
   now.setValueType(VALUE_BYTES);
   now.setSizeClamped(2);
   unsigned char previous[2] = {}, current[2] = {}, next[4] = {9, 9, 9, 9};
-  now.previousValue = previous;
-  now.currentValue = current;
-  now.nextValue = next;
+  now.run().previousValue = previous;
+  now.run().currentValue = current;
+  now.run().nextValue = next;
   now.eval();
   EXPECT_EQ(next[0], 1);
   EXPECT_EQ(next[1], 0);
@@ -187,9 +187,9 @@ TEST_F(TreeItemTest, ContinuousAssignmentEvaluation) {
   later.eval();
   ASSERT_EQ(queue.delayed.size(), 1u);  // scheduled even for a delay of 0
   EXPECT_EQ(queue.delayed[0].second, 0);
-  EXPECT_EQ(*static_cast<unsigned char*>(later.currentValue), LOGIC_X);
+  EXPECT_EQ(*static_cast<unsigned char*>(later.run().currentValue), LOGIC_X);
   queue.delayed[0].first->execute();
-  EXPECT_EQ(*static_cast<unsigned char*>(later.currentValue), LOGIC_1);
+  EXPECT_EQ(*static_cast<unsigned char*>(later.run().currentValue), LOGIC_1);
 
   CountingTrigger t;
   later.addTrigger(&t);
@@ -350,7 +350,7 @@ TEST_F(TreeItemTest, ItemCopies) {
   EXPECT_NE(assignCopy->getDelay(), assign.getDelay());
   EXPECT_EQ(assignCopy->getDriveStrength(), strength);
   EXPECT_EQ(static_cast<VEvalEvent*>(assignCopy->getEvalEvent())->object, assignCopy);
-  EXPECT_EQ(assignCopy->evalTrigger.object, assignCopy);
+  EXPECT_EQ(assignCopy->assignRun().evalTrigger.object, assignCopy);
 
   VGateInstance& gate = *new VGateInstance("g1");
   gate.setGateType(GATE_NOR);

@@ -402,7 +402,7 @@ TEST_F(TreeReferenceTest, Delays) {
     currentModule = module;
     TestExpr* expr = new TestExpr("v");
     double v = c.value;
-    expr->value = &v;
+    expr->run().value = &v;
     VParenDelay* paren = new VParenDelay(expr);
     VMinTypMaxDelay* list = new VMinTypMaxDelay(listOf({expr, new VDecimalNumber(9)}));
     currentModule = nullptr;

@@ -25,7 +25,7 @@ TEST_F(TreeRootTest, NewObjectHasNoPositionAndTakesCurrentModule) {
   EXPECT_EQ(id->kind(), KIND_IDENTIFIER);
   EXPECT_EQ(id->line(), 0);
   EXPECT_STREQ(id->fileName(), "UNKNOWN_FILE");
-  EXPECT_EQ(id->scope, &module);
+  EXPECT_EQ(id->buildScope(), &module);
   EXPECT_EQ(id->nodeInfo->synthesisWarnings, 1);
   theMessageManager->clearSynthesisWarnings();
   EXPECT_EQ((new VIdentifier("b"))->nodeInfo->synthesisWarnings, 0);
@@ -161,7 +161,7 @@ TEST_F(TreeRootTest, CopySharesNodeInformation) {
   currentModule = nullptr;
   VDesignObject* copy = sum->clone(nullptr);
   EXPECT_EQ(copy->nodeInfo, sum->nodeInfo);
-  EXPECT_EQ(copy->scope, &module);
+  EXPECT_EQ(copy->buildScope(), &module);
   copy->nodeInfo->resolved = 1;
   EXPECT_TRUE(sum->isResolved());
 }

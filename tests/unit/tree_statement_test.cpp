@@ -315,14 +315,14 @@ TEST_F(TreeStatementTest, IncapacitateReturnsTimingStatementsToIdle) {
   VThreadEvent thread;
   thread.statement = update;
   VAssignmentStatement& assign = *new VAssignmentStatement(new TestExpr("a"), new TestExpr("b"));
-  assign.pendingThread = &thread;
-  assign.remainingRepeat = 3;
-  assign.waiting = 1;
+  assign.run().pendingThread = &thread;
+  assign.run().remainingRepeat = 3;
+  assign.run().waiting = 1;
   assign.incapacitate();
   EXPECT_EQ(update->incapacitated, 1);
   EXPECT_EQ(thread.statement, nullptr);
-  EXPECT_EQ(assign.remainingRepeat, 0);
-  EXPECT_EQ(assign.waiting, 0);
+  EXPECT_EQ(assign.run().remainingRepeat, 0);
+  EXPECT_EQ(assign.run().waiting, 0);
 }
 
 TEST_F(TreeStatementTest, DisabledNamedBlockResumesItsThreadBehindIt) {
@@ -386,14 +386,14 @@ TEST_F(TreeStatementTest, CopiesCloneChildrenAndShareConstants) {
   assign.setRepeat(three);
   assign.setBlocking(0);
   assign.immediate = 1;
-  assign.waiting = 1;
+  assign.run().waiting = 1;
   VAssignmentStatement* assignCopy = objectCast<VAssignmentStatement>(assign.clone(&scope));
   EXPECT_EQ(assignCopy->getBlocking(), 0);
   EXPECT_NE(assignCopy->getDelayControl(), intra);
   EXPECT_EQ(assignCopy->getDelayControl()->getDelay(), intra->getDelay());  // a constant delay is shared
   EXPECT_EQ(assignCopy->getRepeat(), three);
   EXPECT_EQ(assignCopy->immediate, 0);  // run-time fields are not copied
-  EXPECT_EQ(assignCopy->waiting, 0);
+  EXPECT_EQ(assignCopy->run().waiting, 0);
   EXPECT_EQ(assignCopy->getValueExpr(), assignCopy->getRhs());
   EXPECT_EQ(assignCopy->getSourceExpr(), assignCopy->getRhs());
 

@@ -437,9 +437,9 @@ TEST_F(TreeUnitTest, PrimitiveEvaluation) {
     VNetDecl* out = new VNetDecl("o", NET_WIRE, nullptr, c.delay);
     out->setDirection(2);
     unsigned char current = LOGIC_0, next = LOGIC_X, previous = LOGIC_X;
-    out->currentValue = &current;
-    out->nextValue = &next;
-    out->previousValue = &previous;
+    out->run().currentValue = &current;
+    out->run().nextValue = &next;
+    out->run().previousValue = &previous;
     out->setSizeClamped(1);
     unsigned char in0 = LOGIC_1, in1 = LOGIC_0;
     unsigned char* inputs[] = {&in0, &in1};
@@ -470,8 +470,8 @@ TEST_F(TreeUnitTest, PrimitiveEvaluation) {
   udpTableEvaluation = nullptr;
   VRegDecl* q = new VRegDecl("q");
   unsigned char current = LOGIC_1, next = LOGIC_0;
-  q->currentValue = &current;
-  q->nextValue = &next;
+  q->run().currentValue = &current;
+  q->run().nextValue = &next;
   q->setSizeClamped(1);
   VUdpDefinition& latch = *new VUdpDefinition("l", nullptr);
   latch.outputDeclaration = q;
