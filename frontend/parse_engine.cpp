@@ -115,14 +115,28 @@ void indexTables(VParseEngine& e) {
       if (token >= 0 && static_cast<size_t>(token) < terminals && !e.shiftTargets[s * terminals + token])
         e.shiftTargets[s * terminals + static_cast<size_t>(token)] = *g;
     }
-    // A goto list runs on into the lists after it: the first match from its
-    // start is the answer.
-    for (int k = t.gotoIndex[s]; k < t.gotoEntryCount; ++k) {
-      const int symbol = -accessing[t.gotoList[k]];
-      if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
-      std::int16_t& slot = e.gotoTargets[s * nonterminals + static_cast<size_t>(symbol) - terminals];
-      if (!slot) slot = t.gotoList[k];
+  }
+  // A goto list runs on into the lists after it: the first match from its
+  // start is the answer. One backward sweep over the entries keeps the first
+  // target of every symbol from the current entry on; a state's row is
+  // taken when the sweep reaches the start of its list.
+  std::vector<int> order(states);
+  for (size_t s = 0; s < states; ++s) order[s] = static_cast<int>(s);
+  std::sort(order.begin(), order.end(), [&t](int a, int b) { return t.gotoIndex[a] > t.gotoIndex[b]; });
+  std::vector<std::int16_t> firstFrom(nonterminals, 0);
+  int k = t.gotoEntryCount;
+  for (const int s : order) {
+    const int start = std::max(0, static_cast<int>(t.gotoIndex[s]));
+    if (start >= t.gotoEntryCount) continue;
+    while (k > start) {
+      --k;
+      const std::int16_t target = t.gotoList[k];
+      const int symbol = -accessing[target];
+      if (!target || symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
+      firstFrom[static_cast<size_t>(symbol) - terminals] = target;
     }
+    std::copy(firstFrom.begin(), firstFrom.end(),
+              e.gotoTargets.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(s) * nonterminals));
   }
   std::copy(lists, lists + 4, e.indexedLists);
 }
