@@ -54,14 +54,42 @@ void traceToken(const ParseTables& t, int token) {
     printf("\t%s      Read by lexer.\n", symbolName(t, token));
 }
 
+// The tables of the token loop, held in locals: nothing changes them while
+// a parse runs.
+struct VLoopTables {
+  const std::int16_t* shifts;  // [state * terminals + token]
+  size_t terminals;
+  const std::int16_t* gotos;  // [state * nonterminals + symbol - terminals]
+  size_t nonterminals;
+  const std::int8_t* length;
+  const std::int16_t* leftSide;
+  bool trace;
+
+  explicit VLoopTables(const VParseEngine& e)
+      : shifts(e.shiftTargets.data()),
+        terminals(static_cast<size_t>(e.tables->terminalCount)),
+        gotos(e.gotoTargets.data()),
+        nonterminals(static_cast<size_t>(e.tables->nonterminalCount)),
+        length(e.tables->length),
+        leftSide(e.tables->leftSide),
+        trace(e.parserTrace != 0) {}
+  int shift(int state, int token) const {
+    return shifts[static_cast<size_t>(state) * terminals + static_cast<size_t>(token)];
+  }
+  int jump(int state, int symbol) const {
+    return gotos[static_cast<size_t>(state) * nonterminals + static_cast<size_t>(symbol) - terminals];
+  }
+};
+
 // Walks reduction p and the reductions its goto chains to: records them as
 // pending and moves the state stack; nothing is committed. state and top
 // are the caller's copies of the engine's.
-inline void walkReduction(VParseEngine& e, const ParseTables& t, int p, int& state, int& top) {
+inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTables& lt, int p, int& state,
+                          int& top) {
   int32_t* const stack = e.stateStack.data();
   for (;;) {
     e.pending.push_back(p);
-    const int length = t.length[p];
+    const int length = lt.length[p];
     if (length < 0) {
       const int slot = top + 1;
       if (slot >= e.stackCapacity) stackOverflow();
@@ -74,10 +102,10 @@ inline void walkReduction(VParseEngine& e, const ParseTables& t, int p, int& sta
       top -= length;
     }
     const int below = stack[top];
-    const int lhs = t.leftSide[p];
-    const int g = gotoTarget(e, below, lhs);
+    const int lhs = lt.leftSide[p];
+    const int g = lt.jump(below, lhs);
     if (!g) missingGoto(below, lhs);
-    if (e.parserTrace) {
+    if (lt.trace) {
       printf("\t\t\tReduce to %s,now in state %d\n", symbolName(t, lhs), below);
       if (g > 0) printf("\t\t\tShift %s, go to state %d\n", symbolName(t, lhs), g);
     }
@@ -203,6 +231,7 @@ void lrParse() {
   VParseEngine& e = theEngine;
   const ParseTables& t = *e.tables;
   VLexer& lx = *theLexer;
+  const VLoopTables lt(e);
   // The hot state in locals; the engine's copies are brought up to date
   // before anything that reads them (the repair, the end of the parse).
   int state = e.state;
@@ -215,7 +244,7 @@ void lrParse() {
       if (!first && commentChecksWanted()) commentCheck(e.previousTokenPosition);
       first = false;
       token = nextToken();
-      if (e.parserTrace) traceToken(t, token);
+      if (lt.trace) traceToken(t, token);
       haveToken = true;
       e.token = token;
       e.savedTop = top;
@@ -226,12 +255,12 @@ void lrParse() {
 
     int g;
     for (;;) {
-      g = shiftTarget(e, state, token);
+      g = lt.shift(state, token);
       if (g) break;
       e.visited.push_back(state);
       const int p = defaultFor(t, state, token);
       if (p < 0) break;
-      walkReduction(e, t, p, state, top);
+      walkReduction(e, t, lt, p, state, top);
     }
 
     if (!g) {
@@ -271,7 +300,7 @@ void lrParse() {
     e.lastShiftedValue = e.rawToken;
     e.previousTokenPosition = lx.tokenStart();
     e.pending.clear();
-    if (e.parserTrace) printf("\t\t\tShift %s\n", symbolName(t, token));
+    if (lt.trace) printf("\t\t\tShift %s\n", symbolName(t, token));
     haveToken = false;
     if (g > 0) {
       state = g;
@@ -279,9 +308,9 @@ void lrParse() {
         lrReduce(0);
         break;
       }
-      if (e.parserTrace) printf("\t\t\tGo to state %d.\n", g);
+      if (lt.trace) printf("\t\t\tGo to state %d.\n", g);
     } else {
-      walkReduction(e, t, -g, state, top);
+      walkReduction(e, t, lt, -g, state, top);
     }
   }
   e.state = state;
