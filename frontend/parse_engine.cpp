@@ -232,6 +232,11 @@ void lrParse() {
   const ParseTables& t = *e.tables;
   VLexer& lx = *theLexer;
   const VLoopTables lt(e);
+  // The productions a commit hands to lrReduce: a production of one symbol
+  // without flags would leave the value stack as it is.
+  std::vector<std::uint8_t> reduces(static_cast<size_t>(t.productionCount));
+  for (int p = 0; p < t.productionCount; ++p) reduces[static_cast<size_t>(p)] = t.flags[p] || t.length[p] != 0;
+  const std::uint8_t* const reducesProduction = reduces.data();
   // The hot state in locals; the engine's copies are brought up to date
   // before anything that reads them (the repair, the end of the parse).
   int state = e.state;
@@ -287,11 +292,9 @@ void lrParse() {
       continue;
     }
 
-    // Shift: the reductions found for this token take effect now. A
-    // production of one symbol without flags would leave the value stack as
-    // it is, so it is passed over.
+    // Shift: the reductions found for this token take effect now.
     for (const int p : e.pending)
-      if (t.flags[p] || t.length[p] != 0) lrReduce(p);
+      if (reducesProduction[p]) lrReduce(p);
     if (top + 1 >= e.stackCapacity) stackOverflow();
     e.stateStack[static_cast<size_t>(++top)] = state;
     e.valueStack[static_cast<size_t>(++e.valueTop)] = 0;
