@@ -198,7 +198,10 @@ void resetEngine() {
   e.parserTrace = 0;
 }
 
-int nextToken() {
+namespace {
+
+// nextToken, inlined into the token loop.
+inline int readToken() {
   VLexer& lx = *theLexer;
   const ParseTables& t = *theEngine.tables;
   int code = lx.lex();
@@ -227,6 +230,10 @@ int nextToken() {
   return code;
 }
 
+}  // namespace
+
+int nextToken() { return readToken(); }
+
 void lrParse() {
   VParseEngine& e = theEngine;
   const ParseTables& t = *e.tables;
@@ -248,7 +255,7 @@ void lrParse() {
     if (!haveToken) {
       if (!first && commentChecksWanted()) commentCheck(e.previousTokenPosition);
       first = false;
-      token = nextToken();
+      token = readToken();
       if (lt.trace) traceToken(t, token);
       haveToken = true;
       e.token = token;
