@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, -DTESSARY_FUZZ=ON, in build-fuzz/) and runs
+# each for a while from the seeds of tests/ and the inputs it kept before.
+#
+#   tools/fuzz/run.sh [-t seconds] [-j] [target ...]
+#
+# -t: time per target (default 60); -j: run the targets side by side, one
+# core each, instead of one after the other. Targets: frontend, cmdline
+# (default both). Inputs that found something go to
+# build-fuzz/findings/<target>/; the corpus grows in build-fuzz/corpus/.
+# TESSARY_FUZZ_BUILD names another build directory than build-fuzz.
+# Exits 1 when a target found something.
+set -u
+cd "$(dirname "$0")/../.."
+seconds=60
+parallel=0
+while getopts "t:j" opt; do
+  case $opt in
+    t) seconds=$OPTARG ;;
+    j) parallel=1 ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(frontend cmdline)
+
+build=${TESSARY_FUZZ_BUILD:-build-fuzz}
+if [ ! -f $build/CMakeCache.txt ]; then
+  CC=clang-14 CXX=clang++-14 cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARY_FUZZ=ON > /dev/null || exit 1
+fi
+cmake --build $build -j 4 --target tessary_fuzz_frontend tessary_fuzz_cmdline > $build/fuzz-build.log 2>&1 || {
+  cat $build/fuzz-build.log
+  exit 1
+}
+tools/fuzz/seeds.sh . $build/seeds
+
+run_one() {
+  local t=$1
+  mkdir -p $build/corpus/$t $build/findings/$t
+  # The harness judges each input itself (1 s of CPU time, 2 GB of memory);
+  # the fuzzer's own timeout only catches a harness that is stuck, and its
+  # memory watch is off: its thread would not be there in the children.
+  $build/fuzz/tessary_fuzz_$t -max_len=65536 -timeout=120 -rss_limit_mb=0 -print_final_stats=1 \
+    -max_total_time="$seconds" -artifact_prefix=$build/findings/$t/ -dict=$build/seeds/$t.dict \
+    $build/corpus/$t $build/seeds/$t > $build/fuzz-$t.log 2>&1
+  local status=$?
+  local execs rate
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' $build/fuzz-$t.log | grep -o '[0-9]*$')
+  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' $build/fuzz-$t.log | grep -o '[0-9]*$')
+  if [ $status -eq 0 ]; then
+    echo "fuzz $t: ${seconds} s, ${execs:-?} inputs, ${rate:-?}/s, nothing found"
+  else
+    echo "fuzz $t: FOUND a problem (status $status), see $build/fuzz-$t.log and $build/findings/$t/"
+    grep -E '==tessary-fuzz==|ERROR|SUMMARY' $build/fuzz-$t.log | head -n 10
+  fi
+  return $status
+}
+
+fail=0
+if [ $parallel = 1 ]; then
+  pids=()
+  for t in "${targets[@]}"; do
+    run_one "$t" &
+    pids+=($!)
+  done
+  for p in "${pids[@]}"; do wait "$p" || fail=1; done
+else
+  for t in "${targets[@]}"; do run_one "$t" || fail=1; done
+fi
+exit $fail
