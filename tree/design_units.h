@@ -115,6 +115,8 @@ class VUdpTableEntry : public VDesignObject {
                  int edgeInput = -1);
   VDesignObject* clone(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
+  // Enters the row into the table of the primitive given as the scope.
+  void resolve(VDesignObject* scope) override;
   unsigned char getEdge() override { return edge; }
 
   const char* symbols;  // one level symbol per input; an edge row leaves its edge input out

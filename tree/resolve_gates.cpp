@@ -1,12 +1,15 @@
 // The resolution pass over the structural items whose rules are tables of
 // counts and directions: gate instances, primitives, timing checks and
-// specify paths, bound and typed here.
+// specify paths, bound and typed here; their count and direction rules are
+// checked in the units of tree/checks.h.
 //   gate instances
 //   primitives
 //   timing checks
 //   specify paths
 
+#include "driver/message_ids.h"
 #include "tree/arena.h"
+#include "tree/checks.h"
 #include "tree/connections.h"
 #include "tree/design_units.h"
 #include "tree/module_items.h"
@@ -24,11 +27,15 @@ void VGateInstance::resolve(VDesignObject* scopeArg) {
     delayValues->resolveAll(scopeArg);
     delayValues->checkAllRValues();
   }
+  checkGateDelayValues(this);
   // The first terminal is the output the gate drives; the others are read.
   bool output = true;
   for (int i = 0; terminals && i < terminals->count; ++i) {
     VDesignObject* t = terminals->items[i];
-    if (!t) continue;
+    if (!t) {
+      report(ERR_NULL_EXP, nullptr);
+      continue;
+    }
     t->resolve(scopeArg);
     if (output)
       t->checkContinuousLValue(scopeArg);
@@ -36,6 +43,7 @@ void VGateInstance::resolve(VDesignObject* scopeArg) {
       t->checkRValue();
     output = false;
   }
+  checkGateTerminals(this, scopeArg);
   setValueType(VALUE_BIT);
   setWidthClamped(1);
   setSizeClamped(valueStorageSize(VALUE_BIT, 1));
@@ -51,13 +59,12 @@ void VUdpDefinition::resolve(VDesignObject* scopeArg) {
     VDesignObject* d = declarations->items[i];
     if (d && d->kind() == KIND_PORT) d->setPosition(position++);
   }
+  checkPrimitive(this);
 }
 
 // ---- Timing checks.
 
-void VTimingCheck::resolve(VDesignObject* scopeArg) {
-  if (arguments) arguments->resolveAll(scopeArg);
-}
+void VTimingCheck::resolve(VDesignObject* scopeArg) { resolveTimingCheckArguments(this, scopeArg); }
 
 // ---- Specify paths.
 

@@ -4,6 +4,8 @@
 //   system-task enables
 //   system-function calls
 
+#include "driver/message_ids.h"
+#include "tree/checks.h"
 #include "tree/references.h"
 #include "tree/statements.h"
 #include "tree/system_task.h"
@@ -22,12 +24,16 @@ void VSystemTaskEnableStatement::resolve(VDesignObject* scopeArg) {
     if (first) setLocation(argument);
     first = false;
   }
+  const int fileFlag = displayFormatFileFlag(name);
+  if (fileFlag >= 0) checkDisplayFormat(arguments, this, fileFlag);
   if (!theSystemTasks || !name) return;
   task = theSystemTasks->lookupTask(name);
-  if (task)
+  if (task) {
     task->check(this);
-  else
-    task = theSystemTasks->newUserTask(name);
+    return;
+  }
+  task = theSystemTasks->newUserTask(name);
+  if (!isPliTaskListed(name)) report(WARN_UNDEF_PLI_TASK, nullptr);
 }
 
 // ---- System-function calls.
@@ -39,13 +45,18 @@ void VSysFunctionCall::resolve(VDesignObject* scopeArg) {
     arguments->resolveAll(scopeArg);
     arguments->checkAllRValues();
     swapCheckFlag(previous);
+    // $f() is a list of one empty argument.
+    if (arguments->count == 0 || (arguments->count == 1 && !arguments->items[0]))
+      report(ERR_FUNC_WITHOUT_INPS, nullptr);
   }
   if (theSystemTasks && name) {
     function = theSystemTasks->lookupFunction(name);
-    if (function)
+    if (function) {
       function->check(this);
-    else
+    } else {
       function = theSystemTasks->newUserFunction(name);
+      if (!isPliFunctionListed(name)) report(WARN_UNDEF_PLI_FUNC, nullptr);
+    }
   }
   // Without a registry the call reads as an unknown function does.
   setResult(function ? function->resultType() : VALUE_WORD, function ? function->resultWidth() : 32);

@@ -201,7 +201,7 @@ TEST_F(ResolveTest, SystemCallsAreBoundAndMayNameWholeArrays) {
   EXPECT_EQ(resolveText("module m;\n  reg [7:0] mem [0:3];\n  time t;\n"
                         "  initial begin\n    $readmemh(\"f\", mem);\n    $my_task(mem);\n    t = $time;\n  end\n"
                         "endmodule\n"),
-            "");
+            "(W372)  t.v, line   6: * Undefined PLI task: $my_task (...)\n");
   VObjectList* s = ofKind(unit("m"), KIND_INITIAL)[0]->getStmt()->getStmts();
   VSystemTaskEnableStatement* readmem = objectCast<VSystemTaskEnableStatement>(s->at(0));
   VSystemTaskEnableStatement* mine = objectCast<VSystemTaskEnableStatement>(s->at(1));
