@@ -47,6 +47,7 @@ struct ChildReport {
 ChildReport* report = nullptr;
 uint8_t* sharedCounters = nullptr;
 bool inChild = false;
+bool checkLeaks = true;
 std::string baseDir;
 
 size_t counterCount() {
@@ -61,6 +62,7 @@ long envNumber(const char* name, long fallback) {
 
 void setUp() {
   if (report) return;
+  checkLeaks = envNumber("TESSARY_FUZZ_LEAKS", 1) != 0;
   const size_t size = sizeof(ChildReport) + counterCount();
   void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) {
@@ -165,7 +167,7 @@ long nowMs() {
 extern "C" void __wrap__exit(int status) {
   if (inChild && report) {
     fflush(nullptr);
-    int leaks = __lsan_do_recoverable_leak_check ? __lsan_do_recoverable_leak_check() : 0;
+    int leaks = checkLeaks && __lsan_do_recoverable_leak_check ? __lsan_do_recoverable_leak_check() : 0;
     if (size_t n = counterCount()) memcpy(sharedCounters, __start___sancov_cntrs, n);
     report->status = status;
     report->leaks = leaks;

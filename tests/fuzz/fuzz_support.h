@@ -11,7 +11,9 @@
 // one of the program's own (0, 6, 7, 8, 9, 11 in the low byte), a leak, more
 // than TESSARY_FUZZ_HANG_MS of CPU time (default 1000), more than
 // TESSARY_FUZZ_RSS_MB of memory (default 2048) or TESSARY_FUZZ_WALL_MS of
-// wall time (default 10000, for a child that blocks).
+// wall time (default 10000, for a child that blocks). TESSARY_FUZZ_LEAKS=0
+// leaves out the leak check, a third of the time of a small input: the
+// fuzzing script runs it afterwards over every input the corpus kept.
 //
 // The child runs in an empty scratch directory of its own, with standard
 // output discarded (TESSARY_FUZZ_SHOW=1 keeps it) and an environment of

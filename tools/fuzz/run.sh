@@ -41,20 +41,29 @@ run_one() {
   # The harness judges each input itself (1 s of CPU time, 2 GB of memory);
   # the fuzzer's own timeout only catches a harness that is stuck, and its
   # memory watch is off: its thread would not be there in the children.
-  $build/fuzz/tessary_fuzz_$t -max_len=65536 -timeout=120 -rss_limit_mb=0 -print_final_stats=1 \
+  # Leaks are looked for afterwards, over every input the corpus kept.
+  TESSARY_FUZZ_LEAKS=0 $build/fuzz/tessary_fuzz_$t -max_len=65536 -timeout=120 -rss_limit_mb=0 -print_final_stats=1 \
     -max_total_time="$seconds" -artifact_prefix=$build/findings/$t/ -dict=$build/seeds/$t.dict \
     $build/corpus/$t $build/seeds/$t > $build/fuzz-$t.log 2>&1
   local status=$?
   local execs rate
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' $build/fuzz-$t.log | grep -o '[0-9]*$')
   rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' $build/fuzz-$t.log | grep -o '[0-9]*$')
-  if [ $status -eq 0 ]; then
-    echo "fuzz $t: ${seconds} s, ${execs:-?} inputs, ${rate:-?}/s, nothing found"
-  else
-    echo "fuzz $t: FOUND a problem (status $status), see $build/fuzz-$t.log and $build/findings/$t/"
-    grep -E '==tessary-fuzz==|ERROR|SUMMARY' $build/fuzz-$t.log | head -n 10
+  # 72: stopped by an interrupt, with what it had found so far.
+  if [ $status -eq 0 ] || [ $status -eq 72 ]; then
+    TESSARY_FUZZ_LEAKS=1 $build/fuzz/tessary_fuzz_$t -max_len=65536 -timeout=120 -rss_limit_mb=0 -runs=0 \
+      -artifact_prefix=$build/findings/$t/ $build/corpus/$t $build/seeds/$t > $build/fuzz-$t-leaks.log 2>&1
+    if [ $? -ne 0 ]; then
+      echo "fuzz $t: FOUND a leak, see $build/fuzz-$t-leaks.log and $build/findings/$t/"
+      grep -E '==tessary-fuzz==|ERROR|SUMMARY' $build/fuzz-$t-leaks.log | head -n 10
+      return 1
+    fi
+    echo "fuzz $t: ${seconds} s, ${execs:-?} inputs, ${rate:-?}/s, $(ls $build/corpus/$t | wc -l) kept, nothing found"
+    return 0
   fi
-  return $status
+  echo "fuzz $t: FOUND a problem (status $status), see $build/fuzz-$t.log and $build/findings/$t/"
+  grep -E '==tessary-fuzz==|ERROR|SUMMARY' $build/fuzz-$t.log | head -n 10
+  return 1
 }
 
 fail=0
