@@ -212,22 +212,12 @@ Tessvar::Tessvar(VDesignObject* object) {
       _all = 1;
       _bits.setAllOf(_var);
       break;
-    case KIND_BIT_SELECT: {
-      _expr = object;
-      _var = selectedObject(object);
-      _bits = TessBitSet(static_cast<int64_t>(selectBitWidth(_var)));
-      _all = 1;
-      VDesignObject* index = object->getExpr();
-      if (index && index->isConstant()) {
-        _bits.setBit(object->getIndex(), 1);
-        _all = 0;
-      }
-      break;
-    }
+    case KIND_BIT_SELECT:
     case KIND_MEMORY_SELECT: {
       _expr = object;
       _var = selectedObject(object);
-      _bits = TessBitSet(static_cast<int64_t>(memorySelectWidth(_var)));
+      const int width = object->kind() == KIND_BIT_SELECT ? selectBitWidth(_var) : memorySelectWidth(_var);
+      _bits = TessBitSet(static_cast<int64_t>(width));
       _all = 1;
       VDesignObject* index = object->getExpr();
       if (index && index->isConstant()) {

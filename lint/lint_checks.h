@@ -9,15 +9,11 @@
 #include <cstdint>
 #include <ostream>
 
-class VDesignObject;
+#include "lint/expression_lint.h"
+#include "lint/lint_actions.h"
+#include "lint/width_checks.h"
 
-// Bits of the action word with which an expression is linted.
-enum : uint32_t {
-  ACTION_FEED_INPUT_PORT = 0x8,        // the context's input port feeds the variables read
-  ACTION_USED_DATA = 0x10000,          // mark used as data
-  ACTION_USED_PLAIN = 0x20000,         // mark used, neither data nor clock nor reset
-  ACTION_PROCEDURAL_TARGET = 0x80000,  // target of a procedural assignment
-};
+class VDesignObject;
 
 void lintAlways(VDesignObject* always, VDesignObject* module);
 void lintInitial(VDesignObject* initial, VDesignObject* module);
@@ -28,8 +24,8 @@ void lintTask(VDesignObject* task);
 void lintFunction(VDesignObject* function);
 void lintParameter(VDesignObject* parameter, VDesignObject* module);
 
-void lintExp(VDesignObject* expr, uint32_t action, VDesignObject* scope);
-void checkAssignmentWidth(VDesignObject* destination, VDesignObject* value, VDesignObject* scope);
+// Reference lint: the bookkeeping an action word asks of a variable reference.
+void lintReference(VDesignObject* reference, uint32_t action, VDesignObject* scope);
 void checkNamingRules(VDesignObject* object);
 
 void lintFeeders(VDesignObject* module);

@@ -13,8 +13,7 @@ void lintTask(VDesignObject*) {}
 void lintFunction(VDesignObject*) {}
 void lintParameter(VDesignObject*, VDesignObject*) {}
 
-void lintExp(VDesignObject*, uint32_t, VDesignObject*) {}
-void checkAssignmentWidth(VDesignObject*, VDesignObject*, VDesignObject*) {}
+void lintReference(VDesignObject*, uint32_t, VDesignObject*) {}
 void checkNamingRules(VDesignObject*) {}
 
 void lintFeeders(VDesignObject*) {}

@@ -1,16 +1,26 @@
-// The variable record: its plain fields, bit bookkeeping and flip-flop links.
+// The variable record: its plain fields, bit bookkeeping and flip-flop
+// links, the use-class rules, observability and the variable predicates.
+//   The record
+//   Use classes
+//   Observability
+//   Predicates and reads in combinational blocks
 
 #include "lint/variable_data.h"
 
 #include <algorithm>
 #include <iostream>
 
+#include "driver/message_ids.h"
 #include "lint/lint_env.h"
+#include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
 #include "tree/connections.h"
+#include "tree/declarations.h"
 #include "tree/design_object.h"
 #include "tree/object_kind.h"
 #include "tree/object_list.h"
+
+// ---- The record
 
 TessVariableData::TessVariableData(VDesignObject* v)
     : TessData(TESS_VAR),
@@ -111,4 +121,254 @@ int TessVariableData::getAllused() { return allBitsIn(usedBits, allUsed, used !=
 void TessVariableData::print(std::ostream& os) {
   os << "used=" << used << '\n';
   os << "set=" << static_cast<int>(set) << '\n';
+}
+
+// ---- Use classes
+
+namespace {
+
+// The object a reference names: an identifier's, or a select's target's.
+VDesignObject* variableOf(VDesignObject* reference) {
+  if (!reference) return nullptr;
+  switch (reference->kind()) {
+    case KIND_IDENTIFIER:
+    case KIND_DOTTED_IDENTIFIER:
+      return reference->getObject();
+    case KIND_BIT_SELECT:
+    case KIND_MEMORY_SELECT:
+    case KIND_PART_SELECT: {
+      VDesignObject* target = reference->getReference();
+      return target && target->isReference() ? target->getObject() : nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+TessVariableData* variableDataOf(VDesignObject* variable) { return dynamic_cast<TessVariableData*>(getLintData(variable)); }
+
+int portDirection(VDesignObject* d) {
+  VVariableDecl* variable = objectCast<VVariableDecl>(d);
+  return variable ? variable->getDirection() : 0;
+}
+
+void reportAt(VDesignObject* reference, int number) {
+  if (reference && number) reference->report(number, nullptr);
+}
+
+bool isClockClass(int c) { return c == USE_POSEDGE_CLOCK || c == USE_NEGEDGE_CLOCK; }
+
+bool isResetClass(int c) {
+  return c == USE_PORT_RESET_HIGH || c == USE_PORT_RESET_LOW || c == USE_RESET_HIGH || c == USE_RESET_LOW;
+}
+
+}  // namespace
+
+void TessVariableData::setUsed(VDesignObject* reference, int c) {
+  const int old = used;
+  if (old == USE_NOT_TRACKED) return;
+  VDesignObject* declaration = variable ? variable : variableOf(reference);
+  if (c == USE_DATA || c == USE_PLAIN) {
+    markUsedInCombBlock(reference);
+    if (c == USE_DATA) checkReadFromOutput(declaration, reference);
+  }
+  if ((c & ~old) == 0) return;
+
+  if (old == 0) {
+    // The first use of a plain name as a clock or reset: it should come in
+    // through an input port.
+    if (reference && reference->kind() == KIND_IDENTIFIER) {
+      const int direction = portDirection(declaration);
+      if (isClockClass(c))
+        reportAt(reference, direction == 2 ? WARN_CLOCK_IS_OUTPUT : direction != 1 ? WARN_CLOCK_NOT_INPUT : 0);
+      else if (isResetClass(c))
+        reportAt(reference, direction == 2 ? WARN_RESET_IS_OUTPUT : direction != 1 ? WARN_RESET_NOT_INPUT : 0);
+    }
+    used = c;
+    if (declaration && declaration->kind() == KIND_NET) {
+      VObjectList* ports = declarationPorts(declaration);
+      for (int i = 0; ports && i < ports->size(); ++i) {
+        VDesignObject* port = ports->at(i);
+        if (!port) continue;
+        if (!getLintData(port)) setLintData(port, new TessPortData);
+        getLintData(port)->setUsed(reference, c);
+      }
+    }
+    return;
+  }
+
+  if (c == USE_DATA) {
+    if (isClockUse(old))
+      reportAt(reference, WARN_CLOCK_IS_DATA);
+    else if (isResetUse(old))
+      reportAt(reference, WARN_RESET_IS_DATA);
+    else
+      used |= c;
+  } else if (isClockClass(c)) {
+    if (old & USE_DATA) {
+      reportAt(reference, WARN_CLOCK_IS_DATA);
+    } else if (isResetUse(old)) {
+      reportAt(reference, WARN_CLOCK_IS_RESET);
+      used |= c;
+    } else {
+      reportAt(reference, WARN_WRONG_CLOCK_POLARITY);
+    }
+  } else if (isResetClass(c)) {
+    // A reset of the other polarity is the clocked-block checks' business.
+    if (old & USE_DATA) {
+      reportAt(reference, WARN_RESET_IS_DATA);
+      used |= c;
+    } else if (isClockUse(old)) {
+      reportAt(reference, WARN_CLOCK_IS_RESET);
+      used |= c;
+    }
+  }
+  // A clock stays a clock, an asynchronous reset stays one unless a clock
+  // use comes.
+  if (isClockUse(used)) return;
+  if (isClockUse(c) || !isAsyncResetUse(used)) used |= c;
+}
+
+// ---- Observability
+
+namespace {
+
+// The variable a feeder expression stands for, or null.
+VDesignObject* variableBehind(VDesignObject* feeder) {
+  if (VDesignObject* v = variableOf(feeder)) return v;
+  return isSignalVariable(feeder) ? feeder : nullptr;
+}
+
+const char* nameOf(VDesignObject* v) {
+  const char* name = v ? v->getName() : nullptr;
+  return name ? name : "";
+}
+
+}  // namespace
+
+// Depth first through the feeders, as a recursion would go, on a stack of
+// its own: feeder chains are as long as the design is deep.
+void TessVariableData::setObservable() {
+  struct Frame {
+    TessVariableData* data;
+    int next;
+    std::vector<VDesignObject*> queued;  // variables to mark before the next feeder
+  };
+  std::vector<Frame> stack;
+  auto mark = [&stack](TessVariableData* d) {
+    if (debugObservability) std::cout << "   ^^TessVariableData::setObservable\n";
+    d->observable = 1;
+    stack.push_back({d, 0, {}});
+  };
+  mark(this);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (!top.queued.empty()) {
+      VDesignObject* v = top.queued.front();
+      top.queued.erase(top.queued.begin());
+      TessVariableData* d = variableDataOf(v);
+      if (d && !d->observable) mark(d);
+      continue;
+    }
+    VObjectList* list = top.data->feeders;
+    if (!list || top.next >= list->size()) {
+      stack.pop_back();
+      continue;
+    }
+    VDesignObject* feeder = list->at(top.next++);
+    VDesignObject* v = variableBehind(feeder);
+    if (!v) {
+      if (debugObservability) {
+        std::cout << "  ^^Non var, exp=";
+        if (feeder) feeder->printOn(std::cout);
+        std::cout << '\n';
+      }
+      continue;
+    }
+    TessVariableData* d = variableDataOf(v);
+    if (!d || d->observable) {
+      if (debugObservability) std::cout << "  ^^Not calling setObservable for " << nameOf(v) << '\n';
+      continue;
+    }
+    if (debugObservability) std::cout << "  ^^Calling setObservable for " << nameOf(v) << '\n';
+    top.queued = {v};
+    if (d->flipflopClock) top.queued.push_back(d->flipflopClock);
+    if (d->flipflopReset) top.queued.push_back(d->flipflopReset);
+  }
+}
+
+// ---- Predicates and reads in combinational blocks
+
+int isSignalVariable(VDesignObject* object) {
+  if (!object) return 0;
+  const int k = object->kind();
+  return k == KIND_INTEGER_VAR || k == KIND_NET || k == KIND_REG_VAR || k == KIND_REG_MEMORY;
+}
+
+int isDataVariableKind(VDesignObject* object) {
+  if (!object) return 0;
+  switch (object->kind()) {
+    case KIND_TIME_VAR:
+    case KIND_INTEGER_VAR:
+    case KIND_REAL_VAR:
+    case KIND_NET:
+    case KIND_REG_VAR:
+    case KIND_INTEGER_ARRAY:
+    case KIND_TIME_ARRAY:
+    case KIND_REG_MEMORY:
+    case KIND_REAL_ARRAY:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int isLocalVar(VDesignObject* variable) {
+  TessVariableData* data = variableDataOf(variable);
+  const int local = data && !data->setInCombBlock.isEmpty();
+  if (debugLoops) std::cout << "  var " << nameOf(variable) << " isLocalVar = " << local << '\n';
+  return local;
+}
+
+namespace {
+
+int declaredInModule(VDesignObject* variable) {
+  VVariableDecl* v = objectCast<VVariableDecl>(variable);
+  VDesignObject* scope = v ? v->getScope() : nullptr;
+  return scope && scope->kind() == KIND_MODULE;
+}
+
+}  // namespace
+
+void markUsedInCombBlock(VDesignObject* reference) {
+  if (!reference) return;
+  const int k = reference->kind();
+  const bool select = k == KIND_BIT_SELECT || k == KIND_PART_SELECT;
+  if (!select && k != KIND_IDENTIFIER) return;
+  VDesignObject* variable = variableOf(reference);
+  if (select && !isSignalVariable(variable)) return;
+  TessVariableData* data = variableDataOf(variable);
+  if (!data) return;
+  const Tessvar covered(reference);
+  if (covered._all)
+    data->usedInCombBlock.setAllOf(variable);
+  else
+    data->usedInCombBlock.unionWith(covered._bits);
+  if (!select || lintEnv.clockClass != 0 || data->getAllset() || !declaredInModule(variable)) return;
+  TessBitSet untriggered = data->usedInCombBlock;
+  untriggered.subtract(data->triggeredInCombBlock);
+  if (!untriggered.isEmpty()) reference->report(WARN_NOT_ALL_IN_SNSTVT, nullptr);
+}
+
+void checkReadFromOutput(VDesignObject* declaration, VDesignObject* reference) {
+  if (isDataVariableKind(declaration) && portDirection(declaration) == 2) reportAt(reference, WARN_READING_FROM_OUTPUT);
+}
+
+void printTessvarList(const TessvarList* list, std::ostream& os, const char* label) {
+  if (list) {
+    list->print(os, label);
+    return;
+  }
+  if (label) os << label;
+  os << "{}\n";
 }

@@ -20,6 +20,8 @@ class TessVariableData : public TessData {
   int getSetBlocking() override { return setBlocking; }
   void setSetBlocking(int v) override { setBlocking = v; }
   int getUsed() override { return used; }
+  // The use-class rules: clock and reset misuse is reported at the reference.
+  void setUsed(VDesignObject* reference, int useClass) override;
   void setUsedBits(TessBitSet* bits) override;
   int getGate() override { return gate; }
   void setGate(int b) override { gate = b != 0; }
@@ -56,6 +58,8 @@ class TessVariableData : public TessData {
   int getAllused() override;
   void setAllused(int b) override { allUsed = b != 0; }
   int getObservable() override { return observable; }
+  // Marks the variable and, through its feeders, everything it depends on.
+  void setObservable() override;
   TessBitSet* getUsedincombblock() override { return &usedInCombBlock; }
   TessBitSet* getSetincombblock() override { return &setInCombBlock; }
   int getIsLoopIndex() override { return isLoopIndex; }
@@ -115,5 +119,36 @@ class TessVariableData : public TessData {
   // answer for what has no range.
   int allBitsIn(const TessBitSet& bits, int flag, int coarse) const;
 };
+
+// Use classes (bits of a use record).
+enum : int32_t {
+  USE_DATA = 1,
+  USE_POSEDGE_CLOCK = 2,
+  USE_NEGEDGE_CLOCK = 4,
+  USE_PORT_RESET_HIGH = 8,
+  USE_PORT_RESET_LOW = 16,
+  USE_RESET_HIGH = 32,
+  USE_RESET_LOW = 64,
+  USE_NOT_TRACKED = 512,
+  USE_PLAIN = 0xffff,
+};
+
+inline bool isClockUse(int useClass) { return (useClass & (USE_POSEDGE_CLOCK | USE_NEGEDGE_CLOCK)) != 0; }
+inline bool isAsyncResetUse(int useClass) { return (useClass & (USE_PORT_RESET_HIGH | USE_PORT_RESET_LOW)) != 0; }
+inline bool isSyncResetUse(int useClass) { return (useClass & (USE_RESET_HIGH | USE_RESET_LOW)) != 0; }
+inline bool isResetUse(int useClass) { return isAsyncResetUse(useClass) || isSyncResetUse(useClass); }
+
+// Integers, nets, regs and reg memories.
+int isSignalVariable(VDesignObject* object);
+// Times, integers, reals, nets, regs and arrays.
+int isDataVariableKind(VDesignObject* object);
+// The variable is set somewhere in the combinational block being linted.
+int isLocalVar(VDesignObject* variable);
+// Records the bits a data read covers in a combinational block (521 for a
+// select when the block's sensitivity misses some of them).
+void markUsedInCombBlock(VDesignObject* reference);
+// 446 for a read of an output port.
+void checkReadFromOutput(VDesignObject* declaration, VDesignObject* reference);
+void printTessvarList(const TessvarList* list, std::ostream& os, const char* label);
 
 #endif

@@ -28,6 +28,7 @@
 #include "tree/logic_values.h"
 #include "tree/module_items.h"
 #include "tree/references.h"
+#include "tree/resolve_support.h"
 #include "tree/statements.h"
 #include "tree/time_scale.h"
 
@@ -93,23 +94,6 @@ void chooseUnaryTestRoutine(VUnaryOp* e, VUnaryRoutine& routine) {
   VUnaryRoutine r = unaryRoutineFor(e->op, e->operandType);
   if (!r) return;
   routine = hasBuffer(e) && holds(e->operand(0), e->operandType, e->operandWidth) ? r : noUnaryRoutine;
-}
-
-VRange* declaredRangeOf(VDesignObject* d) {
-  if (auto* x = objectCast<VRegDeclBase>(d)) return x->getRange();
-  if (auto* x = objectCast<VNetDeclBase>(d)) return x->getRange();
-  if (auto* x = objectCast<VParameterBase>(d)) return x->getRange();
-  if (auto* x = objectCast<VIntegerDecl>(d)) return x->getRange();
-  if (auto* x = objectCast<VTimeDecl>(d)) return x->getRange();
-  if (auto* x = objectCast<VRangeFunctionDecl>(d)) return x->getRange();
-  if (auto* x = objectCast<VRegMemoryDecl>(d)) return x->getRange();
-  if (auto* x = objectCast<VIntegerArrayDecl>(d)) return x->getRange();
-  if (auto* x = objectCast<VTimeArrayDecl>(d)) return x->getRange();
-  return nullptr;
-}
-
-VDesignObject* declarationOf(VDesignObject* reference) {
-  return reference && reference->isReference() ? reference->getObject() : nullptr;
 }
 
 // The bits a select may address in its base: the base width, and no more
@@ -393,7 +377,7 @@ void VBitSelect::compile() {
   getRoutine = noSelectGetRoutine;
   setRoutine = noSelectSetRoutine;
   if (!target || !baseValue || !value) return;
-  VRange* r = declaredRangeOf(declarationOf(target));
+  VRange* r = declaredRange(declarationOf(target));
   declaredLeft = r ? r->getLeft() : target->getWidth() - 1;
   declaredRight = r ? r->getRight() : 0;
   const bool descending = declaredRight < declaredLeft;
@@ -449,7 +433,7 @@ void VPartSelect::compile() {
     declaredLeft = 63;
     declaredRight = 0;
   } else {
-    VRange* r = declaredRangeOf(d);
+    VRange* r = declaredRange(d);
     declaredLeft = r ? r->getLeft() : target->getWidth() - 1;
     declaredRight = r ? r->getRight() : 0;
   }

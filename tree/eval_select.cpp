@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tree/arena.h"
 #include "tree/eval_routines.h"
 #include "tree/logic_values.h"
 
@@ -146,19 +147,7 @@ void partSetBytes(void* base, const void* source, int32_t sl, int32_t sr, int32_
 
 // ---- Memory words.
 
-std::size_t wordBytes(int type, int width) {
-  switch (type) {
-    case VALUE_WORD:
-      return 4;
-    case VALUE_BIT:
-      return 1;
-    case VALUE_PACKED:
-    case VALUE_REAL:
-      return 8;
-    default:
-      return width > 0 ? static_cast<std::size_t>(width) : 0;
-  }
-}
+std::size_t wordBytes(int type, int width) { return static_cast<std::size_t>(valueBufferBytes(type, width)); }
 
 int64_t memoryElement(int32_t address, int32_t unknown, int32_t left, int32_t right, bool descending) {
   if (unknown) return -1;

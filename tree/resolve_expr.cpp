@@ -47,6 +47,14 @@ void markReported(VDesignObject* d) {
   if (d) d->nodeInfo->reported = 1;
 }
 
+// A constant index outside both bounds is reported once per declaration.
+void reportIndexOutside(VDesignObject* index, int32_t v, int32_t l, int32_t r, VDesignObject* d, int message) {
+  if (((v < l && v < r) || (v > l && v > r)) && !d->isReported()) {
+    index->report(message, nullptr);
+    markReported(d);
+  }
+}
+
 // An implicit one-bit reg that stands for a name nothing declares; marked
 // so that nothing more is reported at it.
 VRegDecl* implicitReg(const char* name, VDesignObject* at, VDesignObject* scope) {
@@ -294,16 +302,7 @@ void resolveWordSelect(VBitSelect* e, VArrayDecl* d, VDesignObject* scope) {
   if (words && index && index->isConstant() && !realIndex) {
     const int32_t v = evalConstantInt(index, scope);
     e->indexValue = v;
-    const int32_t l = words->getLeft();
-    const int32_t r = words->getRight();
-    if (v < l && v < r && !d->isReported()) {
-      index->report(ERR_ARRAY_INDX_OUT_OF_BND, nullptr);
-      markReported(d);
-    }
-    if (v > l && v > r && !d->isReported()) {
-      index->report(ERR_ARRAY_INDX_OUT_OF_BND, nullptr);
-      markReported(d);
-    }
+    reportIndexOutside(index, v, words->getLeft(), words->getRight(), d, ERR_ARRAY_INDX_OUT_OF_BND);
   }
   e->setResult(e->target->getType(), e->target->getWidth());
 }
@@ -352,16 +351,8 @@ void resolveBitSelect(VBitSelect* e, VDesignObject* d, VDesignObject* scope) {
   if (!index || !index->isConstant() || realIndex) return;
   const int32_t v = evalConstantInt(index, scope);
   e->indexValue = v;
-  const int32_t l = r->getLeft();
   const int32_t rt = r->getRight();
-  if (v < l && v < rt && !d->isReported()) {
-    index->report(ERR_BIT_INDX_OUT_OF_BND, nullptr);
-    markReported(d);
-  }
-  if (v > l && v > rt && !d->isReported()) {
-    index->report(ERR_BIT_INDX_OUT_OF_BND, nullptr);
-    markReported(d);
-  }
+  reportIndexOutside(index, v, r->getLeft(), rt, d, ERR_BIT_INDX_OUT_OF_BND);
   e->bitOffset = clampToInt(std::llabs(static_cast<int64_t>(v) - rt));
 }
 

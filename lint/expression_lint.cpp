@@ -1,0 +1,351 @@
+// Expression lint: the dispatch by kind, the operator messages and operand
+// checks, calls, conditionals and based numbers.
+//   Helpers
+//   Operators
+//   Calls, conditionals, numbers
+//   Dispatch
+//   Trace
+
+#include "lint/expression_lint.h"
+
+#include <iostream>
+
+#include "driver/message_ids.h"
+#include "lint/lint_actions.h"
+#include "lint/lint_checks.h"
+#include "lint/lint_data.h"
+#include "lint/lint_env.h"
+#include "lint/lint_modes.h"
+#include "lint/number_data.h"
+#include "lint/width_checks.h"
+#include "tree/design_object.h"
+#include "tree/expressions.h"
+#include "tree/object_kind.h"
+#include "tree/object_list.h"
+#include "tree/resolve_support.h"
+
+// ---- Helpers
+
+namespace {
+
+VDesignObject* operandAt(VDesignObject* e, int i) {
+  VObjectList* operands = e->getExprs();
+  return operands ? operands->at(i) : nullptr;
+}
+
+// The width a binary operator works in: the larger minimum width of its
+// operands. Two integers meet in integer width: 32 * 8 is no 6-bit product.
+int64_t operatorWidth(VDesignObject* a, VDesignObject* b) {
+  if (exprType(a) == VALUE_WORD && exprType(b) == VALUE_WORD) return 32;
+  const int64_t x = exprMinWidth(a);
+  const int64_t y = exprMinWidth(b);
+  return x > y ? x : y;
+}
+
+bool isUnsignedType(int t) { return t == VALUE_BIT || t == VALUE_PACKED || t == VALUE_BYTES; }
+
+void lintOperands(VDesignObject* e, uint32_t action, VDesignObject* scope) { lintExpList(e->getExprs(), action, scope); }
+
+// ---- Operators
+
+void lintShift(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  lintOperands(e, action, scope);
+  VDesignObject* amount = e->getExpr();
+  lintExp(amount, action, scope);
+  if (amount && !amount->isConstant()) amount->report(WARN_SHFT_BY_NON_CONST, nullptr);
+}
+
+void lintArithmetic(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  VDesignObject* x = operandAt(e, 0);
+  VDesignObject* y = operandAt(e, 1);
+  const int op = e->getOp();
+  if ((op == OP_DIVIDE || op == OP_MODULUS) && isSynthesisMode(lintEnv.mode) &&
+      ((x && !x->isConstant()) || (y && !y->isConstant())))
+    e->report(WARN_DIV_OPRND_CONST, nullptr);
+  const int64_t w = operatorWidth(x, y);
+  const bool real = exprType(x) == VALUE_REAL || exprType(y) == VALUE_REAL;
+  const int type = real ? VALUE_REAL : w > 1 ? VALUE_PACKED : VALUE_BIT;
+  lintOperands(e, action, scope);
+  checkOperandWidth(x, w, type);
+  checkOperandWidth(y, w, type);
+}
+
+void lintBitwise(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  VDesignObject* x = operandAt(e, 0);
+  VDesignObject* y = operandAt(e, 1);
+  const int64_t w = operatorWidth(x, y);
+  lintOperands(e, action, scope);
+  const int type = w > 1 ? VALUE_PACKED : VALUE_BIT;
+  checkOperandWidth(x, w, type);
+  checkOperandWidth(y, w, type);
+}
+
+void lintLogical(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  e->report(WARN_LOGICAL_OP, nullptr);
+  lintOperands(e, action, scope);
+  for (int i = 0; i < 2; ++i)
+    if (VDesignObject* operand = operandAt(e, i))
+      if (exprWidth(operand) > 1) operand->report(WARN_LOG_OPRND_MULTIBIT, nullptr);
+}
+
+void lintLogicalNot(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  e->report(WARN_LOGICAL_OP, nullptr);
+  lintOperands(e, action, scope);
+  VDesignObject* operand = operandAt(e, 0);
+  if (operand && exprWidth(operand) >= 2) operand->report(WARN_LOGNEG_MULTIBIT, nullptr);
+}
+
+void lintReduction(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  lintOperands(e, action, scope);
+  VDesignObject* operand = operandAt(e, 0);
+  if (operand && exprWidth(operand) <= 1) operand->report(WARN_REDUCTION_ONE_BIT, nullptr);
+}
+
+// The first type either operand has, in the order real, byte vector,
+// packed vector, integer, bit; 0 for none.
+int comparisonType(VDesignObject* x, VDesignObject* y) {
+  for (int t : {VALUE_REAL, VALUE_BYTES, VALUE_PACKED, VALUE_WORD, VALUE_BIT})
+    if (exprType(x) == t || exprType(y) == t) return t;
+  return VALUE_NONE;
+}
+
+void lintRelational(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  VDesignObject* x = operandAt(e, 0);
+  VDesignObject* y = operandAt(e, 1);
+  const int op = e->getOp();
+  const bool caseEquality = op == OP_IDENTICAL || op == OP_NOT_IDENTICAL;
+  uint32_t operandAction = action;
+  if (caseEquality) {
+    e->report(WARN_OP_NON_SYN, nullptr);
+    // X and Z are what === compares: no message for them in the operands.
+    operandAction |= ACTION_ALLOW_Z | ACTION_ALLOW_X;
+  } else if (x && x->hasXZ(0)) {
+    x->report(WARN_Z_COMP_IN_CASE, nullptr);
+  } else if (y && y->hasXZ(0)) {
+    y->report(WARN_Z_COMP_IN_CASE, nullptr);
+  }
+  lintOperands(e, operandAction, scope);
+  const int64_t w = operatorWidth(x, y);
+  const int type = comparisonType(x, y);
+  checkOperandWidth(x, w, type);
+  checkOperandWidth(y, w, type);
+  if (type == VALUE_REAL && caseEquality) e->report(WARN_REAL_IN_COMPR, nullptr);
+  if (op >= OP_LESS && op <= OP_GREATER_EQUAL) {
+    if (isUnsignedType(exprType(x)) && isDecimalZero(y))
+      x->report(WARN_NON_NEGATIVE, nullptr);
+    else if (isUnsignedType(exprType(y)) && isDecimalZero(x))
+      y->report(WARN_NON_NEGATIVE, nullptr);
+  }
+}
+
+void lintMinTypMax(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  lintOperands(e, action, scope);
+  VObjectList* operands = e->getExprs();
+  for (int i = 0; operands && i < operands->size(); ++i)
+    if (VDesignObject* operand = operands->at(i))
+      if (!operand->isConstant()) operand->report(WARN_NOT_CONST_EXPR, nullptr);
+}
+
+void lintEdge(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  VDesignObject* operand = operandAt(e, 0);
+  if (!operand) return;
+  if (operand->isReference()) {
+    VDesignObject* object = operand->getObject();
+    if (object && object->getWidth() != 1) operand->report(WARN_NON_ONE_BIT_EXPR, nullptr);
+  }
+  lintExp(operand, action, scope);
+}
+
+// ---- Calls, conditionals, numbers
+
+void lintSystemFunctionCall(VDesignObject* e, VDesignObject* scope) {
+  lintExpList(e->getExprs(), ACTION_USED_PLAIN, scope);
+  e->report(WARN_ILLEGAL_SYN_STTMNT, nullptr);
+}
+
+// Arguments meet the function's port declarations in order.
+void lintFunctionCall(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  VDesignObject* reference = e->getReference();
+  lintExp(reference, ACTION_USED_PLAIN, scope);
+  VDesignObject* function = reference && reference->isReference() ? reference->getObject() : nullptr;
+  if (!function || !isFunctionKind(function->kind())) return;
+  if (!getLintData(function)) setLintData(function, new TessFunctionData);
+  if (function->isReported()) return;
+  VObjectList* arguments = e->getExprs();
+  VObjectListIterator walk(function->getObjects());
+  for (int i = 0; arguments && i < arguments->size(); ++i) {
+    VDesignObject* declaration = nullptr;
+    while (walk.more() && !declaration) {
+      VDesignObject* d = walk.next();
+      if (d && argumentDirection(d)) declaration = d;
+    }
+    VDesignObject* argument = arguments->at(i);
+    if (!argument) continue;
+    lintExp(argument, action, scope);
+    checkArgumentWidth(argument, declaration, scope);
+  }
+}
+
+// 0x2000 and 0x4000 let a based number hold Z and X without message.
+void lintBasedNumber(VDesignObject* e, uint32_t action) {
+  numberDataOf(e);
+  bool z = false, q = false, x = false;
+  for (const char* p = e->getRepresentation(); p && *p; ++p) {
+    z = z || *p == 'z' || *p == 'Z';
+    q = q || *p == '?';
+    x = x || *p == 'x' || *p == 'X';
+  }
+  if (!(action & ACTION_ALLOW_Z)) {
+    if (z) e->report(WARN_Z_IN_CONST, nullptr);
+    if (q) e->report(WARN_Q_IN_CONST, nullptr);
+  }
+  if (x && !(action & ACTION_ALLOW_X)) e->report(WARN_X_IN_CONST, nullptr);
+}
+
+bool keepsFullAction(VDesignObject* e) {
+  if (!e) return false;
+  const int k = e->kind();
+  return k == KIND_CONCATENATION || k == KIND_MULTIPLE_CONCATENATION || k == KIND_BASED_NUMBER;
+}
+
+}  // namespace
+
+void lintConditionalOp(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  if (!e || e->isReported()) return;
+  const uint32_t branchAction = action & ~static_cast<uint32_t>(ACTION_ALLOW_Z);
+  for (int i = 0; i < 2; ++i) {
+    VDesignObject* branch = operandAt(e, i);
+    lintExp(branch, keepsFullAction(branch) ? action : branchAction, scope);
+  }
+  VDesignObject* condition = e->getExpr();
+  TessData* itemData = getLintData(lintEnv.item);
+  if (itemData && itemData->getTristateBlock()) {
+    if (lintEnv.module && lintEnv.module->getUsed() && lintEnv.item->kind() == KIND_CONTINUOUS_ASSIGN)
+      e->report(WARN_TRISTATE_NOT_TOP, nullptr);
+    if (condition && !recognizeControlExpr(condition, nullptr)) condition->report(WARN_BAD_SLCT_TRI, nullptr);
+  } else {
+    if (TessData* moduleData = getLintData(lintEnv.module)) {
+      moduleData->setHasComplexAssign(1);
+      if (moduleData->getHasInstantiations()) {
+        e->report(WARN_BEHAV_IN_STRUCT, nullptr);
+        e->report(WARN_MIX_BEHAV_STRUCT, nullptr);
+      }
+    }
+    e->report(WARN_RTL_CONSTRUCT, nullptr);
+  }
+  // The condition collects into a copy of the enclosing conditions' list.
+  VObjectList* saved = lintEnv.conditionList;
+  VObjectList* copy = saved ? VObjectList::copyOf(saved) : nullptr;
+  lintEnv.conditionList = copy;
+  lintCondition(condition, WARN_CONST_SLCT_COND, branchAction, scope);
+  lintEnv.conditionList = saved;
+  delete copy;
+}
+
+void lintExpList(VObjectList* list, uint32_t action, VDesignObject* scope) {
+  for (int i = 0; list && i < list->size(); ++i)
+    if (VDesignObject* e = list->at(i)) lintExp(e, action, scope);
+}
+
+// ---- Dispatch
+
+void lintExp(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  // A delay stands for its value.
+  while (e && !e->isReported()) {
+    const int k = e->kind();
+    if (k != KIND_CONSTANT_DELAY && k != KIND_NAMED_DELAY && k != KIND_PAREN_DELAY) break;
+    e = e->getExpr();
+  }
+  if (!e || e->isReported()) return;
+  switch (e->kind()) {
+    case KIND_MINTYPMAX_DELAY:
+      lintExpList(e->getExprs(), action, scope);
+      break;
+    case KIND_SYSTEM_FUNCTION_CALL:
+      lintSystemFunctionCall(e, scope);
+      break;
+    case KIND_FUNCTION_CALL:
+      lintFunctionCall(e, action, scope);
+      break;
+    case KIND_BIT_SELECT:
+    case KIND_MEMORY_SELECT:
+    case KIND_PART_SELECT:
+    case KIND_IDENTIFIER:
+      lintReference(e, action, scope);
+      break;
+    case KIND_DOTTED_IDENTIFIER:
+      e->report(WARN_UNSUPPORTED_SYNOPSYS, nullptr);
+      e->report(WARN_DOTTED_NAME, nullptr);
+      lintReference(e, action, scope);
+      break;
+    case KIND_SHIFT_OP:
+      lintShift(e, action, scope);
+      break;
+    case KIND_ARITHMETIC_OP:
+      lintArithmetic(e, action, scope);
+      break;
+    case KIND_BITWISE_OP:
+      lintBitwise(e, action, scope);
+      break;
+    case KIND_LOGICAL_OP:
+      lintLogical(e, action, scope);
+      break;
+    case KIND_UNARY_ARITHMETIC_OP:
+    case KIND_BITWISE_NOT_OP:
+    case KIND_CONCATENATION:
+    case KIND_EVENT_OR:
+      lintOperands(e, action, scope);
+      break;
+    case KIND_LOGICAL_NOT_OP:
+      lintLogicalNot(e, action, scope);
+      break;
+    case KIND_REDUCTION_OP:
+      lintReduction(e, action, scope);
+      break;
+    case KIND_MULTIPLE_CONCATENATION:
+      lintExp(e->getExpr(), action, scope);
+      lintOperands(e, action, scope);
+      break;
+    case KIND_CONDITIONAL_OP:
+      lintConditionalOp(e, action, scope);
+      break;
+    case KIND_STRING_CONSTANT:
+    case KIND_DECIMAL_NUMBER:
+    case KIND_REAL_NUMBER:
+      if (action & ACTION_EVENT_CONTROL) e->report(WARN_CONST_EVENT_CTRL, nullptr);
+      break;
+    case KIND_BASED_NUMBER:
+      if (action & ACTION_EVENT_CONTROL) e->report(WARN_CONST_EVENT_CTRL, nullptr);
+      lintBasedNumber(e, action);
+      break;
+    case KIND_RELATIONAL_OP:
+      lintRelational(e, action, scope);
+      break;
+    case KIND_MINTYPMAX:
+      lintMinTypMax(e, action, scope);
+      break;
+    case KIND_CONVERSION:
+      checkAssignmentWidth(e, e->getExpr(), scope);
+      lintExp(e->getExpr(), action, scope);
+      break;
+    case KIND_EDGE_EXPR:
+      lintEdge(e, action, scope);
+      break;
+    default:
+      std::cout << "lintExp, ID=" << e->kind() << '\n';
+      break;
+  }
+}
+
+// ---- Trace
+
+void traceReference(VDesignObject* reference, uint32_t action, std::ostream& os) {
+  os << "!!!!!!! ref=";
+  if (reference) reference->printOn(os);
+  os << ", action=";
+  for (int bit = 31; bit >= 0; --bit) {
+    os << ((action >> bit) & 1u ? '1' : '0');
+    if (bit % 4 == 0) os << ' ';
+  }
+  os << '\n';
+}
