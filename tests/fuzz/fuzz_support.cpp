@@ -106,10 +106,10 @@ void writeFile(const FuzzFile& f) {
   clearenv();
   setenv("PATH", "/usr/bin:/bin", 1);
   setenv("TMPDIR", dir.c_str(), 1);
-  if (!getenv("TESSARY_FUZZ_SHOW_CHILD")) {
-    int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, 1);
-  }
+  // Beside the scratch directory, where no file the run writes can be it.
+  int out = open((dir + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out < 0 || dup2(out, 1) < 0) __real__exit(120);
+  close(out);
   int in = open("/dev/null", O_RDONLY);
   if (in >= 0) dup2(in, 0);
   for (const FuzzFile& f : files) writeFile(f);
@@ -154,6 +154,22 @@ long nowMs() {
   struct timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
+}
+
+// Whether the program's standard output holds the report of an operation
+// sent to an object that has none: never the fault of the design. With
+// TESSARY_FUZZ_SHOW=1 the output is copied to standard error as well.
+bool outputHasInternalError(const std::string& path) {
+  FILE* f = fopen(path.c_str(), "r");
+  if (!f) return false;
+  static const bool show = envNumber("TESSARY_FUZZ_SHOW", 0) != 0;
+  std::string text;
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  fclose(f);
+  if (show) fwrite(text.data(), 1, text.size(), stderr);
+  return text.find("pliError!!!") != std::string::npos || text.find("lintError!!!") != std::string::npos;
 }
 
 [[noreturn]] void finding(const char* what, long value) {
@@ -232,6 +248,8 @@ void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<Fuzz
   while (wait4(pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
   }
   nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+  const bool internalError = outputHasInternalError(dir + ".out");
+  remove((dir + ".out").c_str());
   if (problem) finding(problem, problemValue);
 
   const long cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
@@ -240,6 +258,7 @@ void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<Fuzz
   if (WIFSIGNALED(wstatus)) finding("killed by signal", WTERMSIG(wstatus));
   if (!report->done) finding("ended without the program's exit, status", WEXITSTATUS(wstatus));
   if (report->leaks) finding("leak", report->leaks);
+  if (internalError) finding("internal error reported, exit status", report->status & 0xff);
   switch (report->status & 0xff) {
     case 0: case 6: case 7: case 8: case 9: case 11: break;
     default: finding("exit status not one of the program's", report->status & 0xff);

@@ -8,7 +8,8 @@
 //
 // The parent judges the child and aborts (which makes libFuzzer keep the
 // input) on: a death by signal or by a sanitizer, an exit status that is not
-// one of the program's own (0, 6, 7, 8, 9, 11 in the low byte), a leak, more
+// one of the program's own (0, 6, 7, 8, 9, 11 in the low byte), a leak, an
+// internal error ("pliError!!!" or "lintError!!!" in its output), more
 // than TESSARY_FUZZ_HANG_MS of CPU time (default 1000), more than
 // TESSARY_FUZZ_RSS_MB of memory (default 2048) or TESSARY_FUZZ_WALL_MS of
 // wall time (default 10000, for a child that blocks). TESSARY_FUZZ_LEAKS=0
@@ -16,8 +17,8 @@
 // fuzzing script runs it afterwards over every input the corpus kept.
 //
 // The child runs in an empty scratch directory of its own, with standard
-// output discarded (TESSARY_FUZZ_SHOW=1 keeps it) and an environment of
-// PATH and TMPDIR only.
+// output kept in a file beside it (TESSARY_FUZZ_SHOW=1 copies it to standard
+// error) and an environment of PATH and TMPDIR only.
 
 #include <cstddef>
 #include <functional>

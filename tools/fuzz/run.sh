@@ -2,10 +2,11 @@
 # Builds the fuzz targets (clang, -DTESSARY_FUZZ=ON, in build-fuzz/) and runs
 # each for a while from the seeds of tests/ and the inputs it kept before.
 #
-#   tools/fuzz/run.sh [-t seconds] [-j] [target ...]
+#   tools/fuzz/run.sh [-t seconds] [-j] [-w workers] [target ...]
 #
-# -t: time per target (default 60); -j: run the targets side by side, one
-# core each, instead of one after the other. Targets: frontend, cmdline
+# -t: time per target (default 60); -j: run the targets side by side instead
+# of one after the other; -w: fuzzers per target (default 1, one core each),
+# sharing the target's corpus. Targets: frontend, cmdline
 # (default both). Inputs that found something go to
 # build-fuzz/findings/<target>/; the corpus grows in build-fuzz/corpus/.
 # TESSARY_FUZZ_BUILD names another build directory than build-fuzz.
@@ -14,10 +15,12 @@ set -u
 cd "$(dirname "$0")/../.."
 seconds=60
 parallel=0
-while getopts "t:j" opt; do
+workers=1
+while getopts "t:jw:" opt; do
   case $opt in
     t) seconds=$OPTARG ;;
     j) parallel=1 ;;
+    w) workers=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
@@ -41,14 +44,26 @@ run_one() {
   # The harness judges each input itself (1 s of CPU time, 2 GB of memory);
   # the fuzzer's own timeout only catches a harness that is stuck, and its
   # memory watch is off: its thread would not be there in the children.
-  # Leaks are looked for afterwards, over every input the corpus kept.
-  TESSARY_FUZZ_LEAKS=0 $build/fuzz/tessary_fuzz_$t -max_len=65536 -timeout=120 -rss_limit_mb=0 -print_final_stats=1 \
-    -max_total_time="$seconds" -artifact_prefix=$build/findings/$t/ -dict=$build/seeds/$t.dict \
-    $build/corpus/$t $build/seeds/$t > $build/fuzz-$t.log 2>&1
-  local status=$?
+  # Leaks are looked for afterwards, over every input the corpus kept. The
+  # workers read each other's new inputs from the corpus as they go.
+  local w pids=() status=0
+  rm -f $build/fuzz-$t-w*.log
+  for w in $(seq "$workers"); do
+    TESSARY_FUZZ_LEAKS=0 $build/fuzz/tessary_fuzz_$t -max_len=65536 -timeout=120 -rss_limit_mb=0 -print_final_stats=1 \
+      -max_total_time="$seconds" -artifact_prefix=$build/findings/$t/ -dict=$build/seeds/$t.dict \
+      $build/corpus/$t $build/seeds/$t > $build/fuzz-$t-w$w.log 2>&1 &
+    pids+=($!)
+  done
+  for w in "${pids[@]}"; do
+    wait "$w"
+    local s=$?
+    [ $s -eq 0 ] || [ $status -ne 0 ] || status=$s
+  done
   local execs rate
-  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' $build/fuzz-$t.log | grep -o '[0-9]*$')
-  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' $build/fuzz-$t.log | grep -o '[0-9]*$')
+  execs=$(cat $build/fuzz-$t-w*.log | grep -o 'stat::number_of_executed_units: *[0-9]*' | grep -o '[0-9]*$' |
+    awk '{ n += $1 } END { print n }')
+  rate=$(cat $build/fuzz-$t-w*.log | grep -o 'stat::average_exec_per_sec: *[0-9]*' | grep -o '[0-9]*$' |
+    awk '{ n += $1 } END { print n }')
   # 72: stopped by an interrupt, with what it had found so far.
   if [ $status -eq 0 ] || [ $status -eq 72 ]; then
     TESSARY_FUZZ_LEAKS=1 $build/fuzz/tessary_fuzz_$t -max_len=65536 -timeout=120 -rss_limit_mb=0 -runs=0 \
@@ -58,11 +73,11 @@ run_one() {
       grep -E '==tessary-fuzz==|ERROR|SUMMARY' $build/fuzz-$t-leaks.log | head -n 10
       return 1
     fi
-    echo "fuzz $t: ${seconds} s, ${execs:-?} inputs, ${rate:-?}/s, $(ls $build/corpus/$t | wc -l) kept, nothing found"
+    echo "fuzz $t: ${seconds} s x $workers, ${execs:-?} inputs, ${rate:-?}/s, $(ls $build/corpus/$t | wc -l) kept, nothing found"
     return 0
   fi
-  echo "fuzz $t: FOUND a problem (status $status), see $build/fuzz-$t.log and $build/findings/$t/"
-  grep -E '==tessary-fuzz==|ERROR|SUMMARY' $build/fuzz-$t.log | head -n 10
+  echo "fuzz $t: FOUND a problem (status $status), see $build/fuzz-$t-w*.log and $build/findings/$t/"
+  grep -hE '==tessary-fuzz==|ERROR|SUMMARY' $build/fuzz-$t-w*.log | head -n 10
   return 1
 }
 
