@@ -156,10 +156,19 @@ long nowMs() {
   return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
 }
 
+__attribute__((no_sanitize("coverage"))) bool startsWith(const char* p, const char* end, const char* prefix) {
+  for (; *prefix; ++p, ++prefix)
+    if (p == end || *p != *prefix) return false;
+  return true;
+}
+
 // Whether the program's standard output holds the report of an operation
-// sent to an object that has none: never the fault of the design. With
-// TESSARY_FUZZ_SHOW=1 the output is copied to standard error as well.
-bool outputHasInternalError(const std::string& path) {
+// sent to an object that has none: never the fault of the design. Only a
+// line that starts with the report counts, since messages quote the source.
+// Out of the fuzzer's sight, or it learns the words and writes them into
+// the source. With TESSARY_FUZZ_SHOW=1 the output is copied to standard
+// error as well.
+__attribute__((no_sanitize("coverage"))) bool outputHasInternalError(const std::string& path) {
   FILE* f = fopen(path.c_str(), "r");
   if (!f) return false;
   static const bool show = envNumber("TESSARY_FUZZ_SHOW", 0) != 0;
@@ -169,7 +178,13 @@ bool outputHasInternalError(const std::string& path) {
   while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
   fclose(f);
   if (show) fwrite(text.data(), 1, text.size(), stderr);
-  return text.find("pliError!!!") != std::string::npos || text.find("lintError!!!") != std::string::npos;
+  const char* end = text.data() + text.size();
+  for (const char* line = text.data(); line < end; ++line) {
+    if (startsWith(line, end, "error: pliError!!!, ID=") || startsWith(line, end, "error: lintError!!!, ID="))
+      return true;
+    while (line < end && *line != '\n') ++line;
+  }
+  return false;
 }
 
 [[noreturn]] void finding(const char* what, long value) {
