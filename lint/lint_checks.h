@@ -11,8 +11,11 @@
 
 #include "lint/expression_lint.h"
 #include "lint/lint_actions.h"
+#include "lint/reference_lint.h"
+#include "lint/statement_lint.h"
 #include "lint/width_checks.h"
 
+class TessvarList;
 class VDesignObject;
 
 void lintAlways(VDesignObject* always, VDesignObject* module);
@@ -24,9 +27,17 @@ void lintTask(VDesignObject* task);
 void lintFunction(VDesignObject* function);
 void lintParameter(VDesignObject* parameter, VDesignObject* module);
 
-// Reference lint: the bookkeeping an action word asks of a variable reference.
-void lintReference(VDesignObject* reference, uint32_t action, VDesignObject* scope);
 void checkNamingRules(VDesignObject* object);
+// The naming rule of a signal's suffix: r reset, c clock, z active low,
+// t tristate, s flip-flop clock through a port.
+void checkSignalSuffix(VDesignObject* object, const char* name, int letter);
+
+// The statement handlers of assignments, task enables, system task enables
+// and case statements; the lists are those of lintStmt.
+void lintProcAssign(VDesignObject* statement, int mode, TessvarList* all, TessvarList* some, VDesignObject* scope);
+void lintTaskEnable(VDesignObject* statement, int mode, TessvarList* all, VDesignObject* scope);
+void lintSystemTask(VDesignObject* statement, VDesignObject* scope);
+void lintCase(VDesignObject* statement, int mode, TessvarList* all, TessvarList* some, VDesignObject* scope);
 
 void lintFeeders(VDesignObject* module);
 void checkCombinationalLoops(VDesignObject* module);
@@ -37,5 +48,11 @@ void lintModuleOutputPorts(VDesignObject* module);
 void createTestabilityAnalyser();
 void collectTestability(VDesignObject* module);
 void reportTestability(std::ostream& os);
+void addCounter(VDesignObject* object);
+void addShiftRegister(VDesignObject* object);
+// Facts for the testability report: edge 1 posedge, else negedge.
+void addClockFlop(VDesignObject* clock, VDesignObject* flop, int edge);
+void addLatch(VDesignObject* latch);
+void addTristateDriver(VDesignObject* bus, VDesignObject* driver);
 
 #endif

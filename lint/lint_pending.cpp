@@ -4,8 +4,6 @@
 
 #include "lint/lint_checks.h"
 
-void lintAlways(VDesignObject*, VDesignObject*) {}
-void lintInitial(VDesignObject*, VDesignObject*) {}
 void lintInstance(VDesignObject*, VDesignObject*) {}
 void lintGateInstance(VDesignObject*, VDesignObject*) {}
 void lintContAssign(VDesignObject*, VDesignObject*) {}
@@ -13,8 +11,8 @@ void lintTask(VDesignObject*) {}
 void lintFunction(VDesignObject*) {}
 void lintParameter(VDesignObject*, VDesignObject*) {}
 
-void lintReference(VDesignObject*, uint32_t, VDesignObject*) {}
 void checkNamingRules(VDesignObject*) {}
+void checkSignalSuffix(VDesignObject*, const char*, int) {}
 
 void lintFeeders(VDesignObject*) {}
 void checkCombinationalLoops(VDesignObject*) {}
@@ -25,3 +23,8 @@ void lintModuleOutputPorts(VDesignObject*) {}
 void createTestabilityAnalyser() {}
 void collectTestability(VDesignObject*) {}
 void reportTestability(std::ostream&) {}
+void addCounter(VDesignObject*) {}
+void addShiftRegister(VDesignObject*) {}
+void addClockFlop(VDesignObject*, VDesignObject*, int) {}
+void addLatch(VDesignObject*) {}
+void addTristateDriver(VDesignObject*, VDesignObject*) {}

@@ -4,6 +4,9 @@
 // The lint record of a variable: its set and used bits, its use class, its
 // feeders, the flip-flop it is the output of and its testability cones.
 
+#include <memory>
+#include <vector>
+
 #include "lint/bit_sets.h"
 #include "lint/lint_data.h"
 
@@ -96,6 +99,14 @@ class TessVariableData : public TessData {
   unsigned char inLoop = 0;
   VDesignObject* whereAssigned = nullptr;
   VDesignObject* whereBitsAssigned = nullptr;
+  // The item that drives each bit, for a ranged variable first assigned in
+  // part (declarationBitWidth entries); empty otherwise.
+  std::vector<VDesignObject*> bitOwners;
+  // The members of a long feeder list, so that adding one without
+  // duplicates does not walk the list; made for long lists only, rebuilt
+  // when the list is not the one indexed.
+  std::unique_ptr<TessObjectSet> feederIndex;
+  const VObjectList* feederIndexOf = nullptr;
   TessBitSet setBits;
   TessBitSet usedBits;
   unsigned char allSet = 0;
