@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "driver/application.h"
 #include "driver/design_run.h"
@@ -115,14 +116,27 @@ void indexTables(VParseEngine& e) {
       if (token >= 0 && static_cast<size_t>(token) < terminals && !e.shiftTargets[s * terminals + token])
         e.shiftTargets[s * terminals + static_cast<size_t>(token)] = *g;
     }
-    // A goto list runs on into the lists after it: the first match from its
-    // start is the answer.
-    for (int k = t.gotoIndex[s]; k < t.gotoEntryCount; ++k) {
-      const int symbol = -accessing[t.gotoList[k]];
+  }
+  // A goto list runs on into the lists after it: the first match from its
+  // start is the answer. One sweep from the last entry down keeps the first
+  // match from here of every symbol; each state takes the row at its start
+  // (a walk from every start to the end cost more than the rest of a small
+  // run).
+  std::vector<int> byStart(states);
+  for (size_t s = 0; s < states; ++s) byStart[s] = static_cast<int>(s);
+  std::stable_sort(byStart.begin(), byStart.end(),
+                   [&t](int a, int b) { return t.gotoIndex[a] > t.gotoIndex[b]; });
+  std::vector<std::int16_t> firstFromHere(nonterminals, 0);
+  int k = t.gotoEntryCount;
+  for (int s : byStart) {
+    const int start = t.gotoIndex[s] < 0 ? 0 : t.gotoIndex[s];
+    for (; k > start; --k) {
+      const int symbol = -accessing[t.gotoList[k - 1]];
       if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
-      std::int16_t& slot = e.gotoTargets[s * nonterminals + static_cast<size_t>(symbol) - terminals];
-      if (!slot) slot = t.gotoList[k];
+      firstFromHere[static_cast<size_t>(symbol) - terminals] = t.gotoList[k - 1];
     }
+    std::copy(firstFromHere.begin(), firstFromHere.end(),
+              e.gotoTargets.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(s) * nonterminals));
   }
   std::copy(lists, lists + 4, e.indexedLists);
 }
