@@ -51,6 +51,8 @@ void lintModuleOutputPorts(VDesignObject* module);
 void createTestabilityAnalyser();
 void collectTestability(VDesignObject* module);
 void reportTestability(std::ostream& os);
+void addCounter(VDesignObject* object);
+void addShiftRegister(VDesignObject* object);
 // Facts for the testability report: edge 1 posedge, else negedge.
 void addClockFlop(VDesignObject* clock, VDesignObject* flop, int edge);
 void addLatch(VDesignObject* latch);

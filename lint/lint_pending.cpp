@@ -8,14 +8,11 @@ void checkNamingRules(VDesignObject*) {}
 void checkSignalSuffix(VDesignObject*, const char*, int) {}
 void checkPortConnectionName(VDesignObject*, VDesignObject*) {}
 
-void lintProcAssign(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
-void lintTaskEnable(VDesignObject*, int, TessvarList*, VDesignObject*) {}
-void lintSystemTask(VDesignObject*, VDesignObject*) {}
-void lintCase(VDesignObject*, int, TessvarList*, TessvarList*, VDesignObject*) {}
-
 void createTestabilityAnalyser() {}
 void collectTestability(VDesignObject*) {}
 void reportTestability(std::ostream&) {}
+void addCounter(VDesignObject*) {}
+void addShiftRegister(VDesignObject*) {}
 void addClockFlop(VDesignObject*, VDesignObject*, int) {}
 void addLatch(VDesignObject*) {}
 void addTristateDriver(VDesignObject*, VDesignObject*) {}

@@ -46,7 +46,11 @@ const char* portNameOf(VDesignObject* port) {
   return name ? name : "";
 }
 
-TessVariableData* variableRecord(VDesignObject* v) { return dynamic_cast<TessVariableData*>(getLintData(v)); }
+// Only variable records have the VAR kind: no dynamic cast on every reference.
+TessVariableData* variableRecord(VDesignObject* v) {
+  TessData* data = getLintData(v);
+  return data && data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
+}
 
 bool isTaskOrFunction(VDesignObject* o) { return kindOf(o) == KIND_TASK || isFunctionKind(kindOf(o)); }
 
@@ -64,10 +68,8 @@ bool isFlipflop(VDesignObject* v) {
   return d && d->getFlipflopClock();
 }
 
-int portDirection(VDesignObject* v) {
-  VVariableDecl* d = objectCast<VVariableDecl>(v);
-  return d ? d->getDirection() : 0;
-}
+// Every object answers a direction; only port variables have one.
+int portDirection(VDesignObject* v) { return v ? v->getDirection() : 0; }
 
 // The declared object of an identifier, or the target object of a select.
 VDesignObject* referencedObject(VDesignObject* e) {
@@ -98,22 +100,28 @@ VObjectList* feedersMade(TessVariableData* d) {
   return d->getFeeders();
 }
 
-// A variable may be fed by every variable of its module: the index keeps
-// each addition constant in time.
+// A variable may be fed by every variable of its module: past a few
+// feeders an index keeps each addition constant in time.
 void addFeeder(TessVariableData* d, VDesignObject* feeder) {
+  constexpr int kShortList = 16;
   if (!feeder) return;
   VObjectList* list = feedersMade(d);
-  if (d->feederIndexOf != list || d->feederIndex.size() != list->size()) {
-    d->feederIndex = TessObjectSet();
-    for (int i = 0; i < list->size(); ++i) d->feederIndex.insert(list->at(i));
+  if (list->size() < kShortList) {
+    addUnique(list, feeder);
+    return;
+  }
+  if (!d->feederIndex || d->feederIndexOf != list || d->feederIndex->size() != list->size()) {
+    d->feederIndex = std::make_unique<TessObjectSet>();
+    for (int i = 0; i < list->size(); ++i) d->feederIndex->insert(list->at(i));
     d->feederIndexOf = list;
-    if (d->feederIndex.size() != list->size()) {
+    if (d->feederIndex->size() != list->size()) {
       // A list with duplicates of its own: look it up the long way.
+      d->feederIndex.reset();
       addUnique(list, feeder);
       return;
     }
   }
-  if (d->feederIndex.insert(feeder)) list->append(feeder);
+  if (d->feederIndex->insert(feeder)) list->append(feeder);
 }
 
 // The lint record a referenced object gets when it has none: tasks and
@@ -525,7 +533,7 @@ void noteClockedTarget(VDesignObject* var, TessData* data, VDesignObject* ref, u
   VClockEdge* syncreset = itemData ? itemData->getSyncreset(0) : nullptr;
   if (clock) addClockFlop(clock->variable, var, clock->polarity);
   if (reset) addClockFlop(reset->variable, var, reset->polarity);
-  TessVariableData* d = dynamic_cast<TessVariableData*>(data);
+  TessVariableData* d = data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
   if (d && !d->getFlipflopClock()) {
     if (reset)
       ref->report(WARN_INFERRED_ASYNCH_FLOP, nullptr);
@@ -596,7 +604,7 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
   if (!var || var->isReported()) return;
 
   TessData* data = recordMade(var);
-  TessVariableData* d = dynamic_cast<TessVariableData*>(data);
+  TessVariableData* d = variableRecord(var);
   const bool inProcess = !itemIsTaskOrFunction();
   if (actionWrites(action) && isSignalVariable(var) && d && d->getIsLoopIndex())
     ref->report(WARN_MODIFYING_LOOP_INDEX, nullptr);

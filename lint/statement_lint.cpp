@@ -48,7 +48,8 @@ bool itemIsProcess() {
 }
 
 TessVariableData* variableRecord(VDesignObject* variable) {
-  return dynamic_cast<TessVariableData*>(getLintData(variable));
+  TessData* data = getLintData(variable);
+  return data && data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
 }
 
 TessVariableData* variableRecordMade(VDesignObject* variable) {

@@ -4,6 +4,7 @@
 // The lint record of a variable: its set and used bits, its use class, its
 // feeders, the flip-flop it is the output of and its testability cones.
 
+#include <memory>
 #include <vector>
 
 #include "lint/bit_sets.h"
@@ -101,9 +102,10 @@ class TessVariableData : public TessData {
   // The item that drives each bit, for a ranged variable first assigned in
   // part (declarationBitWidth entries); empty otherwise.
   std::vector<VDesignObject*> bitOwners;
-  // The members of feeders, so that adding one without duplicates does not
-  // walk the list; rebuilt when the list is not the one indexed.
-  TessObjectSet feederIndex;
+  // The members of a long feeder list, so that adding one without
+  // duplicates does not walk the list; made for long lists only, rebuilt
+  // when the list is not the one indexed.
+  std::unique_ptr<TessObjectSet> feederIndex;
   const VObjectList* feederIndexOf = nullptr;
   TessBitSet setBits;
   TessBitSet usedBits;

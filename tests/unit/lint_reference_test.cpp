@@ -223,3 +223,23 @@ TEST_F(LintReferenceTest, TargetsJoinTheOutputList) {
   EXPECT_FALSE(outputs.at(0)->_all);
   lintEnv.outputList = nullptr;
 }
+
+// A long feeder list is indexed: each feeder is added once, and the list
+// keeps its order.
+TEST_F(LintReferenceTest, LongFeederListsTakeEachFeederOnce) {
+  lint(A, ACTION_USE_DATA, always[0]);
+  lint(B, ACTION_USE_DATA, always[0]);
+  VDesignObject* a = u->findLocal("a");
+  VDesignObject* b = u->findLocal("b");
+  VObjectList* feeders = new VObjectList();
+  for (VDesignObject* e : values) feeders->append(e);
+  record("a")->setFeeders(feeders);
+  const int before = feeders->size();
+  ASSERT_GT(before, 16);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(addFeederCheckLoop(b, a, values[B]));
+  EXPECT_EQ(feeders->size(), before + 1);
+  EXPECT_EQ(feeders->at(before), b);
+  feeders->append(u->findLocal("c"));
+  EXPECT_FALSE(addFeederCheckLoop(u->findLocal("c"), a, values[C]));
+  EXPECT_EQ(feeders->size(), before + 2);
+}

@@ -18,8 +18,7 @@ namespace {
 int kindOf(VDesignObject* o) { return o ? o->kind() : -1; }
 
 const char kDeclarations[] =
-    "  reg a, b, c, y, z;\n  reg [3:0] v;\n  reg [1:0] w;\n  integer i, j;\n  "
-    "real r;\n  event e;\n"
+    "  reg a, b, c, y, z;\n  reg [3:0] v;\n  reg [1:0] w;\n  integer i, j;\n  real r;\n  event e;\n"
     "  parameter P = 1;\n";
 
 class LintStatementTest : public LintTest {
@@ -60,12 +59,12 @@ TEST_F(LintStatementTest, BlocksAndConditionals) {
           {"begin y = 1;\n z = 0; end", ""},
           {"fork y = 1; join", "599:fork ... join 182:fork ... join", 1},
           {"fork y = 1; join", "599:fork ... join", 4},
-          {"fork : f y = 1; join", "599:begin ... end : f 182:begin ... end : f", 1},
+          {"fork : f y = 1; join", "599:begin ... end : f 415:y 415 182:begin ... end : f", 1},
           {"begin : blk disable blk; end", "250:disable blk;"},
           {"if (1) y = 1;", "159:1"},
           {"if (a) ;", "193:; 193"},
           {"if (a) if (b) y = 1; else z = 1;", "527:z = 1; 527 526:if (...) ... else ... 526"},
-          {"if (a) if (b) y = 1; else z = 1;", "527:z = 1; 527", 2},
+          {"if (a) if (b) y = 1; else z = 1;", "527:z = 1; 527 530:y 415:y 415 336:y = 1; 530:z 336:z = 1;", 2},
           {"if (a) y = 1; else if (b) z = 1;", "526:if (...) ... 526"},
           {"if (a) if (b) y = 1; else ; else z = 1;", "526:if (...) ... else ... 526 193:; 193"},
           {"if (v) y = 1;", "224:v"},
@@ -82,12 +81,12 @@ TEST_F(LintStatementTest, LoopsAndTimingControls) {
           {"repeat (3) y = 1;", "599:repeat (3) ... 182:repeat (3) ..."},
           {"forever y = 1;", ""},
           {"for (i = 0; i < 4; i = i + 1) y = 1;", "588:for (...) ...", 1},
-          {"for (v[0] = 0; i < 4; i = i + 1) y = 1;", "588:for (...) ... 478:v[0] = 0;", 1},
+          {"for (v[0] = 0; i < 4; i = i + 1) y = 1;", "588:for (...) ... 478:v[0] = 0; 415:y 415", 1},
           {"for (i = 0; i < 4; i = i + 1) for (i = 0; i < 2; i = i + 1) y = 1;",
-           "588:for (...) ... 588:for (...) ... 601:i 601:i 600:for (...) ...", 1},
+           "588:for (...) ... 588:for (...) ... 601:i 601:i 600:for (...) ... 415:y 415", 1},
           {"for (i = 0; i < 4; i = i + 1) force i = 5;",
            "588:for (...) ... 599:force i = ...; 601:i 182:force i = ...;", 1},
-          {"for (i = 0; 1; i = i + 1) y = 1;", "588:for (...) ... 359:1", 1},
+          {"for (i = 0; 1; i = i + 1) y = 1;", "588:for (...) ... 359:1 415:y 415", 1},
           {"@(a | b) y = 1;", "245:a | b"},
           {"@(a & b) y = 1;", "218:a & b"},
           {"@(a || b) y = 1;", "245:a || b"},
@@ -232,9 +231,10 @@ TEST_F(LintStatementTest, SensitivityEntriesTheBodyDoesNotRead) {
 
 TEST_F(LintStatementTest, BranchesDrivingZAreTristates) {
   lintStatements({
-      {"if (a) y = b; else y = 1'bz;", "541:y", 1},
-      {"if (a & b) y = 1'bz; else y = c;", "490:a & b 541:y", 1},
-      {"if (a) y = b; else y = 1'bz;", "", 4},
+      // 444: an assigned value may not hold Z without message.
+      {"if (a) y = b; else y = 1'bz;", "541:y 444:1'bz", 1},
+      {"if (a & b) y = 1'bz; else y = c;", "490:a & b 541:y 444:1'bz", 1},
+      {"if (a) y = b; else y = 1'bz;", "444:1'bz", 4},
       {"if (a) y = b; else z = c;", "", 1},
   });
   EXPECT_EQ(getLintData(unit("t"))->getNTristates(), 2);
