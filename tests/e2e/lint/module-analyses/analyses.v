@@ -20,3 +20,11 @@ module vector_loop(i, o);  input [3:0] i; output [3:0] o;  wire [3:0] a, b;
   assign o = a;
 endmodule
 module unobservable(i, o);  input i; output o;  wire hidden;  assign hidden = i;  assign o = i;  endmodule  // 461
+module two_clocks(c1, c2, d, q2);  input c1, c2, d; output q2;  reg q1, q2;
+  always @(posedge c1) q1 <= d;
+  always @(posedge c2) q2 <= q1;  // 409 at q1 with +comb_loops
+endmodule
+module flop_loop(clk, d, q);  input clk, d; output q;  reg q; wire n;
+  always @(posedge clk) q <= n;
+  assign n = q ^ d;  // through the flip-flop: no loop
+endmodule
