@@ -8,6 +8,7 @@
 // lintInstance and lintGateInstance are declared with the other item checks
 // in lint/lint_checks.h.
 
+class TessData;
 class VDesignObject;
 class VObjectList;
 
@@ -29,7 +30,6 @@ int gateTerminalClass(int gateType, int index, int count);
 VDesignObject* referencedVariable(VDesignObject* expr);
 // The variable record of a declared variable, attached when missing; null
 // for what is no variable.
-class TessData;
 TessData* variableDataFor(VDesignObject* variable);
 
 // Marks every variable an expression names (through selects and
