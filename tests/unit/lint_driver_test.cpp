@@ -18,6 +18,7 @@ namespace {
 class LintDriverTest : public WriterTest {
  protected:
   void TearDown() override {
+    currentDesignUnit = nullptr;  // it may point into the run deleted here
     delete theDesignRun;
     theDesignRun = nullptr;
     lintEnv = LintEnv();

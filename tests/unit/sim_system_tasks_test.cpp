@@ -180,10 +180,10 @@ TEST_F(SimSystemTasksTest, ResultWidthsAndTypes) {
     const char* name;
     int width;
     VValueType type;
-  } cases[] = {
+  } cases[] = {  // $test$plusargs answers 0 or 1: one bit, not a real
       {"$time", 64, VALUE_BYTES},        {"$realtime", 1, VALUE_REAL},     {"$stime", 32, VALUE_BYTES},
       {"$random", 32, VALUE_WORD},       {"$fopen", 32, VALUE_WORD},       {"$realtobits", 1, VALUE_REAL},
-      {"$test$plusargs", 1, VALUE_REAL}, {"$countdrivers", 1, VALUE_WORD}, {"$dist_uniform", 1, VALUE_WORD},
+      {"$test$plusargs", 1, VALUE_BIT}, {"$countdrivers", 1, VALUE_WORD}, {"$dist_uniform", 1, VALUE_WORD},
   };
   for (const auto& k : cases) {
     VSystemFunction* f = registry->lookupFunction(k.name);
@@ -208,7 +208,7 @@ TEST_F(SimSystemTasksTest, ArgumentChecksOfTasks) {
     const char* name;
     const char* args;
     std::vector<std::string> messages;
-  } cases[] = {
+  } cases[] = {  // $test$plusargs answers 0 or 1: one bit, not a real
       {"$history", "-", {}},
       {"$history", "e", {"1:E90"}},
       {"$list", "n", {"1:E90"}},
@@ -256,7 +256,7 @@ TEST_F(SimSystemTasksTest, ArgumentChecksOfFunctions) {
     const char* name;
     const char* args;
     std::vector<std::string> messages;
-  } cases[] = {
+  } cases[] = {  // $test$plusargs answers 0 or 1: one bit, not a real
       {"$time", "-", {}},    {"$time", "e", {"1:E90"}},  {"$realtime", "n", {"1:E90"}}, {"$stime", "e", {"1:E90"}},
       {"$random", "ee", {}}, {"$fopen", "-", {"1:E87"}}, {"$fopen", "ee", {"11:E90"}},  {"$fopen", "e", {}},
       {"$itor", "nn", {}},   {"$countdrivers", "e", {}},
@@ -279,7 +279,7 @@ TEST_F(SimSystemTasksTest, HowEachCheckTreatsItsArguments) {
     int resolved;
     int flag;
     int rvalueChecks;
-  } cases[] = {
+  } cases[] = {  // $test$plusargs answers 0 or 1: one bit, not a real
       {true, "$stop", 1, 1, 0},           {true, "$finish", 1, 1, 0},    {true, "$showvars", 1, 1, 0},
       {true, "$printtimescale", 1, 1, 0}, {true, "$save", 1, 1, 0},      {true, "$readmemh", 1, 1, 0},
       {true, "$dumpfile", 1, 0, 0},       {true, "$dumplimit", 1, 0, 1}, {true, "$dumpvars", 1, 0, 0},
