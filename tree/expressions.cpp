@@ -167,6 +167,7 @@ void VOperator::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VOperator::getMinWidth() {
+  if (minWidth >= 0) return minWidth;
   const int k = kind();
   if (k == KIND_RELATIONAL_OP || (op >= OP_LOGICAL_OR && op <= OP_GREATER_EQUAL) || op == OP_LOGICAL_NOT ||
       (op >= OP_REDUCE_OR && op <= OP_REDUCE_XNOR))
@@ -179,6 +180,7 @@ int VOperator::getMinWidth() {
     const int w = e->getMinWidth();
     if (w > widest) widest = w;
   }
+  minWidth = widest;
   return widest;
 }
 
@@ -233,6 +235,7 @@ void VOperator::computeOperandTypeAndWidth(int minimumWidth) {
 
 void VOperator::convertOperands(VValueType type, int w) {
   if (operands) operands->convertAll(type, w);
+  minWidth = -1;
 }
 
 int VOperator::maxOperandWidth() {
