@@ -125,6 +125,13 @@ int VMessageManager::isVisible(int number) const {
   return isWarningLetter(m.severity()) ? m.enabled() : 1;
 }
 
+bool VMessageManager::couldShow(int number, const char* file, int line) const {
+  if (severity(number) == 'F' || isSyntaxErrorNumber(number)) return true;
+  if (theApp && theApp->activeRuleSet()) return true;
+  if (!isVisible(number)) return false;
+  return !(file && theSuppressionTable && theSuppressionTable->isSuppressed(file, line, number));
+}
+
 int VMessageManager::emit(int number, const char* detail, const char* file, int line, char sev, int visible,
                           const char* msgText) {
   if (sev != 'F') {

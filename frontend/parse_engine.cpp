@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "driver/application.h"
 #include "driver/design_run.h"
@@ -145,25 +146,24 @@ void indexTables(VParseEngine& e) {
     }
   }
   // A goto list runs on into the lists after it: the first match from its
-  // start is the answer. One backward sweep over the entries keeps the first
-  // target of every symbol from the current entry on; a state's row is
-  // taken when the sweep reaches the start of its list.
-  std::vector<int> order(states);
-  for (size_t s = 0; s < states; ++s) order[s] = static_cast<int>(s);
-  std::sort(order.begin(), order.end(), [&t](int a, int b) { return t.gotoIndex[a] > t.gotoIndex[b]; });
-  std::vector<std::int16_t> firstFrom(nonterminals, 0);
+  // start is the answer. One sweep from the last entry down keeps the first
+  // match from here of every symbol; each state takes the row at its start
+  // (a walk from every start to the end cost more than the rest of a small
+  // run).
+  std::vector<int> byStart(states);
+  for (size_t s = 0; s < states; ++s) byStart[s] = static_cast<int>(s);
+  std::stable_sort(byStart.begin(), byStart.end(),
+                   [&t](int a, int b) { return t.gotoIndex[a] > t.gotoIndex[b]; });
+  std::vector<std::int16_t> firstFromHere(nonterminals, 0);
   int k = t.gotoEntryCount;
-  for (const int s : order) {
-    const int start = std::max(0, static_cast<int>(t.gotoIndex[s]));
-    if (start >= t.gotoEntryCount) continue;
-    while (k > start) {
-      --k;
-      const std::int16_t target = t.gotoList[k];
-      const int symbol = -accessing[target];
-      if (!target || symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
-      firstFrom[static_cast<size_t>(symbol) - terminals] = target;
+  for (int s : byStart) {
+    const int start = t.gotoIndex[s] < 0 ? 0 : t.gotoIndex[s];
+    for (; k > start; --k) {
+      const int symbol = -accessing[t.gotoList[k - 1]];
+      if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
+      firstFromHere[static_cast<size_t>(symbol) - terminals] = t.gotoList[k - 1];
     }
-    std::copy(firstFrom.begin(), firstFrom.end(),
+    std::copy(firstFromHere.begin(), firstFromHere.end(),
               e.gotoTargets.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(s) * nonterminals));
   }
   std::copy(lists, lists + 4, e.indexedLists);

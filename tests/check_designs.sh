@@ -4,7 +4,7 @@
 # samples of the repository, or the designs of the shared corpus (each
 # through its option file, from the corpus folder). In the third mode every
 # Verilog file under tests/ is read on its own, broken ones included, and
-# only an internal error or a crash fails.
+# only an internal error or a crash fails. A sanitizer report always fails.
 #
 #   check_designs.sh <build-dir> fixtures <source-dir>
 #   check_designs.sh <build-dir> corpus <corpus-dir>
@@ -29,6 +29,8 @@ check() {
   local problem=""
   if grep -qE "pliError|lintError" <<< "$out"; then
     problem="internal error"
+  elif grep -qE "runtime error:|ERROR: [A-Za-z]*Sanitizer" <<< "$out"; then
+    problem="sanitizer report"
   elif [ $syntax_allowed -eq 0 ] && grep -q '^(E36[3-6])' <<< "$out"; then
     problem="syntax message"
   elif [ $syntax_allowed -eq 0 ] && [ $status -ne 0 ] && [ $status -ne 8 ] && [ $status -ne 9 ]; then
@@ -38,7 +40,7 @@ check() {
   fi
   if [ -n "$problem" ]; then
     echo "FAIL $name: $problem"
-    grep -m 20 -E 'pliError|lintError|^\(E36[3-6]\)|^File=' <<< "$out"
+    grep -m 20 -E 'pliError|lintError|runtime error:|Sanitizer|^\(E36[3-6]\)|^File=' <<< "$out"
     fail=1
   else
     echo "ok   $name"

@@ -15,7 +15,12 @@
 #   expected.stderr  expected standard error (missing means empty)
 #   expected.status  expected exit status
 #   skip-under-sanitizer  the case cannot run in a sanitizer build (it limits
-#                    the memory the program may map); it is skipped there
+#                    the memory the program may map, or nests deeper than
+#                    that build's smaller stack and larger frames allow); it
+#                    is skipped there
+# A run.sh that cannot test here (for instance as root, whom no file
+# permission stops) writes the reason to a file "skipped": the case is then
+# skipped with that line.
 # and any fixture files. The case runs in a scratch copy of its directory.
 # With TESSARY_UPDATE_GOLDEN=1 the golden files are rewritten instead.
 set -u
@@ -54,6 +59,10 @@ else
   status=$?
 fi
 echo "$status" > actual.status
+if [ -f skipped ]; then
+  echo "skipped: $(head -n1 skipped)"
+  exit 77
+fi
 
 # Mask only what changes from run to run.
 mask() {

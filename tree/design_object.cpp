@@ -249,6 +249,8 @@ int VDesignObject::reportWithObject(int number, const char* detail, VDesignObjec
 }
 
 int VDesignObject::reportPrinted(int number, VDesignObject* other) {
+  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
+    return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printOn(text);
   if (other) {

@@ -55,7 +55,16 @@ uint32_t VSymbolTable::fullHash(const char* name) {
 
 uint32_t VSymbolTable::hash(const char* name) {
   lastHash = fullHash(name);
-  return lastHash % static_cast<uint32_t>(size);
+  // The full hashes of generated names (n1 ... n90000, a netlist's nets)
+  // crowd into a narrow band, and linear probing over a crowded band is
+  // quadratic: the bucket comes from the hash mixed over all its bits.
+  uint32_t h = lastHash;
+  h ^= h >> 16;
+  h *= 0x85ebca6bu;
+  h ^= h >> 13;
+  h *= 0xc2b2ae35u;
+  h ^= h >> 16;
+  return h % static_cast<uint32_t>(size);
 }
 
 VDesignObject* VSymbolTable::find(const char* name) {

@@ -1,7 +1,8 @@
 #ifndef TESSARY_TREE_SYMBOL_TABLE_H
 #define TESSARY_TREE_SYMBOL_TABLE_H
 
-// A scope's names: open addressing with linear probing and parallel arrays.
+// A scope's names: open addressing with linear probing and parallel arrays,
+// the bucket taken from the mixed full hash.
 // Names are not copied; the table only grows.
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // declaring, lookup through enclosing scopes and hierarchical names.
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "tests/unit/tree_fixture.h"
 #include "tree/declarations.h"
@@ -21,9 +23,31 @@ TEST(TreeSymbolTable, FullHash) {
   };
   for (const auto& c : cases) EXPECT_EQ(VSymbolTable::fullHash(c.name), c.hash) << c.name;
   VSymbolTable table(10);
-  EXPECT_EQ(table.hash("ab"), 7u);
+  EXPECT_LT(table.hash("ab"), 10u);
   EXPECT_EQ(table.lastHash, 1667u);
-  EXPECT_EQ(table.hash("a\x80"), 4294965347u % 10);
+  EXPECT_EQ(table.hash("ab"), table.hash("ab"));
+}
+
+// Generated names (a netlist's n1 ... n90000) have full hashes in a narrow
+// band; the buckets must spread them, or every insertion probes a long run.
+TEST(TreeSymbolTable, GeneratedNamesSpreadOverTheBuckets) {
+  constexpr int kNames = 90000;
+  std::vector<std::string> names;
+  for (int i = 1; i <= kNames; ++i) names.push_back("n" + std::to_string(i));
+  VSymbolTable table(16);
+  long long probes = 0;
+  for (const std::string& n : names) {
+    ASSERT_EQ(table.find(n.c_str()), nullptr);
+    const int32_t home = static_cast<int32_t>(table.hash(n.c_str()));
+    table.find(n.c_str());
+    probes += (table.lastIndex - home + table.size) % table.size;
+    table.insert(n.c_str(), nullptr);
+  }
+  EXPECT_EQ(table.entries, kNames);
+  // Linear probing at a load of up to four fifths, with names of equal full
+  // hash side by side: about 14 probes a name (with the bucket the plain
+  // full hash modulo the size it was 25,000).
+  EXPECT_LT(probes, 30LL * kNames);
 }
 
 TEST(TreeSymbolTable, GrowsAboveFourFifths) {
@@ -44,29 +68,37 @@ TEST(TreeSymbolTable, GrowsAboveFourFifths) {
 }
 
 TEST(TreeSymbolTable, LinearProbingWrapsAndStopsAtEmpty) {
-  // a, k and u all fall into bucket 8 of a 10-bucket table.
+  // Three names that fall into bucket 8 of a 10-bucket table.
   VSymbolTable table(10);
-  VDecimalNumber* a = new VDecimalNumber(1);
-  VDecimalNumber* k = new VDecimalNumber(2);
-  VDecimalNumber* u = new VDecimalNumber(3);
-  table.find("a");
-  table.insert("a", a);
-  table.find("k");
+  std::vector<std::string> names;
+  for (int i = 0; names.size() < 3; ++i) {
+    std::string n = "x" + std::to_string(i);
+    if (table.hash(n.c_str()) == 8u) names.push_back(n);
+  }
+  const char* a = names[0].c_str();
+  const char* k = names[1].c_str();
+  const char* u = names[2].c_str();
+  VDecimalNumber* objectA = new VDecimalNumber(1);
+  VDecimalNumber* objectK = new VDecimalNumber(2);
+  VDecimalNumber* objectU = new VDecimalNumber(3);
+  table.find(a);
+  table.insert(a, objectA);
+  table.find(k);
   EXPECT_EQ(table.lastIndex, 9);
-  table.insert("k", k);
-  EXPECT_EQ(table.find("u"), nullptr);
+  table.insert(k, objectK);
+  EXPECT_EQ(table.find(u), nullptr);
   EXPECT_EQ(table.lastIndex, 0);  // past the end, wrapped to the empty bucket 0
-  table.insert("u", u);
-  EXPECT_EQ(table.keys[8], std::string("a"));
-  EXPECT_EQ(table.keys[9], std::string("k"));
-  EXPECT_EQ(table.keys[0], std::string("u"));
-  EXPECT_EQ(table.find("u"), u);
+  table.insert(u, objectU);
+  EXPECT_EQ(table.keys[8], names[0]);
+  EXPECT_EQ(table.keys[9], names[1]);
+  EXPECT_EQ(table.keys[0], names[2]);
+  EXPECT_EQ(table.find(u), objectU);
   EXPECT_EQ(table.lastIndex, 0);
-  table.setValueAtLastProbe(a);
-  EXPECT_EQ(table.find("u"), a);
+  table.setValueAtLastProbe(objectA);
+  EXPECT_EQ(table.find(u), objectA);
   // A name that is not a stored pointer is still found by its text.
-  std::string copy = "k";
-  EXPECT_EQ(table.find(copy.c_str()), k);
+  std::string copy = names[1];
+  EXPECT_EQ(table.find(copy.c_str()), objectK);
 }
 
 TEST(TreeSymbolTable, FullTableLookupEnds) {

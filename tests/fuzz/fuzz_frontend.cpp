@@ -1,0 +1,40 @@
+// Fuzz target: one input buffer read as a Verilog source by the whole
+// program (preprocessor, lexer, parser and repair, grammar actions,
+// resolution, lint, writers).
+//
+// A first line "// fuzz-args: ARG ..." adds arguments before the source, so
+// the options that steer the front end (+define+, +max_var_width+, -L, the
+// message switches) are fuzzed too. An argument holding a '/' is dropped:
+// the run reads and writes only inside its scratch directory.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/entry.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> args;
+  static const char kHeader[] = "// fuzz-args:";
+  if (text.compare(0, sizeof kHeader - 1, kHeader) == 0) {
+    size_t end = text.find('\n');
+    std::string line = text.substr(sizeof kHeader - 1, end == std::string::npos ? std::string::npos : end);
+    size_t p = 0;
+    while (p < line.size()) {
+      while (p < line.size() && (line[p] == ' ' || line[p] == '\t')) ++p;
+      size_t q = p;
+      while (q < line.size() && line[q] != ' ' && line[q] != '\t') ++q;
+      std::string arg = line.substr(p, q - p);
+      if (!arg.empty() && arg.find('/') == std::string::npos && arg.find('\0') == std::string::npos && args.size() < 16)
+        args.push_back(arg);
+      p = q;
+    }
+  }
+  args.push_back("in.v");
+  fuzzRunProgram(args, {{"in.v", text}}, ENTRY_WHOLE_RUN);
+  return 0;
+}
