@@ -1106,6 +1106,9 @@ void normalizeStringEscapes(char* buffer, char* end) {
   char* const last = end - 1;
   for (char* p = buffer; p < last; ++p) {
     const bool* stop = stops.stop[context];
+    // Four characters a bound check: most of a file is passed over here.
+    while (last - p >= 4 && !(stop[uc(p[0])] | stop[uc(p[1])] | stop[uc(p[2])] | stop[uc(p[3])])) p += 4;
+    if (p == last) return;
     while (!stop[uc(*p)])
       if (++p == last) return;
     const char c = *p;

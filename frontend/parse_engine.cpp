@@ -55,14 +55,42 @@ void traceToken(const ParseTables& t, int token) {
     printf("\t%s      Read by lexer.\n", symbolName(t, token));
 }
 
+// The tables of the token loop, held in locals: nothing changes them while
+// a parse runs.
+struct VLoopTables {
+  const std::int16_t* shifts;  // [state * terminals + token]
+  size_t terminals;
+  const std::int16_t* gotos;  // [state * nonterminals + symbol - terminals]
+  size_t nonterminals;
+  const std::int8_t* length;
+  const std::int16_t* leftSide;
+  bool trace;
+
+  explicit VLoopTables(const VParseEngine& e)
+      : shifts(e.shiftTargets.data()),
+        terminals(static_cast<size_t>(e.tables->terminalCount)),
+        gotos(e.gotoTargets.data()),
+        nonterminals(static_cast<size_t>(e.tables->nonterminalCount)),
+        length(e.tables->length),
+        leftSide(e.tables->leftSide),
+        trace(e.parserTrace != 0) {}
+  int shift(int state, int token) const {
+    return shifts[static_cast<size_t>(state) * terminals + static_cast<size_t>(token)];
+  }
+  int jump(int state, int symbol) const {
+    return gotos[static_cast<size_t>(state) * nonterminals + static_cast<size_t>(symbol) - terminals];
+  }
+};
+
 // Walks reduction p and the reductions its goto chains to: records them as
 // pending and moves the state stack; nothing is committed. state and top
 // are the caller's copies of the engine's.
-inline void walkReduction(VParseEngine& e, const ParseTables& t, int p, int& state, int& top) {
+inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTables& lt, int p, int& state,
+                          int& top) {
   int32_t* const stack = e.stateStack.data();
   for (;;) {
     e.pending.push_back(p);
-    const int length = t.length[p];
+    const int length = lt.length[p];
     if (length < 0) {
       const int slot = top + 1;
       if (slot >= e.stackCapacity) stackOverflow();
@@ -75,10 +103,10 @@ inline void walkReduction(VParseEngine& e, const ParseTables& t, int p, int& sta
       top -= length;
     }
     const int below = stack[top];
-    const int lhs = t.leftSide[p];
-    const int g = gotoTarget(e, below, lhs);
+    const int lhs = lt.leftSide[p];
+    const int g = lt.jump(below, lhs);
     if (!g) missingGoto(below, lhs);
-    if (e.parserTrace) {
+    if (lt.trace) {
       printf("\t\t\tReduce to %s,now in state %d\n", symbolName(t, lhs), below);
       if (g > 0) printf("\t\t\tShift %s, go to state %d\n", symbolName(t, lhs), g);
     }
@@ -170,7 +198,10 @@ void resetEngine() {
   e.parserTrace = 0;
 }
 
-int nextToken() {
+namespace {
+
+// nextToken, inlined into the token loop.
+inline int readToken() {
   VLexer& lx = *theLexer;
   const ParseTables& t = *theEngine.tables;
   int code = lx.lex();
@@ -199,10 +230,20 @@ int nextToken() {
   return code;
 }
 
+}  // namespace
+
+int nextToken() { return readToken(); }
+
 void lrParse() {
   VParseEngine& e = theEngine;
   const ParseTables& t = *e.tables;
   VLexer& lx = *theLexer;
+  const VLoopTables lt(e);
+  // The productions a commit hands to lrReduce: a production of one symbol
+  // without flags would leave the value stack as it is.
+  std::vector<std::uint8_t> reduces(static_cast<size_t>(t.productionCount));
+  for (int p = 0; p < t.productionCount; ++p) reduces[static_cast<size_t>(p)] = t.flags[p] || t.length[p] != 0;
+  const std::uint8_t* const reducesProduction = reduces.data();
   // The hot state in locals; the engine's copies are brought up to date
   // before anything that reads them (the repair, the end of the parse).
   int state = e.state;
@@ -214,8 +255,8 @@ void lrParse() {
     if (!haveToken) {
       if (!first && commentChecksWanted()) commentCheck(e.previousTokenPosition);
       first = false;
-      token = nextToken();
-      if (e.parserTrace) traceToken(t, token);
+      token = readToken();
+      if (lt.trace) traceToken(t, token);
       haveToken = true;
       e.token = token;
       e.savedTop = top;
@@ -226,12 +267,12 @@ void lrParse() {
 
     int g;
     for (;;) {
-      g = shiftTarget(e, state, token);
+      g = lt.shift(state, token);
       if (g) break;
       e.visited.push_back(state);
       const int p = defaultFor(t, state, token);
       if (p < 0) break;
-      walkReduction(e, t, p, state, top);
+      walkReduction(e, t, lt, p, state, top);
     }
 
     if (!g) {
@@ -258,11 +299,9 @@ void lrParse() {
       continue;
     }
 
-    // Shift: the reductions found for this token take effect now. A
-    // production of one symbol without flags would leave the value stack as
-    // it is, so it is passed over.
+    // Shift: the reductions found for this token take effect now.
     for (const int p : e.pending)
-      if (t.flags[p] || t.length[p] != 0) lrReduce(p);
+      if (reducesProduction[p]) lrReduce(p);
     if (top + 1 >= e.stackCapacity) stackOverflow();
     e.stateStack[static_cast<size_t>(++top)] = state;
     e.valueStack[static_cast<size_t>(++e.valueTop)] = 0;
@@ -271,7 +310,7 @@ void lrParse() {
     e.lastShiftedValue = e.rawToken;
     e.previousTokenPosition = lx.tokenStart();
     e.pending.clear();
-    if (e.parserTrace) printf("\t\t\tShift %s\n", symbolName(t, token));
+    if (lt.trace) printf("\t\t\tShift %s\n", symbolName(t, token));
     haveToken = false;
     if (g > 0) {
       state = g;
@@ -279,9 +318,9 @@ void lrParse() {
         lrReduce(0);
         break;
       }
-      if (e.parserTrace) printf("\t\t\tGo to state %d.\n", g);
+      if (lt.trace) printf("\t\t\tGo to state %d.\n", g);
     } else {
-      walkReduction(e, t, -g, state, top);
+      walkReduction(e, t, lt, -g, state, top);
     }
   }
   e.state = state;

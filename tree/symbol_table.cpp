@@ -23,16 +23,34 @@ void freeArrays(const char** keys) { delete[] reinterpret_cast<char*>(keys); }
 VSymbolTable::~VSymbolTable() { freeArrays(keys); }
 
 uint32_t VSymbolTable::fullHash(const char* name) {
-  const std::size_t length = std::strlen(name);
-  uint32_t h = static_cast<uint32_t>(length);
-  unsigned shift = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    // Characters count as signed bytes: 128 and above add a negative amount.
-    const int32_t c = static_cast<signed char>(name[i]);
-    h += static_cast<uint32_t>(c) << shift;
-    shift = (shift + 4) % 16;
+  // The length plus each character shifted by 0, 4, 8, 12, 0, ... bits; one
+  // pass, four characters a round. Characters count as signed bytes: 128
+  // and above add a negative amount.
+  const auto at = [](const char* c) {
+    return static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(*c)));
+  };
+  uint32_t h = 0;
+  const char* p = name;
+  for (;; p += 4) {
+    if (!p[0]) break;
+    h += at(p);
+    if (!p[1]) {
+      p += 1;
+      break;
+    }
+    h += at(p + 1) << 4;
+    if (!p[2]) {
+      p += 2;
+      break;
+    }
+    h += at(p + 2) << 8;
+    if (!p[3]) {
+      p += 3;
+      break;
+    }
+    h += at(p + 3) << 12;
   }
-  return h;
+  return h + static_cast<uint32_t>(static_cast<std::size_t>(p - name));
 }
 
 uint32_t VSymbolTable::hash(const char* name) {
@@ -53,7 +71,8 @@ VDesignObject* VSymbolTable::find(const char* name) {
   lastIndex = static_cast<int32_t>(hash(name));
   for (int32_t probes = 0; probes < size; ++probes) {
     if (!keys[lastIndex]) return nullptr;
-    if (hashes[lastIndex] == lastHash && std::strcmp(keys[lastIndex], name) == 0) return values[lastIndex];
+    if (hashes[lastIndex] == lastHash && (keys[lastIndex] == name || std::strcmp(keys[lastIndex], name) == 0))
+      return values[lastIndex];
     if (++lastIndex == size) lastIndex = 0;
   }
   return nullptr;

@@ -202,6 +202,18 @@ TEST_F(LexerTest, StringEscapesAreNormalized) {
   std::string last = "x\x7f";
   normalizeStringEscapes(&last[0], &last[0] + last.size());
   EXPECT_EQ(last, "x\x7f");
+  // Runs of plain characters of every length up to past a few words: the
+  // scan stops at the buffer's end (a heap block of that size) and still
+  // finds the escape after the run.
+  for (size_t n = 1; n <= 13; ++n) {
+    std::vector<char> plain(n, 'a');
+    normalizeStringEscapes(plain.data(), plain.data() + n);
+    EXPECT_EQ(std::string(plain.begin(), plain.end()), std::string(n, 'a'));
+    const std::string input = std::string(n, 'a') + "\"\\n\"x";
+    std::vector<char> escaped(input.begin(), input.end());
+    normalizeStringEscapes(escaped.data(), escaped.data() + escaped.size());
+    EXPECT_EQ(std::string(escaped.begin(), escaped.end()), std::string(n, 'a') + "\" n\"x") << n;
+  }
 }
 
 TEST_F(LexerTest, EndOfInputRunsThroughTheSourceList) {
