@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <unordered_set>
@@ -48,14 +49,18 @@ class TessObjectSet {
  public:
   // False for a null object or one already present.
   bool insert(VDesignObject* object);
-  bool contains(VDesignObject* object) const { return members.count(object) != 0; }
+  bool contains(VDesignObject* object) const;
   int size() const { return static_cast<int>(order.size()); }
   bool empty() const { return order.empty(); }
   VDesignObject* at(int i) const { return i >= 0 && i < size() ? order[static_cast<std::size_t>(i)] : nullptr; }
 
  private:
+  // Small sets are searched in order; the hash index is made only when a set
+  // grows past this, so that the many empty and tiny sets cost one vector.
+  static constexpr std::size_t kIndexedFrom = 16;
+
   std::vector<VDesignObject*> order;
-  std::unordered_set<VDesignObject*> members;
+  std::unique_ptr<std::unordered_set<VDesignObject*>> members;
 };
 
 // One object list per port of an instantiated unit.
@@ -93,18 +98,18 @@ class TessModuleData : public TessData {
  public:
   TessModuleData() : TessData(TESS_MODULE) {}
 
-  int getNClocks() override { return static_cast<int>(clocks.size()); }
-  int getNResets() override { return static_cast<int>(resets.size()); }
-  int getNSyncresets() override { return static_cast<int>(syncresets.size()); }
-  VClockEdgeList* getClocks() override { return &clocks; }
-  VClockEdgeList* getResets() override { return &resets; }
-  VClockEdgeList* getSyncresets() override { return &syncresets; }
+  int getNClocks() override { return countOf(clocks); }
+  int getNResets() override { return countOf(resets); }
+  int getNSyncresets() override { return countOf(syncresets); }
+  VClockEdgeList* getClocks() override { return made(clocks); }
+  VClockEdgeList* getResets() override { return made(resets); }
+  VClockEdgeList* getSyncresets() override { return made(syncresets); }
   VClockEdge* getClock(int i) override { return entryAt(clocks, i); }
-  void setClock(const VClockEdge& x) override { clocks.push_back(x); }
+  void setClock(const VClockEdge& x) override { made(clocks)->push_back(x); }
   VClockEdge* getReset(int i) override { return entryAt(resets, i); }
-  void setReset(const VClockEdge& x) override { resets.push_back(x); }
+  void setReset(const VClockEdge& x) override { made(resets)->push_back(x); }
   VClockEdge* getSyncreset(int i) override { return entryAt(syncresets, i); }
-  void setSyncreset(const VClockEdge& x) override { syncresets.push_back(x); }
+  void setSyncreset(const VClockEdge& x) override { made(syncresets)->push_back(x); }
 
   int getNFlipflops() override { return nFlipflops; }
   void setNFlipflops(int n) override { nFlipflops = n; }
@@ -146,9 +151,11 @@ class TessModuleData : public TessData {
 
   void print(std::ostream& os) override;
 
-  VClockEdgeList clocks;
-  VClockEdgeList resets;
-  VClockEdgeList syncresets;
+  // Made on first need: an empty deque already costs a block, and most
+  // modules have no clock.
+  std::unique_ptr<VClockEdgeList> clocks;
+  std::unique_ptr<VClockEdgeList> resets;
+  std::unique_ptr<VClockEdgeList> syncresets;
   unsigned char isTop = 0;
   int32_t synType = 0;  // 0 none yet, 1 non-synthesizable, 2 comb., 3 seq., 4 both
   unsigned char hasInstantiations = 0;
@@ -169,8 +176,13 @@ class TessModuleData : public TessData {
   static int32_t addCount(int32_t count, int n);
 
  private:
-  static VClockEdge* entryAt(VClockEdgeList& list, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+  static VClockEdge* entryAt(const std::unique_ptr<VClockEdgeList>& list, int i) {
+    return list && i >= 0 && static_cast<std::size_t>(i) < list->size() ? &(*list)[static_cast<std::size_t>(i)] : nullptr;
+  }
+  static int countOf(const std::unique_ptr<VClockEdgeList>& list) { return list ? static_cast<int>(list->size()) : 0; }
+  static VClockEdgeList* made(std::unique_ptr<VClockEdgeList>& list) {
+    if (!list) list = std::make_unique<VClockEdgeList>();
+    return list.get();
   }
 };
 
