@@ -31,6 +31,11 @@ TessVariableData::TessVariableData(VDesignObject* v)
       setInCombBlock(declarationBitWidth(v)),
       triggeredInCombBlock(declarationBitWidth(v)) {}
 
+TessVariableData::Cones& TessVariableData::cones() {
+  if (!coneSets) coneSets = std::make_unique<Cones>();
+  return *coneSets;
+}
+
 TessVariableData::~TessVariableData() {
   delete feeders;
   delete allFeeders;
