@@ -120,9 +120,9 @@ int32_t TessModuleData::addCount(int32_t count, int n) {
 }
 
 void TessModuleData::print(std::ostream& os) {
-  int printed = printClockList(clocks.get(), "Clock", os);
-  printed += printClockList(resets.get(), "Reset", os);
-  printed += printClockList(syncresets.get(), "Sync reset", os);
+  int printed = printClockList(&clocks, "Clock", os);
+  printed += printClockList(&resets, "Reset", os);
+  printed += printClockList(&syncresets, "Sync reset", os);
   if (printed) os << '\n';
   if (isTop) os << " isTop\n";
   if (behavioral) os << " behavioral\n";

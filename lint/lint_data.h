@@ -8,7 +8,6 @@
 // the first check that needs one and live until the run ends.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -36,7 +35,41 @@ struct VClockEdge {
 };
 
 // Entries keep their addresses while the list grows, so a check may hold one.
-using VClockEdgeList = std::deque<VClockEdge>;
+// Each entry has its own block: lists hold one or two entries, and a deque's
+// first block alone is larger than a module's whole record.
+class VClockEdgeList {
+ public:
+  class const_iterator {
+   public:
+    explicit const_iterator(const std::unique_ptr<VClockEdge>* at) : at(at) {}
+    const VClockEdge& operator*() const { return **at; }
+    const VClockEdge* operator->() const { return at->get(); }
+    const_iterator& operator++() {
+      ++at;
+      return *this;
+    }
+    bool operator!=(const const_iterator& other) const { return at != other.at; }
+    bool operator==(const const_iterator& other) const { return at == other.at; }
+
+   private:
+    const std::unique_ptr<VClockEdge>* at;
+  };
+
+  std::size_t size() const { return entries.size(); }
+  bool empty() const { return entries.empty(); }
+  void push_back(const VClockEdge& entry) { entries.push_back(std::make_unique<VClockEdge>(entry)); }
+  VClockEdge& operator[](std::size_t i) { return *entries[i]; }
+  const VClockEdge& operator[](std::size_t i) const { return *entries[i]; }
+  VClockEdge& front() { return *entries.front(); }
+  const VClockEdge& front() const { return *entries.front(); }
+  VClockEdge& back() { return *entries.back(); }
+  const VClockEdge& back() const { return *entries.back(); }
+  const_iterator begin() const { return const_iterator(entries.data()); }
+  const_iterator end() const { return const_iterator(entries.data() + entries.size()); }
+
+ private:
+  std::vector<std::unique_ptr<VClockEdge>> entries;
+};
 
 // The variable's name and its polarity word.
 void printClockEdge(const VClockEdge* entry, std::ostream& os);
@@ -98,18 +131,18 @@ class TessModuleData : public TessData {
  public:
   TessModuleData() : TessData(TESS_MODULE) {}
 
-  int getNClocks() override { return countOf(clocks); }
-  int getNResets() override { return countOf(resets); }
-  int getNSyncresets() override { return countOf(syncresets); }
-  VClockEdgeList* getClocks() override { return made(clocks); }
-  VClockEdgeList* getResets() override { return made(resets); }
-  VClockEdgeList* getSyncresets() override { return made(syncresets); }
+  int getNClocks() override { return static_cast<int>(clocks.size()); }
+  int getNResets() override { return static_cast<int>(resets.size()); }
+  int getNSyncresets() override { return static_cast<int>(syncresets.size()); }
+  VClockEdgeList* getClocks() override { return &clocks; }
+  VClockEdgeList* getResets() override { return &resets; }
+  VClockEdgeList* getSyncresets() override { return &syncresets; }
   VClockEdge* getClock(int i) override { return entryAt(clocks, i); }
-  void setClock(const VClockEdge& x) override { made(clocks)->push_back(x); }
+  void setClock(const VClockEdge& x) override { clocks.push_back(x); }
   VClockEdge* getReset(int i) override { return entryAt(resets, i); }
-  void setReset(const VClockEdge& x) override { made(resets)->push_back(x); }
+  void setReset(const VClockEdge& x) override { resets.push_back(x); }
   VClockEdge* getSyncreset(int i) override { return entryAt(syncresets, i); }
-  void setSyncreset(const VClockEdge& x) override { made(syncresets)->push_back(x); }
+  void setSyncreset(const VClockEdge& x) override { syncresets.push_back(x); }
 
   int getNFlipflops() override { return nFlipflops; }
   void setNFlipflops(int n) override { nFlipflops = n; }
@@ -151,11 +184,9 @@ class TessModuleData : public TessData {
 
   void print(std::ostream& os) override;
 
-  // Made on first need: an empty deque already costs a block, and most
-  // modules have no clock.
-  std::unique_ptr<VClockEdgeList> clocks;
-  std::unique_ptr<VClockEdgeList> resets;
-  std::unique_ptr<VClockEdgeList> syncresets;
+  VClockEdgeList clocks;
+  VClockEdgeList resets;
+  VClockEdgeList syncresets;
   unsigned char isTop = 0;
   int32_t synType = 0;  // 0 none yet, 1 non-synthesizable, 2 comb., 3 seq., 4 both
   unsigned char hasInstantiations = 0;
@@ -176,13 +207,8 @@ class TessModuleData : public TessData {
   static int32_t addCount(int32_t count, int n);
 
  private:
-  static VClockEdge* entryAt(const std::unique_ptr<VClockEdgeList>& list, int i) {
-    return list && i >= 0 && static_cast<std::size_t>(i) < list->size() ? &(*list)[static_cast<std::size_t>(i)] : nullptr;
-  }
-  static int countOf(const std::unique_ptr<VClockEdgeList>& list) { return list ? static_cast<int>(list->size()) : 0; }
-  static VClockEdgeList* made(std::unique_ptr<VClockEdgeList>& list) {
-    if (!list) list = std::make_unique<VClockEdgeList>();
-    return list.get();
+  static VClockEdge* entryAt(VClockEdgeList& list, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
   }
 };
 
