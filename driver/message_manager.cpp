@@ -125,6 +125,14 @@ int VMessageManager::isVisible(int number) const {
   return isWarningLetter(m.severity()) ? m.enabled() : 1;
 }
 
+bool VMessageManager::isHidden(int number) const {
+  if (number < 0 || number >= MAX_ERRORS) return false;
+  const char sev = severity(number);
+  if (!sev || sev == 'F' || isSyntaxErrorNumber(number)) return false;
+  if (theApp && theApp->activeRuleSet()) return false;
+  return !isVisible(number);
+}
+
 int VMessageManager::emit(int number, const char* detail, const char* file, int line, char sev, int visible,
                           const char* msgText) {
   if (sev != 'F') {

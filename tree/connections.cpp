@@ -22,6 +22,7 @@ void VPortConnection::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VPortConnection::report(int number, const char* detail) {
+  if (reportHidden(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   VDesignObject::printBriefOn(text);
   if (detail) text << detail;
@@ -43,6 +44,7 @@ void VDriveStrength::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VDriveStrength::report(int number, const char* detail) {
+  if (reportHidden(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printOn(text);
   return VDesignObject::report(number, text.str().c_str());

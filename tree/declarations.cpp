@@ -87,6 +87,7 @@ void VModuleItem::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VModuleItem::report(int number, const char* detail) {
+  if (reportHidden(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printBriefOn(text);
   if (detail) text << detail;

@@ -232,6 +232,8 @@ int VDesignObject::report(int number, const char* detail) {
   return result;
 }
 
+bool VDesignObject::reportHidden(int number) { return theMessageManager && theMessageManager->isHidden(number); }
+
 int VDesignObject::reportWithObject(int number, const char* detail, VDesignObject* other, const char* note) {
   if (theOptions && theOptions->suppressLibraryWarnings && theDesignRun && theDesignRun->isScanningLibraries())
     return 0;

@@ -79,6 +79,8 @@ void VExpr::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VExpr::report(int number, const char* detail) {
+  // The detail text is built only for a line that may be printed.
+  if (reportHidden(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printBriefOn(text);
   if (detail) text << detail;

@@ -36,6 +36,7 @@ int widthOf(VDesignObject* s) { return s ? s->getWidth() : 0; }
 // ---- Statement base and reports.
 
 int VStatement::report(int number, const char* detail) {
+  if (reportHidden(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printBriefOn(text);
   return VDesignObject::report(number, text.str().c_str());
