@@ -150,7 +150,10 @@ VDesignObject* variableOf(VDesignObject* reference) {
   }
 }
 
-TessVariableData* variableDataOf(VDesignObject* variable) { return dynamic_cast<TessVariableData*>(getLintData(variable)); }
+TessVariableData* variableDataOf(VDesignObject* variable) {
+  TessData* data = getLintData(variable);
+  return data && data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
+}
 
 int portDirection(VDesignObject* d) {
   VVariableDecl* variable = objectCast<VVariableDecl>(d);
