@@ -125,12 +125,11 @@ int VMessageManager::isVisible(int number) const {
   return isWarningLetter(m.severity()) ? m.enabled() : 1;
 }
 
-bool VMessageManager::isHidden(int number) const {
-  if (number < 0 || number >= MAX_ERRORS) return false;
-  const char sev = severity(number);
-  if (!sev || sev == 'F' || isSyntaxErrorNumber(number)) return false;
-  if (theApp && theApp->activeRuleSet()) return false;
-  return !isVisible(number);
+bool VMessageManager::couldShow(int number, const char* file, int line) const {
+  if (severity(number) == 'F' || isSyntaxErrorNumber(number)) return true;
+  if (theApp && theApp->activeRuleSet()) return true;
+  if (!isVisible(number)) return false;
+  return !(file && theSuppressionTable && theSuppressionTable->isSuppressed(file, line, number));
 }
 
 int VMessageManager::emit(int number, const char* detail, const char* file, int line, char sev, int visible,

@@ -21,9 +21,9 @@ class VMessageManager {
   int count(int number, const char* detail, const char* file, int line);
   int emit(int number, const char* detail, const char* file, int line, char severity, int visible, const char* text);
   int isVisible(int number) const;
-  // A report of the number would print and count nothing whatever its
-  // detail, so a caller may skip building the detail text.
-  bool isHidden(int number) const;
+  // False only when a report of this number at this place cannot print a
+  // line now, so a caller may skip building its detail text.
+  bool couldShow(int number, const char* file, int line) const;
   void printMessageLine(char severity, int number, const char* file, int line, const char* text, const char* detail);
   void printRuleLine(const char* ruleId, int number, const char* file, int line, const char* text, const char* detail);
   // The fatal out-of-memory report: no filter, no allocation, status 6.

@@ -39,6 +39,9 @@ void lintTaskEnable(VDesignObject* statement, int mode, TessvarList* all, VDesig
 void lintSystemTask(VDesignObject* statement, VDesignObject* scope);
 void lintCase(VDesignObject* statement, int mode, TessvarList* all, TessvarList* some, VDesignObject* scope);
 
+// The naming check of a named port connection.
+void checkPortConnectionName(VDesignObject* port, VDesignObject* connection);
+
 void lintFeeders(VDesignObject* module);
 void checkCombinationalLoops(VDesignObject* module);
 void lintSetObservability(VDesignObject* module);
@@ -54,5 +57,10 @@ void addShiftRegister(VDesignObject* object);
 void addClockFlop(VDesignObject* clock, VDesignObject* flop, int edge);
 void addLatch(VDesignObject* latch);
 void addTristateDriver(VDesignObject* bus, VDesignObject* driver);
+void addUnconnectedInput(VDesignObject* object);
+bool isMemoryControlPort(const char* memoryName, const char* portName);
+bool isMemoryDataPort(const char* memoryName, const char* portName);
+void addMemoryControlEntry(VDesignObject* instance, const char* portName, VDesignObject* connection);
+void addMemoryOutputEntry(VDesignObject* instance, const char* portName, VDesignObject* connection);
 
 #endif

@@ -4,21 +4,9 @@
 
 #include "lint/lint_checks.h"
 
-void lintInstance(VDesignObject*, VDesignObject*) {}
-void lintGateInstance(VDesignObject*, VDesignObject*) {}
-void lintContAssign(VDesignObject*, VDesignObject*) {}
-void lintTask(VDesignObject*) {}
-void lintFunction(VDesignObject*) {}
-void lintParameter(VDesignObject*, VDesignObject*) {}
-
 void checkNamingRules(VDesignObject*) {}
 void checkSignalSuffix(VDesignObject*, const char*, int) {}
-
-void lintFeeders(VDesignObject*) {}
-void checkCombinationalLoops(VDesignObject*) {}
-void lintSetObservability(VDesignObject*) {}
-void reportUnobservable(VDesignObject*) {}
-void lintModuleOutputPorts(VDesignObject*) {}
+void checkPortConnectionName(VDesignObject*, VDesignObject*) {}
 
 void createTestabilityAnalyser() {}
 void collectTestability(VDesignObject*) {}
@@ -28,3 +16,8 @@ void addShiftRegister(VDesignObject*) {}
 void addClockFlop(VDesignObject*, VDesignObject*, int) {}
 void addLatch(VDesignObject*) {}
 void addTristateDriver(VDesignObject*, VDesignObject*) {}
+void addUnconnectedInput(VDesignObject*) {}
+bool isMemoryControlPort(const char*, const char*) { return false; }
+bool isMemoryDataPort(const char*, const char*) { return false; }
+void addMemoryControlEntry(VDesignObject*, const char*, VDesignObject*) {}
+void addMemoryOutputEntry(VDesignObject*, const char*, VDesignObject*) {}

@@ -232,8 +232,6 @@ int VDesignObject::report(int number, const char* detail) {
   return result;
 }
 
-bool VDesignObject::reportHidden(int number) { return theMessageManager && theMessageManager->isHidden(number); }
-
 int VDesignObject::reportWithObject(int number, const char* detail, VDesignObject* other, const char* note) {
   if (theOptions && theOptions->suppressLibraryWarnings && theDesignRun && theDesignRun->isScanningLibraries())
     return 0;
@@ -251,6 +249,8 @@ int VDesignObject::reportWithObject(int number, const char* detail, VDesignObjec
 }
 
 int VDesignObject::reportPrinted(int number, VDesignObject* other) {
+  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
+    return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printOn(text);
   if (other) {

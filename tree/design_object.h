@@ -159,8 +159,6 @@ class VDesignObject {
 
   // ---- Reports (design_object.cpp; families build their detail first).
   virtual int report(int number, const char* detail);
-  // A report of the number would show nothing, so its detail need not be built.
-  static bool reportHidden(int number);
   virtual int reportWithObject(int number, const char* detail, VDesignObject* other, const char* note);
 
   // ---- Resolution (resolve.cpp).

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "driver/message_manager.h"
 #include "driver/options.h"
 #include "tree/arena.h"
 #include "tree/pointer_map.h"
@@ -79,8 +80,10 @@ void VExpr::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VExpr::report(int number, const char* detail) {
-  // The detail text is built only for a line that may be printed.
-  if (reportHidden(number)) return VDesignObject::report(number, nullptr);
+  // The text of a long expression costs as much as the expression; a report
+  // that cannot show keeps its effects without it.
+  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
+    return VDesignObject::report(number, detail);
   std::ostringstream text;
   printBriefOn(text);
   if (detail) text << detail;
@@ -169,6 +172,7 @@ void VOperator::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VOperator::getMinWidth() {
+  if (minWidth >= 0) return minWidth;
   const int k = kind();
   if (k == KIND_RELATIONAL_OP || (op >= OP_LOGICAL_OR && op <= OP_GREATER_EQUAL) || op == OP_LOGICAL_NOT ||
       (op >= OP_REDUCE_OR && op <= OP_REDUCE_XNOR))
@@ -181,6 +185,7 @@ int VOperator::getMinWidth() {
     const int w = e->getMinWidth();
     if (w > widest) widest = w;
   }
+  minWidth = widest;
   return widest;
 }
 
@@ -235,6 +240,7 @@ void VOperator::computeOperandTypeAndWidth(int minimumWidth) {
 
 void VOperator::convertOperands(VValueType type, int w) {
   if (operands) operands->convertAll(type, w);
+  minWidth = -1;
 }
 
 int VOperator::maxOperandWidth() {

@@ -279,8 +279,12 @@ class VOperator : public VExpr {
   int getOp() override { return op; }
   void setOp(int code) override { op = code; }
   VObjectList* getExprs() override { return operands; }
-  void setExprs(VObjectList* list) override { operands = list; }
+  void setExprs(VObjectList* list) override {
+    operands = list;
+    minWidth = -1;
+  }
   VValueType getSubType() override { return operandType; }
+  // Kept once known: the lint asks it at every level of a deep expression.
   int getMinWidth() override;
   int getPrecedence() override { return operatorPrecedence(op); }
   const char* getOperatorString() override { return operatorText(op); }
@@ -308,6 +312,7 @@ class VOperator : public VExpr {
   VObjectList* operands;
   VValueType operandType = VALUE_NONE;
   int32_t operandWidth = 0;
+  int32_t minWidth = -1;  // not known yet
 };
 
 class VMinTypMax : public VOperator {

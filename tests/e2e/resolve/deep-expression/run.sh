@@ -5,6 +5,9 @@ awk 'BEGIN {
   for (i = 1; i < 200000; i++) printf " + a";
   printf ";\nendmodule\n";
 }' > deep.v
-"$TESSARY" -q deep.v
-echo "status $?"
+# Messages that print the whole sum are cut to their first 300 characters.
+"$TESSARY" -q deep.v > out.txt
+status=$?
+cut -c1-300 out.txt
+echo "status $status"
 "$TESSARY" -q -L deep.v | wc -l
