@@ -112,7 +112,62 @@ int declarationBitWidth(VDesignObject* declaration) {
 // ---- TessBitSet
 
 TessBitSet::TessBitSet(int64_t nBits) {
-  if (nBits > 0) words.assign(static_cast<std::size_t>(((nBits - 1) >> 5) + 1), 0u);
+  if (nBits <= 0) return;
+  const int64_t n = ((nBits - 1) >> 5) + 1;
+  count = static_cast<int32_t>(n);
+  if (count > kInlineWords) heap = new uint32_t[static_cast<std::size_t>(count)]();
+}
+
+TessBitSet::TessBitSet(const TessBitSet& other) { copyFrom(other); }
+
+TessBitSet::TessBitSet(TessBitSet&& other) noexcept : count(other.count) {
+  if (count > kInlineWords) {
+    heap = other.heap;
+  } else {
+    local[0] = other.local[0];
+    local[1] = other.local[1];
+  }
+  other.count = 0;
+  other.local[0] = other.local[1] = 0;
+}
+
+TessBitSet& TessBitSet::operator=(const TessBitSet& other) {
+  if (this == &other) return *this;
+  if (count == other.count) {
+    std::copy(other.words(), other.words() + count, words());
+    return *this;
+  }
+  release();
+  copyFrom(other);
+  return *this;
+}
+
+TessBitSet& TessBitSet::operator=(TessBitSet&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  count = other.count;
+  if (count > kInlineWords) {
+    heap = other.heap;
+  } else {
+    local[0] = other.local[0];
+    local[1] = other.local[1];
+  }
+  other.count = 0;
+  other.local[0] = other.local[1] = 0;
+  return *this;
+}
+
+void TessBitSet::release() {
+  if (count > kInlineWords) delete[] heap;
+  count = 0;
+  local[0] = local[1] = 0;
+}
+
+// Into a released set.
+void TessBitSet::copyFrom(const TessBitSet& other) {
+  count = other.count;
+  if (count > kInlineWords) heap = new uint32_t[static_cast<std::size_t>(count)];
+  std::copy(other.words(), other.words() + count, words());
 }
 
 TessBitSet::TessBitSet(VDesignObject* reference)
@@ -128,7 +183,7 @@ uint32_t maskUpTo(int64_t bit) { return ~0u >> (31 - (bit & 31)); }
 void TessBitSet::setBit(int64_t i, int value) {
   if (i < 0 || i >= capacity()) return;
   const uint32_t mask = 1u << (i & 31);
-  uint32_t& w = words[static_cast<std::size_t>(i >> 5)];
+  uint32_t& w = words()[i >> 5];
   w = value ? w | mask : w & ~mask;
 }
 
@@ -140,14 +195,14 @@ void TessBitSet::setBitRange(int64_t a, int64_t b, int value) {
     uint32_t mask = ~0u;
     if (wi == lo >> 5) mask &= maskFrom(lo);
     if (wi == hi >> 5) mask &= maskUpTo(hi);
-    uint32_t& w = words[static_cast<std::size_t>(wi)];
+    uint32_t& w = words()[wi];
     w = value ? w | mask : w & ~mask;
   }
 }
 
 int TessBitSet::testBit(int64_t i) const {
   if (i < 0 || i >= capacity()) return 0;
-  return (words[static_cast<std::size_t>(i >> 5)] >> (i & 31)) & 1u;
+  return (words()[i >> 5] >> (i & 31)) & 1u;
 }
 
 int TessBitSet::anyClearInRange(int64_t a, int64_t b) const {
@@ -158,24 +213,30 @@ int TessBitSet::anyClearInRange(int64_t a, int64_t b) const {
     uint32_t mask = ~0u;
     if (wi == lo >> 5) mask &= maskFrom(lo);
     if (wi == hi >> 5) mask &= maskUpTo(hi);
-    if ((words[static_cast<std::size_t>(wi)] & mask) != mask) return 1;
+    if ((words()[wi] & mask) != mask) return 1;
   }
   return 0;
 }
 
 // Bits the other set cannot hold are not in it either: they go.
 void TessBitSet::intersectWith(const TessBitSet& other) {
-  for (std::size_t i = 0; i < words.size(); ++i) words[i] &= i < other.words.size() ? other.words[i] : 0u;
+  uint32_t* w = words();
+  const uint32_t* o = other.words();
+  for (int32_t i = 0; i < count; ++i) w[i] &= i < other.count ? o[i] : 0u;
 }
 
 void TessBitSet::unionWith(const TessBitSet& other) {
-  const std::size_t n = std::min(words.size(), other.words.size());
-  for (std::size_t i = 0; i < n; ++i) words[i] |= other.words[i];
+  const int32_t n = std::min(count, other.count);
+  uint32_t* w = words();
+  const uint32_t* o = other.words();
+  for (int32_t i = 0; i < n; ++i) w[i] |= o[i];
 }
 
 void TessBitSet::subtract(const TessBitSet& other) {
-  const std::size_t n = std::min(words.size(), other.words.size());
-  for (std::size_t i = 0; i < n; ++i) words[i] &= ~other.words[i];
+  const int32_t n = std::min(count, other.count);
+  uint32_t* w = words();
+  const uint32_t* o = other.words();
+  for (int32_t i = 0; i < n; ++i) w[i] &= ~o[i];
 }
 
 // A range past the set's size (a variable wider than max_var_width, or with
@@ -183,7 +244,7 @@ void TessBitSet::subtract(const TessBitSet& other) {
 void TessBitSet::setAllOf(VDesignObject* declaration) {
   VRange* r = isNetOrReg(declaration) ? declaration->getRange() : nullptr;
   if (!r) {
-    std::fill(words.begin(), words.end(), ~0u);
+    std::fill(words(), words() + count, ~0u);
     return;
   }
   const int64_t lo = std::max<int64_t>(std::min(r->getLeft(), r->getRight()), 0);
@@ -191,10 +252,10 @@ void TessBitSet::setAllOf(VDesignObject* declaration) {
   if (lo <= hi) setBitRange(lo, hi, 1);
 }
 
-void TessBitSet::clear() { std::fill(words.begin(), words.end(), 0u); }
+void TessBitSet::clear() { std::fill(words(), words() + count, 0u); }
 
 int TessBitSet::isEmpty() const {
-  return std::all_of(words.begin(), words.end(), [](uint32_t w) { return w == 0; });
+  return std::all_of(words(), words() + count, [](uint32_t w) { return w == 0; });
 }
 
 void TessBitSet::print(std::ostream& os) const { os << "size=" << wordCount(); }

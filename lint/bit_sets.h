@@ -20,14 +20,19 @@ class TessBitSet {
  public:
   TessBitSet() = default;
   explicit TessBitSet(int64_t nBits);
+  TessBitSet(const TessBitSet& other);
+  TessBitSet(TessBitSet&& other) noexcept;
+  TessBitSet& operator=(const TessBitSet& other);
+  TessBitSet& operator=(TessBitSet&& other) noexcept;
+  ~TessBitSet() { release(); }
   explicit TessBitSet(int nBits) : TessBitSet(static_cast<int64_t>(nBits)) {}
   // Sized for the declaration behind a reference (or a declaration given
   // directly); empty when there is none.
   explicit TessBitSet(VDesignObject* reference);
 
-  int wordCount() const { return static_cast<int>(words.size()); }
+  int wordCount() const { return count; }
   // The number of bit positions the set can hold.
-  int64_t capacity() const { return static_cast<int64_t>(words.size()) * 32; }
+  int64_t capacity() const { return static_cast<int64_t>(count) * 32; }
 
   void setBit(int64_t i, int value);
   void setBitRange(int64_t a, int64_t b, int value);
@@ -41,11 +46,24 @@ class TessBitSet {
   int isEmpty() const;
   void print(std::ostream& os) const;
 
-  // The words themselves, least significant first.
-  const std::vector<uint32_t>& data() const { return words; }
+  // The words themselves, least significant first (wordCount of them).
+  const uint32_t* data() const { return words(); }
 
  private:
-  std::vector<uint32_t> words;
+  // Sets of up to this many words (most variables) live inline: a variable
+  // record holds several sets and statement lists copy them often.
+  static constexpr int kInlineWords = 2;
+
+  uint32_t* words() { return count > kInlineWords ? heap : local; }
+  const uint32_t* words() const { return count > kInlineWords ? heap : local; }
+  void release();
+  void copyFrom(const TessBitSet& other);
+
+  int32_t count = 0;
+  union {
+    uint32_t local[kInlineWords] = {0, 0};
+    uint32_t* heap;
+  };
 };
 
 // A reference to some or all bits of one variable (for a memory: words).

@@ -59,8 +59,23 @@ int printClockList(const VClockEdgeList* list, const char* label, std::ostream& 
   return i;
 }
 
+bool TessObjectSet::contains(VDesignObject* object) const {
+  if (members) return members->count(object) != 0;
+  for (VDesignObject* member : order)
+    if (member == object) return true;
+  return false;
+}
+
 bool TessObjectSet::insert(VDesignObject* object) {
-  if (!object || !members.insert(object).second) return false;
+  if (!object) return false;
+  if (members) {
+    if (!members->insert(object).second) return false;
+  } else {
+    if (contains(object)) return false;
+    if (order.size() + 1 >= kIndexedFrom)
+      members = std::make_unique<std::unordered_set<VDesignObject*>>(order.begin(), order.end());
+    if (members) members->insert(object);
+  }
   order.push_back(object);
   return true;
 }

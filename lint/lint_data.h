@@ -8,7 +8,7 @@
 // the first check that needs one and live until the run ends.
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <unordered_set>
@@ -35,7 +35,41 @@ struct VClockEdge {
 };
 
 // Entries keep their addresses while the list grows, so a check may hold one.
-using VClockEdgeList = std::deque<VClockEdge>;
+// Each entry has its own block: lists hold one or two entries, and a deque's
+// first block alone is larger than a module's whole record.
+class VClockEdgeList {
+ public:
+  class const_iterator {
+   public:
+    explicit const_iterator(const std::unique_ptr<VClockEdge>* at) : at(at) {}
+    const VClockEdge& operator*() const { return **at; }
+    const VClockEdge* operator->() const { return at->get(); }
+    const_iterator& operator++() {
+      ++at;
+      return *this;
+    }
+    bool operator!=(const const_iterator& other) const { return at != other.at; }
+    bool operator==(const const_iterator& other) const { return at == other.at; }
+
+   private:
+    const std::unique_ptr<VClockEdge>* at;
+  };
+
+  std::size_t size() const { return entries.size(); }
+  bool empty() const { return entries.empty(); }
+  void push_back(const VClockEdge& entry) { entries.push_back(std::make_unique<VClockEdge>(entry)); }
+  VClockEdge& operator[](std::size_t i) { return *entries[i]; }
+  const VClockEdge& operator[](std::size_t i) const { return *entries[i]; }
+  VClockEdge& front() { return *entries.front(); }
+  const VClockEdge& front() const { return *entries.front(); }
+  VClockEdge& back() { return *entries.back(); }
+  const VClockEdge& back() const { return *entries.back(); }
+  const_iterator begin() const { return const_iterator(entries.data()); }
+  const_iterator end() const { return const_iterator(entries.data() + entries.size()); }
+
+ private:
+  std::vector<std::unique_ptr<VClockEdge>> entries;
+};
 
 // The variable's name and its polarity word.
 void printClockEdge(const VClockEdge* entry, std::ostream& os);
@@ -48,14 +82,18 @@ class TessObjectSet {
  public:
   // False for a null object or one already present.
   bool insert(VDesignObject* object);
-  bool contains(VDesignObject* object) const { return members.count(object) != 0; }
+  bool contains(VDesignObject* object) const;
   int size() const { return static_cast<int>(order.size()); }
   bool empty() const { return order.empty(); }
   VDesignObject* at(int i) const { return i >= 0 && i < size() ? order[static_cast<std::size_t>(i)] : nullptr; }
 
  private:
+  // Small sets are searched in order; the hash index is made only when a set
+  // grows past this, so that the many empty and tiny sets cost one vector.
+  static constexpr std::size_t kIndexedFrom = 16;
+
   std::vector<VDesignObject*> order;
-  std::unordered_set<VDesignObject*> members;
+  std::unique_ptr<std::unordered_set<VDesignObject*>> members;
 };
 
 // One object list per port of an instantiated unit.

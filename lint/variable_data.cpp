@@ -31,6 +31,11 @@ TessVariableData::TessVariableData(VDesignObject* v)
       setInCombBlock(declarationBitWidth(v)),
       triggeredInCombBlock(declarationBitWidth(v)) {}
 
+TessVariableData::Cones& TessVariableData::cones() {
+  if (!coneSets) coneSets = std::make_unique<Cones>();
+  return *coneSets;
+}
+
 TessVariableData::~TessVariableData() {
   delete feeders;
   delete allFeeders;
@@ -145,7 +150,10 @@ VDesignObject* variableOf(VDesignObject* reference) {
   }
 }
 
-TessVariableData* variableDataOf(VDesignObject* variable) { return dynamic_cast<TessVariableData*>(getLintData(variable)); }
+TessVariableData* variableDataOf(VDesignObject* variable) {
+  TessData* data = getLintData(variable);
+  return data && data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
+}
 
 int portDirection(VDesignObject* d) {
   VVariableDecl* variable = objectCast<VVariableDecl>(d);

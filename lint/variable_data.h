@@ -74,29 +74,18 @@ class TessVariableData : public TessData {
   void setIsNotifier(int b) override { notifier = b != 0; }
   int getTristate() override { return tristate; }
   void setTristate(int b) override { tristate = b != 0; }
-  TessObjectSet* getIncone() override { return &incone; }
+  TessObjectSet* getIncone() override { return &cones().incone; }
   // The second form answers the second cone for a nonzero argument.
-  TessObjectSet* getIncone(int which) override { return which ? &incone2 : &incone; }
-  TessObjectSet* getOutcone() override { return &outcone; }
-  TessObjectSet* getOutcone(int which) override { return which ? &outcone2 : &outcone; }
+  TessObjectSet* getIncone(int which) override { return which ? &cones().incone2 : &cones().incone; }
+  TessObjectSet* getOutcone() override { return &cones().outcone; }
+  TessObjectSet* getOutcone(int which) override { return which ? &cones().outcone2 : &cones().outcone; }
   void print(std::ostream& os) override;
 
   VDesignObject* variable;
-  unsigned char set = 0;
-  unsigned char forced = 0;
-  unsigned char released = 0;
-  unsigned char assigned = 0;
-  unsigned char deassigned = 0;
-  unsigned char notifier = 0;
-  int32_t used = 0;  // use class: 1 data, 2/4 clock edges, 8-64 resets, 0xffff plain
-  int32_t checked = 0;
-  unsigned char gate = 0;
-  unsigned char isLoopIndex = 0;
   VObjectList* feeders = nullptr;     // owned, made by the first feeder
   VObjectList* allFeeders = nullptr;  // owned
   VDesignObject* flipflopClock = nullptr;
   VDesignObject* flipflopReset = nullptr;
-  unsigned char inLoop = 0;
   VDesignObject* whereAssigned = nullptr;
   VDesignObject* whereBitsAssigned = nullptr;
   // The item that drives each bit, for a ranged variable first assigned in
@@ -109,23 +98,41 @@ class TessVariableData : public TessData {
   const VObjectList* feederIndexOf = nullptr;
   TessBitSet setBits;
   TessBitSet usedBits;
+  TessBitSet usedInCombBlock;
+  TessBitSet setInCombBlock;
+  TessBitSet triggeredInCombBlock;
+  int32_t used = 0;  // use class: 1 data, 2/4 clock edges, 8-64 resets, 0xffff plain
+  int32_t checked = 0;
+  int32_t setBlocking = 0;
+  unsigned char set = 0;
+  unsigned char forced = 0;
+  unsigned char released = 0;
+  unsigned char assigned = 0;
+  unsigned char deassigned = 0;
+  unsigned char notifier = 0;
+  unsigned char gate = 0;
+  unsigned char isLoopIndex = 0;
+  unsigned char inLoop = 0;
   unsigned char allSet = 0;
   unsigned char allUsed = 0;
   unsigned char someBitSet = 0;
   unsigned char someBitUsed = 0;
   unsigned char observable = 0;
-  TessBitSet usedInCombBlock;
-  TessBitSet setInCombBlock;
-  TessBitSet triggeredInCombBlock;
   unsigned char setYet = 0;
-  int32_t setBlocking = 0;
   unsigned char tristate = 0;
-  TessObjectSet incone;
-  TessObjectSet incone2;
-  TessObjectSet outcone;
-  TessObjectSet outcone2;
 
  private:
+  // The testability cones, made when first asked for: most variables never
+  // are.
+  struct Cones {
+    TessObjectSet incone;
+    TessObjectSet incone2;
+    TessObjectSet outcone;
+    TessObjectSet outcone2;
+  };
+  Cones& cones();
+  std::unique_ptr<Cones> coneSets;
+
   // Whether every bit of the variable's range is in bits; flag and coarse
   // answer for what has no range.
   int allBitsIn(const TessBitSet& bits, int flag, int coarse) const;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "driver/message_ids.h"
+#include "driver/message_manager.h"
 #include "driver/options.h"
 #include "tree/connections.h"
 #include "tree/expressions.h"
@@ -87,6 +88,8 @@ void VModuleItem::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VModuleItem::report(int number, const char* detail) {
+  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
+    return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printBriefOn(text);
   if (detail) text << detail;
