@@ -27,7 +27,6 @@ void checkPortExpression(VDesignObject* expr);
 int gateTerminalClass(int gateType, int index, int count);
 
 // The variable an identifier or a select names, or null.
-VDesignObject* referencedVariable(VDesignObject* expr);
 // The variable record of a declared variable, attached when missing; null
 // for what is no variable.
 TessData* variableDataFor(VDesignObject* variable);

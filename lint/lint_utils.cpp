@@ -196,3 +196,20 @@ int lastAssign(VDesignObject* statement, VDesignObject* function) {
       return ASSIGNS_NOTHING;
   }
 }
+
+VDesignObject* referencedVariable(VDesignObject* e) {
+  if (!e) return nullptr;
+  switch (e->kind()) {
+    case KIND_IDENTIFIER:
+    case KIND_DOTTED_IDENTIFIER:
+      return e->getObject();
+    case KIND_BIT_SELECT:
+    case KIND_MEMORY_SELECT:
+    case KIND_PART_SELECT: {
+      VDesignObject* target = e->getReference();
+      return target && target->isReference() ? target->getObject() : nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}

@@ -26,4 +26,7 @@ VObjectList* declarationPorts(VDesignObject* declaration);
 // result: 0 all of it, 2 only part of it, 1 not at all.
 int lastAssign(VDesignObject* statement, VDesignObject* function);
 
+// The declared object of an identifier, or the target object of a select.
+VDesignObject* referencedVariable(VDesignObject* expr);
+
 #endif

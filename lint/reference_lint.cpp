@@ -71,23 +71,6 @@ bool isFlipflop(VDesignObject* v) {
 // Every object answers a direction; only port variables have one.
 int portDirection(VDesignObject* v) { return v ? v->getDirection() : 0; }
 
-// The declared object of an identifier, or the target object of a select.
-VDesignObject* referencedObject(VDesignObject* e) {
-  switch (kindOf(e)) {
-    case KIND_IDENTIFIER:
-    case KIND_DOTTED_IDENTIFIER:
-      return e->getObject();
-    case KIND_BIT_SELECT:
-    case KIND_MEMORY_SELECT:
-    case KIND_PART_SELECT: {
-      VDesignObject* target = e->getReference();
-      return target && target->isReference() ? target->getObject() : nullptr;
-    }
-    default:
-      return nullptr;
-  }
-}
-
 // Adds o unless the list holds it already; answers whether it was added.
 bool addUnique(VObjectList* list, VDesignObject* o) {
   if (!list || !o || listContains(list, o)) return false;
@@ -328,7 +311,7 @@ void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet read
     VDesignObject* entry = list->at(i);
     const int k = kindOf(entry);
     if (k != KIND_BIT_SELECT && k != KIND_PART_SELECT && k != KIND_IDENTIFIER && k != KIND_DOTTED_IDENTIFIER) continue;
-    if (referencedObject(entry) != var) continue;
+    if (referencedVariable(entry) != var) continue;
     if (k == KIND_PART_SELECT) {
       if (!var->isReported()) {
         TessBitSet range(static_cast<int64_t>(readBits.capacity()));
@@ -366,7 +349,7 @@ void checkModifiedSensitivity(VObjectList* list, VDesignObject* var, VDesignObje
     VDesignObject* entry = list->at(i);
     const int k = kindOf(entry);
     if (k != KIND_BIT_SELECT && k != KIND_PART_SELECT && k != KIND_IDENTIFIER && k != KIND_DOTTED_IDENTIFIER) continue;
-    if (referencedObject(entry) == var) {
+    if (referencedVariable(entry) == var) {
       ref->report(WARN_MODIFIED_VAR_IN_SNSTVT_LIST, nullptr);
       return;
     }
@@ -468,7 +451,7 @@ void addOutputPortFeeders(TessVariableData* d) {
       expr->printOn(std::cout);
       std::cout << '\n';
     }
-    addFeeder(d, referencedObject(expr));
+    addFeeder(d, referencedVariable(expr));
   }
 }
 
@@ -563,7 +546,7 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
   VDesignObject* var = nullptr;
   switch (ref->kind()) {
     case KIND_BIT_SELECT: {
-      var = referencedObject(ref);
+      var = referencedVariable(ref);
       if (isArrayVariable(var)) reportBehaviouralSelect(ref);
       VDesignObject* index = ref->getExpr();
       if (index && index->isConstant()) {
@@ -575,13 +558,13 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
       break;
     }
     case KIND_MEMORY_SELECT:
-      var = referencedObject(ref);
+      var = referencedVariable(ref);
       lintIndex(ref, var, action, scope);
       reportBehaviouralSelect(ref);
       bits.setAllOf(var);
       break;
     case KIND_PART_SELECT:
-      var = referencedObject(ref);
+      var = referencedVariable(ref);
       if (var && !var->isReported()) {
         bits.setBitRange(ref->getIndexLeft(), ref->getIndexRight(), 1);
         allBits = false;

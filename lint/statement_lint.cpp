@@ -58,23 +58,6 @@ TessVariableData* variableRecordMade(VDesignObject* variable) {
   return variableRecord(variable);
 }
 
-// The declared object of an identifier, or the target object of a select.
-VDesignObject* referencedVariable(VDesignObject* e) {
-  switch (kindOf(e)) {
-    case KIND_IDENTIFIER:
-    case KIND_DOTTED_IDENTIFIER:
-      return e->getObject();
-    case KIND_BIT_SELECT:
-    case KIND_MEMORY_SELECT:
-    case KIND_PART_SELECT: {
-      VDesignObject* target = e->getReference();
-      return target && target->isReference() ? target->getObject() : nullptr;
-    }
-    default:
-      return nullptr;
-  }
-}
-
 // Every variable an assignment target names, through selects and
 // concatenations.
 template <class Visit>

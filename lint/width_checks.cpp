@@ -71,24 +71,6 @@ namespace {
 bool isVectorType(int t) { return t == VALUE_PACKED || t == VALUE_BYTES; }
 bool isWidthType(int t) { return t >= VALUE_WORD && t <= VALUE_BYTES; }
 
-// The declaration behind an identifier or a select, or null.
-VDesignObject* declarationBehind(VDesignObject* e) {
-  if (!e) return nullptr;
-  switch (e->kind()) {
-    case KIND_IDENTIFIER:
-    case KIND_DOTTED_IDENTIFIER:
-      return e->getObject();
-    case KIND_BIT_SELECT:
-    case KIND_PART_SELECT:
-    case KIND_MEMORY_SELECT: {
-      VDesignObject* target = e->getReference();
-      return target && target->isReference() ? target->getObject() : nullptr;
-    }
-    default:
-      return nullptr;
-  }
-}
-
 bool isAddOrSubtract(VDesignObject* e) {
   return e && e->kind() == KIND_ARITHMETIC_OP && (e->getOp() == OP_ADD || e->getOp() == OP_SUB);
 }
@@ -200,7 +182,7 @@ void checkOperandWidth(VDesignObject* operand, int64_t w, int T) {
   const int c = exprType(operand);
   const int64_t n = exprWidth(operand);
   if (isVectorType(T) && c == VALUE_BIT) {
-    VDesignObject* d = declarationBehind(operand);
+    VDesignObject* d = referencedVariable(operand);
     if (w > 1 && !(d && d->kind() == KIND_INTEGER_VAR)) operand->report(WARN_EXTND_BITS, nullptr);
   } else if (const int conversion = conversionMessage(T, c, n, operand)) {
     operand->report(conversion, nullptr);
