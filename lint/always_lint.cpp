@@ -30,14 +30,7 @@ void reportAt(VDesignObject* object, int number) {
   if (object) object->report(number, nullptr);
 }
 
-TessData* moduleData(VDesignObject* module) {
-  TessData* data = getLintData(module);
-  if (!data) {
-    data = new TessModuleData;
-    setLintData(module, data);
-  }
-  return data;
-}
+TessData* moduleData(VDesignObject* module) { return lintDataMadeAs<TessModuleData>(module); }
 
 bool isNullStmt(VDesignObject* s) { return s && s->kind() == KIND_NULL_STMT; }
 

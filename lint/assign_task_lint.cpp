@@ -24,15 +24,7 @@
 
 namespace {
 
-TessData* moduleData(VDesignObject* module) {
-  if (!module) return nullptr;
-  TessData* data = getLintData(module);
-  if (!data) {
-    data = new TessModuleData;
-    setLintData(module, data);
-  }
-  return data;
-}
+TessData* moduleData(VDesignObject* module) { return lintDataMadeAs<TessModuleData>(module); }
 
 void reportAt(VDesignObject* object, int number) {
   if (object) object->report(number, nullptr);

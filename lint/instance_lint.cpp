@@ -30,15 +30,7 @@
 
 namespace {
 
-TessData* moduleData(VDesignObject* module) {
-  if (!module) return nullptr;
-  TessData* data = getLintData(module);
-  if (!data) {
-    data = new TessModuleData;
-    setLintData(module, data);
-  }
-  return data;
-}
+TessData* moduleData(VDesignObject* module) { return lintDataMadeAs<TessModuleData>(module); }
 
 void reportAt(VDesignObject* object, int number) {
   if (object) object->report(number, nullptr);
@@ -67,14 +59,7 @@ VDesignObject* connectionPort(VDesignObject* unit, VDesignObject* connection, in
   return name ? unit->getPort(name) : unit->getPort(i);
 }
 
-TessData* portData(VDesignObject* port) {
-  TessData* data = getLintData(port);
-  if (!data) {
-    data = new TessPortData;
-    setLintData(port, data);
-  }
-  return data;
-}
+TessData* portData(VDesignObject* port) { return lintDataMadeAs<TessPortData>(port); }
 
 bool isReferenceKind(int k) {
   return k == KIND_IDENTIFIER || k == KIND_DOTTED_IDENTIFIER || k == KIND_BIT_SELECT || k == KIND_MEMORY_SELECT ||

@@ -126,6 +126,17 @@ class TessData {
 TessData* getLintData(VDesignObject* object);
 // Hands the record to the object; the lint owns it from then on.
 void setLintData(VDesignObject* object, TessData* data);
+// The object's record, made as a Record on first need.
+template <class Record>
+TessData* lintDataMadeAs(VDesignObject* object) {
+  if (!object) return nullptr;
+  TessData* data = getLintData(object);
+  if (!data) {
+    data = new Record;
+    setLintData(object, data);
+  }
+  return data;
+}
 
 class TessModuleData : public TessData {
  public:

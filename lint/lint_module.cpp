@@ -43,14 +43,7 @@ void printUnit(VDesignObject* unit) {
 }
 
 // The unit's record, attached on first need.
-TessData* unitData(VDesignObject* unit) {
-  TessData* data = getLintData(unit);
-  if (!data) {
-    data = new TessModuleData;
-    setLintData(unit, data);
-  }
-  return data;
-}
+TessData* unitData(VDesignObject* unit) { return lintDataMadeAs<TessModuleData>(unit); }
 
 TessData* variableData(VDesignObject* declaration) {
   TessData* data = getLintData(declaration);

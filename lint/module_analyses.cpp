@@ -44,14 +44,7 @@ TessData* varData(VDesignObject* object) {
   return data && data->id == TESS_VAR ? data : nullptr;
 }
 
-TessData* portData(VDesignObject* port) {
-  TessData* data = getLintData(port);
-  if (!data) {
-    data = new TessPortData;
-    setLintData(port, data);
-  }
-  return data;
-}
+TessData* portData(VDesignObject* port) { return lintDataMadeAs<TessPortData>(port); }
 
 template <class Visit>
 void forEachDeclaration(VDesignObject* scope, Visit visit) {
