@@ -5,7 +5,7 @@
 // tables rather than typing: the format texts of the display family and the
 // names of user system tasks and functions (check_system_calls.cpp), the
 // counts of built-in gates and the ports and rows of primitives
-// (check_gates.cpp), and the arguments of timing checks (check_specify.cpp).
+// (check_gates.cpp), and the arguments of timing checks (check_timing.cpp).
 
 class VDesignObject;
 class VGateInstance;

@@ -17,7 +17,7 @@
 
 namespace {
 
-class SpecifyActionTest : public ActionTest {
+class TimingActionTest : public ActionTest {
  protected:
   // A fresh run for each text, so no name or message carries over.
   std::string buildFresh(const std::string& text) {
@@ -43,7 +43,7 @@ class SpecifyActionTest : public ActionTest {
   }
 };
 
-TEST_F(SpecifyActionTest, PathsTakeTheirConnectionPolaritiesAndParts) {
+TEST_F(TimingActionTest, PathsTakeTheirConnectionPolaritiesAndParts) {
   struct {
     const char* text;
     int connection, polarity, dataPolarity;
@@ -109,7 +109,7 @@ TEST_F(SpecifyActionTest, PathsTakeTheirConnectionPolaritiesAndParts) {
   EXPECT_EQ(paths[10]->getCondition()->kind(), KIND_LOGICAL_NOT_OP);
 }
 
-TEST_F(SpecifyActionTest, TimingChecksOfEveryType) {
+TEST_F(TimingActionTest, TimingChecksOfEveryType) {
   struct {
     const char* text;
     int type;
@@ -145,7 +145,7 @@ TEST_F(SpecifyActionTest, TimingChecksOfEveryType) {
 
 // Outside a module a timing check or a path is built and dropped; only the
 // specify block itself is reported.
-TEST_F(SpecifyActionTest, SpecifyItemsOutsideAModuleAreDropped) {
+TEST_F(TimingActionTest, SpecifyItemsOutsideAModuleAreDropped) {
   EXPECT_EQ(buildFresh("$setup(d, posedge clk, 1);\n$hold(posedge clk, d, 2);\nmodule m;\nendmodule\n"
                        "$width(negedge clk, 5);\n"),
             "");
@@ -156,7 +156,7 @@ TEST_F(SpecifyActionTest, SpecifyItemsOutsideAModuleAreDropped) {
 }
 
 // Every pair of level symbols, by first and second symbol.
-TEST_F(SpecifyActionTest, EdgesOfEveryPairOfLevelSymbols) {
+TEST_F(TimingActionTest, EdgesOfEveryPairOfLevelSymbols) {
   const char symbols[] = "01x?b";
   const int masks[5][5] = {
       {0, 1, 4, 5, 1}, {2, 0, 16, 18, 2}, {32, 8, 0, 40, 40}, {34, 9, 20, 63, 43}, {2, 1, 20, 23, 0},
@@ -186,7 +186,7 @@ TEST_F(SpecifyActionTest, EdgesOfEveryPairOfLevelSymbols) {
 }
 
 // The same pairs make the edge lists of event expressions.
-TEST_F(SpecifyActionTest, EdgeListsJoinTheMasksOfTheirPairs) {
+TEST_F(TimingActionTest, EdgeListsJoinTheMasksOfTheirPairs) {
   EXPECT_EQ(buildFresh("module m;\n  reg c, r;\n  initial begin\n    @(edge [01, x0] c) r = 1;\n"
                        "    @(edge [0?, bx] c) r = 0;\n    @(edge [11] c) r = 0;\n  end\nendmodule\n"),
             "(E344)  t.v, line   6: Bad edge description\n");
@@ -201,7 +201,7 @@ TEST_F(SpecifyActionTest, EdgeListsJoinTheMasksOfTheirPairs) {
   }
 }
 
-TEST_F(SpecifyActionTest, TableRowsOfEveryForm) {
+TEST_F(TimingActionTest, TableRowsOfEveryForm) {
   EXPECT_EQ(buildFresh("primitive comb (o, a, b);\n  output o;\n  input a, b;\n  table\n    0 1 : 1 ;\n"
                        "    ? X : x;\n    B 0 : 0;\n  endtable\nendprimitive\n"
                        "primitive seq (q, c, d);\n  output q;\n  reg q;\n  input c, d;\n  table\n"
@@ -236,7 +236,7 @@ TEST_F(SpecifyActionTest, TableRowsOfEveryForm) {
 
 // The first level-sensitive or edge row of a primitive makes the table of
 // its kind for the primitive's inputs; later rows reuse it.
-TEST_F(SpecifyActionTest, SequentialRowsMakeTheirTablesForTheInputs) {
+TEST_F(TimingActionTest, SequentialRowsMakeTheirTablesForTheInputs) {
   EXPECT_EQ(
       buildFresh("primitive lvl (q, a, b);\n  output q;\n  reg q;\n  input a, b;\n  table\n"
                  "    1 0 : ? : 0;\n    1 1 : ? : 1;\n  endtable\nendprimitive\n"
@@ -267,7 +267,7 @@ TEST_F(SpecifyActionTest, SequentialRowsMakeTheirTablesForTheInputs) {
 
 // A row is as long as its primitive is wide; the tables of a primitive too
 // wide for them hold no cells rather than exhausting memory.
-TEST_F(SpecifyActionTest, WidePrimitivesKeepWholeRows) {
+TEST_F(TimingActionTest, WidePrimitivesKeepWholeRows) {
   const int inputs = 150;
   std::string ports, names, level, edge;
   // Lines stay short: a table row may span several.
@@ -294,7 +294,7 @@ TEST_F(SpecifyActionTest, WidePrimitivesKeepWholeRows) {
   EXPECT_EQ(wide->getEdgeTable()->addEntry(list[1]), 0);
 }
 
-TEST_F(SpecifyActionTest, InitialStatementBindsTheRegister) {
+TEST_F(TimingActionTest, InitialStatementBindsTheRegister) {
   EXPECT_EQ(buildFresh("primitive p (q, d);\n  output q;\n  reg q;\n  input d;\n  initial q = 1'b0;\n  table\n"
                        "    1 : ? : 1;\n  endtable\nendprimitive\n"
                        "primitive u (q, d);\n  output q;\n  reg q;\n  input d;\n  initial r = 1;\n  table\n"
@@ -318,7 +318,7 @@ TEST_F(SpecifyActionTest, InitialStatementBindsTheRegister) {
 
 // An edge list inside a named block leaves the block open until its end,
 // so the items after it land in the module.
-TEST_F(SpecifyActionTest, EdgeListInsideANamedBlock) {
+TEST_F(TimingActionTest, EdgeListInsideANamedBlock) {
   EXPECT_EQ(buildFresh("module m;\n  reg clk, r;\n  initial begin : b\n    @(edge [01] clk) r = 1;\n  end\n"
                        "  reg after;\nendmodule\n"),
             "");
