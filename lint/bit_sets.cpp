@@ -120,16 +120,7 @@ TessBitSet::TessBitSet(int64_t nBits) {
 
 TessBitSet::TessBitSet(const TessBitSet& other) { copyFrom(other); }
 
-TessBitSet::TessBitSet(TessBitSet&& other) noexcept : count(other.count) {
-  if (count > kInlineWords) {
-    heap = other.heap;
-  } else {
-    local[0] = other.local[0];
-    local[1] = other.local[1];
-  }
-  other.count = 0;
-  other.local[0] = other.local[1] = 0;
-}
+TessBitSet::TessBitSet(TessBitSet&& other) noexcept { takeFrom(other); }
 
 TessBitSet& TessBitSet::operator=(const TessBitSet& other) {
   if (this == &other) return *this;
@@ -145,6 +136,11 @@ TessBitSet& TessBitSet::operator=(const TessBitSet& other) {
 TessBitSet& TessBitSet::operator=(TessBitSet&& other) noexcept {
   if (this == &other) return *this;
   release();
+  takeFrom(other);
+  return *this;
+}
+
+void TessBitSet::takeFrom(TessBitSet& other) noexcept {
   count = other.count;
   if (count > kInlineWords) {
     heap = other.heap;
@@ -154,7 +150,6 @@ TessBitSet& TessBitSet::operator=(TessBitSet&& other) noexcept {
   }
   other.count = 0;
   other.local[0] = other.local[1] = 0;
-  return *this;
 }
 
 void TessBitSet::release() {

@@ -57,6 +57,8 @@ class TessBitSet {
   uint32_t* words() { return count > kInlineWords ? heap : local; }
   const uint32_t* words() const { return count > kInlineWords ? heap : local; }
   void release();
+  // Takes other's words and leaves it empty.
+  void takeFrom(TessBitSet& other) noexcept;
   void copyFrom(const TessBitSet& other);
 
   int32_t count = 0;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "driver/message_manager.h"
 #include "tree/time_scale.h"
 
 // ---- Port connections.
@@ -23,8 +22,7 @@ void VPortConnection::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VPortConnection::report(int number, const char* detail) {
-  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
-    return VDesignObject::report(number, nullptr);
+  if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   VDesignObject::printBriefOn(text);
   if (detail) text << detail;
@@ -46,8 +44,7 @@ void VDriveStrength::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VDriveStrength::report(int number, const char* detail) {
-  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
-    return VDesignObject::report(number, nullptr);
+  if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printOn(text);
   return VDesignObject::report(number, text.str().c_str());

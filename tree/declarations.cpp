@@ -14,7 +14,6 @@
 #include <string>
 
 #include "driver/message_ids.h"
-#include "driver/message_manager.h"
 #include "driver/options.h"
 #include "tree/connections.h"
 #include "tree/expressions.h"
@@ -88,8 +87,7 @@ void VModuleItem::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 }
 
 int VModuleItem::report(int number, const char* detail) {
-  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
-    return VDesignObject::report(number, nullptr);
+  if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printBriefOn(text);
   if (detail) text << detail;

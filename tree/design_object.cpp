@@ -248,9 +248,12 @@ int VDesignObject::reportWithObject(int number, const char* detail, VDesignObjec
   return result;
 }
 
+bool VDesignObject::detailCanShow(int number) const {
+  return !theMessageManager || theMessageManager->couldShow(number, fileName(), line());
+}
+
 int VDesignObject::reportPrinted(int number, VDesignObject* other) {
-  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
-    return VDesignObject::report(number, nullptr);
+  if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printOn(text);
   if (other) {

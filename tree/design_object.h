@@ -140,6 +140,9 @@ class VDesignObject {
   void setLocation(const VDesignObject* other);
   void printHierarchicalName(std::ostream& os);
   int reportPrinted(int number, VDesignObject* other);
+  // False when a report of number here cannot print a line, so its detail
+  // text need not be built.
+  bool detailCanShow(int number) const;
   [[noreturn]] void pliError(const char* operation);
 
   // Scopes (scope.cpp).

@@ -14,7 +14,6 @@
 #include <sstream>
 #include <string>
 
-#include "driver/message_manager.h"
 #include "driver/options.h"
 #include "tree/arena.h"
 #include "tree/pointer_map.h"
@@ -82,8 +81,7 @@ void VExpr::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 int VExpr::report(int number, const char* detail) {
   // The text of a long expression costs as much as the expression; a report
   // that cannot show keeps its effects without it.
-  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
-    return VDesignObject::report(number, detail);
+  if (!detailCanShow(number)) return VDesignObject::report(number, detail);
   std::ostringstream text;
   printBriefOn(text);
   if (detail) text << detail;

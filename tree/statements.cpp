@@ -14,7 +14,6 @@
 #include <string>
 
 #include "driver/message_ids.h"
-#include "driver/message_manager.h"
 #include "tree/arena.h"
 #include "tree/connections.h"
 #include "tree/pointer_map.h"
@@ -37,8 +36,7 @@ int widthOf(VDesignObject* s) { return s ? s->getWidth() : 0; }
 // ---- Statement base and reports.
 
 int VStatement::report(int number, const char* detail) {
-  if (theMessageManager && !theMessageManager->couldShow(number, fileName(), line()))
-    return VDesignObject::report(number, nullptr);
+  if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
   std::ostringstream text;
   printBriefOn(text);
   return VDesignObject::report(number, text.str().c_str());
