@@ -26,13 +26,7 @@
 
 namespace {
 
-void reportAt(VDesignObject* object, int number) {
-  if (object) object->report(number, nullptr);
-}
-
 TessData* moduleData(VDesignObject* module) { return lintDataMadeAs<TessModuleData>(module); }
-
-bool isNullStmt(VDesignObject* s) { return s && s->kind() == KIND_NULL_STMT; }
 
 bool isDelayControl(VDesignObject* s) { return s && s->kind() == KIND_DELAY_CONTROL; }
 
@@ -44,15 +38,6 @@ VDesignObject* firstOfBlock(VDesignObject* block) {
 int blockSize(VDesignObject* block) {
   VObjectList* stmts = block->getStmts();
   return stmts ? stmts->size() : 0;
-}
-
-// An empty statement is reported instead of linted.
-void lintOrReportEmpty(VDesignObject* s, int mode, VDesignObject* module) {
-  if (!s) return;
-  if (isNullStmt(s))
-    reportAt(s, WARN_EMPTY_STTMNT);
-  else
-    lintStmt(s, mode, module, nullptr, nullptr);
 }
 
 void dispatchShape(VDesignObject* s, VDesignObject* module, int mode) {
@@ -68,6 +53,16 @@ void dispatchShape(VDesignObject* s, VDesignObject* module, int mode) {
 }
 
 }  // namespace
+
+bool isNullStmt(VDesignObject* s) { return s && s->kind() == KIND_NULL_STMT; }
+
+void lintOrReportEmpty(VDesignObject* s, int mode, VDesignObject* module) {
+  if (!s) return;
+  if (isNullStmt(s))
+    reportAt(s, WARN_EMPTY_STTMNT);
+  else
+    lintStmt(s, mode, module, nullptr, nullptr);
+}
 
 // ---- Blocks and their shapes
 

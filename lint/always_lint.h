@@ -35,6 +35,9 @@ enum : int {
 };
 
 void lintAlways(VDesignObject* always, VDesignObject* module);
+bool isNullStmt(VDesignObject* stmt);
+// An empty statement is reported instead of linted.
+void lintOrReportEmpty(VDesignObject* stmt, int mode, VDesignObject* module);
 void lintInitial(VDesignObject* initial, VDesignObject* module);
 
 // The four shapes of an always block's statement.

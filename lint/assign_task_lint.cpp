@@ -26,10 +26,6 @@ namespace {
 
 TessData* moduleData(VDesignObject* module) { return lintDataMadeAs<TessModuleData>(module); }
 
-void reportAt(VDesignObject* object, int number) {
-  if (object) object->report(number, nullptr);
-}
-
 VDesignObject* branchAt(VDesignObject* conditional, int i) {
   VObjectList* branches = conditional->getExprs();
   return branches ? branches->at(i) : nullptr;

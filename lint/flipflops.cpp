@@ -20,10 +20,6 @@
 
 namespace {
 
-void reportAt(VDesignObject* object, int number) {
-  if (object) object->report(number, nullptr);
-}
-
 TessData* variableData(VDesignObject* variable) {
   if (!variable) return nullptr;
   TessData* data = getLintData(variable);
@@ -38,18 +34,6 @@ VDesignObject* edgeOperand(VDesignObject* edge) {
   VObjectList* operands = edge ? edge->getExprs() : nullptr;
   return operands ? operands->at(0) : nullptr;
 }
-
-bool isNullStmt(VDesignObject* s) { return s && s->kind() == KIND_NULL_STMT; }
-
-void lintOrReportEmpty(VDesignObject* s, int mode, VDesignObject* module) {
-  if (!s) return;
-  if (isNullStmt(s))
-    reportAt(s, WARN_EMPTY_STTMNT);
-  else
-    lintStmt(s, mode, module, nullptr, nullptr);
-}
-
-const char* nameOf(VDesignObject* v) { return v ? v->getName() : nullptr; }
 
 // The asynchronous SR flip-flop shares its identifier with the synchronous
 // one, so it has no name of its own.

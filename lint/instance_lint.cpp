@@ -32,20 +32,11 @@ namespace {
 
 TessData* moduleData(VDesignObject* module) { return lintDataMadeAs<TessModuleData>(module); }
 
-void reportAt(VDesignObject* object, int number) {
-  if (object) object->report(number, nullptr);
-}
-
 // The messages of behavioural code met in a structural module.
 void reportBehaviouralConstruct(VDesignObject* at) {
   reportAt(at, WARN_BEHAV_IN_STRUCT);
   reportAt(at, WARN_MIX_BEHAV_STRUCT);
   reportAt(at, WARN_RTL_CONSTRUCT);
-}
-
-const char* nameOf(VDesignObject* object) {
-  const char* name = object ? object->getName() : nullptr;
-  return name ? name : "";
 }
 
 void printExpr(VDesignObject* e) {

@@ -14,6 +14,7 @@
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "lint/lint_utils.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
 #include "lint/lint_driver.h"
@@ -52,10 +53,6 @@ TessData* variableData(VDesignObject* declaration) {
     setLintData(declaration, data);
   }
   return data;
-}
-
-void reportAt(VDesignObject* object, int number) {
-  if (object) object->report(number, nullptr);
 }
 
 template <class Visit>

@@ -213,3 +213,12 @@ VDesignObject* referencedVariable(VDesignObject* e) {
       return nullptr;
   }
 }
+
+void reportAt(VDesignObject* object, int number) {
+  if (object && number) object->report(number, nullptr);
+}
+
+const char* nameOf(VDesignObject* object) {
+  const char* name = object ? object->getName() : nullptr;
+  return name ? name : "";
+}

@@ -26,6 +26,11 @@ VObjectList* declarationPorts(VDesignObject* declaration);
 // result: 0 all of it, 2 only part of it, 1 not at all.
 int lastAssign(VDesignObject* statement, VDesignObject* function);
 
+// Reports number at object, when there is one; number 0 reports nothing.
+void reportAt(VDesignObject* object, int number);
+// The object's name, or the empty text.
+const char* nameOf(VDesignObject* object);
+
 // The declared object of an identifier, or the target object of a select.
 VDesignObject* referencedVariable(VDesignObject* expr);
 

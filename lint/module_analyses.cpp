@@ -29,15 +29,6 @@
 
 namespace {
 
-void reportAt(VDesignObject* object, int number) {
-  if (object) object->report(number, nullptr);
-}
-
-const char* nameOf(VDesignObject* object) {
-  const char* name = object ? object->getName() : nullptr;
-  return name ? name : "";
-}
-
 // The variable record of an object, or null when it has none (or another).
 TessData* varData(VDesignObject* object) {
   TessData* data = getLintData(object);

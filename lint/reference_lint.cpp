@@ -36,11 +36,6 @@ namespace {
 
 int kindOf(VDesignObject* o) { return o ? o->kind() : -1; }
 
-const char* nameOf(VDesignObject* o) {
-  const char* name = o ? o->getName() : nullptr;
-  return name ? name : "";
-}
-
 const char* portNameOf(VDesignObject* port) {
   const char* name = kindOf(port) == KIND_PORT ? port->getPortName() : nullptr;
   return name ? name : "";

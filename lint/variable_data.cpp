@@ -160,10 +160,6 @@ int portDirection(VDesignObject* d) {
   return variable ? variable->getDirection() : 0;
 }
 
-void reportAt(VDesignObject* reference, int number) {
-  if (reference && number) reference->report(number, nullptr);
-}
-
 bool isClockClass(int c) { return c == USE_POSEDGE_CLOCK || c == USE_NEGEDGE_CLOCK; }
 
 bool isResetClass(int c) {
@@ -245,11 +241,6 @@ namespace {
 VDesignObject* variableBehind(VDesignObject* feeder) {
   if (VDesignObject* v = variableOf(feeder)) return v;
   return isSignalVariable(feeder) ? feeder : nullptr;
-}
-
-const char* nameOf(VDesignObject* v) {
-  const char* name = v ? v->getName() : nullptr;
-  return name ? name : "";
 }
 
 }  // namespace
