@@ -25,6 +25,7 @@
 #include "tree/design_units.h"
 #include "tree/eval_routines.h"
 #include "tree/expressions.h"
+#include "tree/operand_chain.h"
 #include "tree/logic_values.h"
 #include "tree/module_items.h"
 #include "tree/references.h"
@@ -225,9 +226,40 @@ void VStringConst::compile() {
 
 // ---- Operators.
 
+namespace {
+
+// The operator or conversion whose first operand a chain walk has compiled.
+VDesignObject* resumedCompile = nullptr;
+
+bool resumesCompile(VDesignObject* e) {
+  if (resumedCompile != e) return false;
+  resumedCompile = nullptr;
+  return true;
+}
+
+}  // namespace
+
 void VOperator::compile() {
   VExpr::compile();
-  compileList(operands);
+  if (!operands) return;
+  int from = 0;
+  if (resumesCompile(this)) {
+    from = 1;
+  } else if (walkOperandChain(
+                 this, 0, chainFirstOrInner, isChainOperatorOrConversion,
+                 [](VDesignObject* link, int64_t) {
+                   static_cast<VExpr*>(link)->VExpr::compile();
+                   return int64_t{0};
+                 },
+                 [](VDesignObject* x, int64_t) { x->compile(); },
+                 [](const VChainLink& at) {
+                   resumedCompile = at.link;
+                   at.link->compile();
+                 })) {
+    from = 1;
+  }
+  for (int i = from; i < operands->count; ++i)
+    if (VDesignObject* e = operands->items[i]) e->compile();
 }
 
 void VBinaryOp::compile() {
@@ -348,7 +380,7 @@ void VMultipleConcatenation::compile() {
 
 void VConversion::compile() {
   VExpr::compile();
-  compileObject(inner);
+  if (!resumesCompile(this)) compileObject(inner);
   innerValue = inner ? inner->getAddress() : nullptr;
   const int s = inner ? inner->getType() : VALUE_NONE;
   const bool usable = run().value && innerValue && holds(this, valueType, width) && holds(inner, s, inner->getWidth());

@@ -19,6 +19,7 @@
 #include "tree/declarations.h"
 #include "tree/expressions.h"
 #include "tree/module_items.h"
+#include "tree/operand_chain.h"
 #include "tree/references.h"
 #include "tree/resolve.h"
 #include "tree/resolve_support.h"
@@ -149,11 +150,34 @@ void VStringConst::resolve(VDesignObject* scopeArg) {
 
 // ---- Operators.
 
+namespace {
+
+// The operator whose first operand a chain walk has resolved.
+VDesignObject* resumedResolve = nullptr;
+VDesignObject* resumedCheck = nullptr;
+
+int64_t noValue(VDesignObject*, int64_t) { return 0; }
+
+}  // namespace
+
 void VOperator::resolveOperands(VDesignObject* scopeArg) {
+  int from = 0;
+  if (resumedResolve == this) {
+    resumedResolve = nullptr;
+    from = 1;
+  } else if (walkOperandChain(
+                 this, 0, chainFirstOperand, isChainOperator, noValue,
+                 [scopeArg](VDesignObject* x, int64_t) { x->resolve(scopeArg); },
+                 [scopeArg](const VChainLink& at) {
+                   resumedResolve = at.link;
+                   at.link->resolve(scopeArg);
+                 })) {
+    from = 1;
+  }
   for (int i = 0; i < operandCount(); ++i) {
     VDesignObject* e = operands->items[i];
     if (!e) continue;
-    e->resolve(scopeArg);
+    if (i >= from) e->resolve(scopeArg);
     VDesignObject* d = declarationOf(e);
     if (op != OP_EVENT_OR && d && d->kind() == KIND_NAMED_EVENT) e->report(ERR_ILLEGAL_EVNT_USE, nullptr);
   }
@@ -499,7 +523,22 @@ void VConversion::checkRValue() {
 void VConstExpr::checkRValue() {}
 
 void VOperator::checkRValue() {
-  if (operands) operands->checkAllRValues();
+  if (!operands) return;
+  int from = 0;
+  if (resumedCheck == this) {
+    resumedCheck = nullptr;
+    from = 1;
+  } else if (walkOperandChain(
+                 this, 0, chainFirstOperand, isChainOperator, noValue,
+                 [](VDesignObject* x, int64_t) { x->checkRValue(); },
+                 [](const VChainLink& at) {
+                   resumedCheck = at.link;
+                   at.link->checkRValue();
+                 })) {
+    from = 1;
+  }
+  for (int i = from; i < operands->count; ++i)
+    if (VDesignObject* e = operands->items[i]) e->checkRValue();
 }
 
 void VEventOrOp::checkRValue() { report(ERR_ILLEGAL_EVNT_EXPR, nullptr); }

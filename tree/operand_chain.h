@@ -1,0 +1,88 @@
+#ifndef TESSARY_TREE_OPERAND_CHAIN_H
+#define TESSARY_TREE_OPERAND_CHAIN_H
+
+// A long chain of operators nests in its first operand: a sum of 500,000
+// terms on one line nests that deep. So that no walk's stack grows with such
+// a chain, a walk at an operator collects the links below it, walks the
+// lowest link's first operand, and then resumes each link from the lowest up
+// with its first operand already walked. The work, and so every message,
+// comes in the order the recursion gives.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "tree/design_object.h"
+#include "tree/expressions.h"
+#include "tree/object_kind.h"
+
+// The unary and binary operators whose every walk starts with their first
+// operand.
+inline bool isChainOperatorKind(int k) {
+  return (k >= KIND_ARITHMETIC_OP && k <= KIND_REDUCTION_OP) || k == KIND_RELATIONAL_OP;
+}
+
+inline bool isChainOperator(VDesignObject* e) { return e && isChainOperatorKind(e->kind()); }
+
+// The first operand of a chain operator.
+inline VDesignObject* chainFirstOperand(VDesignObject* e) { return static_cast<VOperator*>(e)->operand(0); }
+
+// The passes that run after conversions are put in also go through them.
+inline bool isChainOperatorOrConversion(VDesignObject* e) {
+  if (!e) return false;
+  const int k = e->kind();
+  return isChainOperatorKind(k) || (k == KIND_CONVERSION && static_cast<VConversion*>(e)->inner);
+}
+
+inline VDesignObject* chainFirstOrInner(VDesignObject* e) {
+  return e->kind() == KIND_CONVERSION ? static_cast<VConversion*>(e)->inner : chainFirstOperand(e);
+}
+
+struct VChainLink {
+  VDesignObject* link;
+  int64_t received;  // what the link above handed down, such as a context width
+  int64_t handed;    // what this link hands to its first operand
+};
+
+// Shared by every walk: a walk nested in another's resumption pushes above
+// it and pops back to where it began.
+std::vector<VChainLink>& chainLinks();
+
+// Walks the chain below `top`: `firstOf(e)` is a link's first operand and
+// `isLink(x)` tells whether x continues the chain, asked once the link above
+// has begun. `down(link, received)` begins a link and answers what it hands
+// to its first operand (`topValue` is what `top` hands); `bottom(x, value)`
+// walks the lowest link's first operand; `resume(link)` finishes a link.
+// Answers false, doing nothing, for a chain of fewer than two links, which
+// the caller recurses into as before.
+template <class FirstOf, class IsLink, class Down, class Bottom, class Resume>
+bool walkOperandChain(VDesignObject* top, int64_t topValue, FirstOf firstOf, IsLink isLink, Down down, Bottom bottom,
+                      Resume resume) {
+  VDesignObject* e = firstOf(top);
+  if (!e || !isLink(e)) return false;
+  VDesignObject* below = firstOf(e);
+  if (!below || !isLink(below)) return false;
+  std::vector<VChainLink>& links = chainLinks();
+  const std::size_t base = links.size();
+  links.push_back({e, topValue, 0});
+  for (;;) {
+    // Beginning a link may run walks that move the links: read them again.
+    VDesignObject* link = links.back().link;
+    const int64_t handed = down(link, links.back().received);
+    links.back().handed = handed;
+    VDesignObject* next = firstOf(link);
+    if (!next || !isLink(next)) {
+      if (next) bottom(next, handed);
+      break;
+    }
+    links.push_back({next, handed, 0});
+  }
+  for (std::size_t i = links.size(); i-- > base;) {
+    const VChainLink at = links[i];
+    resume(at);
+  }
+  links.resize(base);
+  return true;
+}
+
+#endif
