@@ -16,10 +16,10 @@
 #include "tree/expressions.h"
 #include "tree/object_kind.h"
 
-// The unary and binary operators whose every walk starts with their first
-// operand.
+// The unary and binary operators whose walks start with their first
+// operand; a long sensitivity list is a chain of event ors.
 inline bool isChainOperatorKind(int k) {
-  return (k >= KIND_ARITHMETIC_OP && k <= KIND_REDUCTION_OP) || k == KIND_RELATIONAL_OP;
+  return (k >= KIND_ARITHMETIC_OP && k <= KIND_REDUCTION_OP) || k == KIND_RELATIONAL_OP || k == KIND_EVENT_OR;
 }
 
 inline bool isChainOperator(VDesignObject* e) { return e && isChainOperatorKind(e->kind()); }

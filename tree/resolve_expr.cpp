@@ -158,6 +158,9 @@ VDesignObject* resumedCheck = nullptr;
 
 int64_t noValue(VDesignObject*, int64_t) { return 0; }
 
+// An event or is no r-value: its check reports rather than walks.
+bool isCheckLink(VDesignObject* e) { return isChainOperator(e) && e->kind() != KIND_EVENT_OR; }
+
 }  // namespace
 
 void VOperator::resolveOperands(VDesignObject* scopeArg) {
@@ -529,7 +532,7 @@ void VOperator::checkRValue() {
     resumedCheck = nullptr;
     from = 1;
   } else if (walkOperandChain(
-                 this, 0, chainFirstOperand, isChainOperator, noValue,
+                 this, 0, chainFirstOperand, isCheckLink, noValue,
                  [](VDesignObject* x, int64_t) { x->checkRValue(); },
                  [](const VChainLink& at) {
                    resumedCheck = at.link;
