@@ -60,8 +60,7 @@ void lintOperatorAfter(VDesignObject* e);
 void lintOperands(VDesignObject* e, uint32_t action, VDesignObject* scope) {
   const bool chained =
       isChainOperator(e) &&
-      walkOperandChain(
-          e, action, chainFirstOperand, isLintLink,
+      walkOperandChain<chainFirstOperand, isLintLink>(e, action,
           [](VDesignObject* link, int64_t received) { return lintOperatorBefore(link, static_cast<uint32_t>(received)); },
           [scope](VDesignObject* x, int64_t value) { lintExp(x, static_cast<uint32_t>(value), scope); },
           [scope](const VChainLink& at) {
@@ -83,30 +82,35 @@ void lintShift(VDesignObject* e, uint32_t action, VDesignObject* scope) {
 // The lint of a unary or binary operator before its operands: answers the
 // action they are linted with.
 uint32_t lintOperatorBefore(VDesignObject* e, uint32_t action) {
-  VDesignObject* x = operandAt(e, 0);
-  VDesignObject* y = operandAt(e, 1);
-  const int op = e->getOp();
+  VOperator* o = static_cast<VOperator*>(e);
+  const int op = o->op;
   switch (e->kind()) {
-    case KIND_ARITHMETIC_OP:
-      if ((op == OP_DIVIDE || op == OP_MODULUS) && isSynthesisMode(lintEnv.mode) &&
-          ((x && !x->isConstant()) || (y && !y->isConstant())))
+    case KIND_ARITHMETIC_OP: {
+      if (op != OP_DIVIDE && op != OP_MODULUS) return action;
+      VDesignObject* x = o->operand(0);
+      VDesignObject* y = o->operand(1);
+      if (isSynthesisMode(lintEnv.mode) && ((x && !x->isConstant()) || (y && !y->isConstant())))
         e->report(WARN_DIV_OPRND_CONST, nullptr);
       return action;
+    }
     case KIND_LOGICAL_OP:
     case KIND_LOGICAL_NOT_OP:
       e->report(WARN_LOGICAL_OP, nullptr);
       return action;
-    case KIND_RELATIONAL_OP:
+    case KIND_RELATIONAL_OP: {
       if (op == OP_IDENTICAL || op == OP_NOT_IDENTICAL) {
         e->report(WARN_OP_NON_SYN, nullptr);
         // X and Z are what === compares: no message for them in the operands.
         return action | ACTION_ALLOW_Z | ACTION_ALLOW_X;
       }
+      VDesignObject* x = o->operand(0);
+      VDesignObject* y = o->operand(1);
       if (x && x->hasXZ(0))
         x->report(WARN_Z_COMP_IN_CASE, nullptr);
       else if (y && y->hasXZ(0))
         y->report(WARN_Z_COMP_IN_CASE, nullptr);
       return action;
+    }
     default:
       return action;
   }
@@ -122,9 +126,10 @@ int comparisonType(VDesignObject* x, VDesignObject* y) {
 
 // ... and after them.
 void lintOperatorAfter(VDesignObject* e) {
-  VDesignObject* x = operandAt(e, 0);
-  VDesignObject* y = operandAt(e, 1);
-  const int op = e->getOp();
+  VOperator* o = static_cast<VOperator*>(e);
+  VDesignObject* x = o->operand(0);
+  VDesignObject* y = o->operand(1);
+  const int op = o->op;
   switch (e->kind()) {
     case KIND_ARITHMETIC_OP: {
       const int64_t w = operatorWidth(x, y);

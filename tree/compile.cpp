@@ -245,8 +245,7 @@ void VOperator::compile() {
   int from = 0;
   if (resumesCompile(this)) {
     from = 1;
-  } else if (walkOperandChain(
-                 this, 0, chainFirstOrInner, isChainOperatorOrConversion,
+  } else if (walkOperandChain<chainFirstOrInner, isChainOperatorOrConversion>(this, 0,
                  [](VDesignObject* link, int64_t) {
                    static_cast<VExpr*>(link)->VExpr::compile();
                    return int64_t{0};

@@ -217,8 +217,7 @@ int VOperator::getMinWidth() {
   const int k = kind();
   if (k == KIND_CONCATENATION || k == KIND_MULTIPLE_CONCATENATION) return getWidth();
   // A long chain is settled from its lowest link up, each link kept.
-  walkOperandChain(
-      this, 0, chainFirstOperand, isMinWidthLink, noValue, [](VDesignObject* x, int64_t) { x->getMinWidth(); },
+  walkOperandChain<chainFirstOperand, isMinWidthLink>(this, 0, noValue, [](VDesignObject* x, int64_t) { x->getMinWidth(); },
       [](const VChainLink& at) { at.link->getMinWidth(); });
   int widest = 0;
   for (int i = 0; i < operandCount(); ++i) {

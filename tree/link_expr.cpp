@@ -117,8 +117,7 @@ void VOperator::linkExpr(VDesignObject* scopeArg, int contextWidth) {
   if (resumedLink == this) {
     resumedLink = nullptr;
     from = 1;
-  } else if (walkOperandChain(
-                 this, contextWidth, chainFirstOrInner, isChainOperatorOrConversion,
+  } else if (walkOperandChain<chainFirstOrInner, isChainOperatorOrConversion>(this, contextWidth,
                  [](VDesignObject* link, int64_t received) {
                    return operandContext(link, static_cast<int>(received));
                  },

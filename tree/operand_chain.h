@@ -19,7 +19,12 @@
 // The unary and binary operators whose walks start with their first
 // operand; a long sensitivity list is a chain of event ors.
 inline bool isChainOperatorKind(int k) {
-  return (k >= KIND_ARITHMETIC_OP && k <= KIND_REDUCTION_OP) || k == KIND_RELATIONAL_OP || k == KIND_EVENT_OR;
+  constexpr uint64_t kinds = (1ull << KIND_ARITHMETIC_OP) | (1ull << KIND_BITWISE_OP) | (1ull << KIND_LOGICAL_OP) |
+                             (1ull << KIND_UNARY_ARITHMETIC_OP) | (1ull << KIND_BITWISE_NOT_OP) |
+                             (1ull << KIND_LOGICAL_NOT_OP) | (1ull << KIND_REDUCTION_OP) |
+                             (1ull << KIND_RELATIONAL_OP);
+  static_assert(KIND_ARITHMETIC_OP < 64 && KIND_REDUCTION_OP < 64 && KIND_RELATIONAL_OP < 64, "kinds in one word");
+  return (static_cast<unsigned>(k) < 64 && ((kinds >> k) & 1)) || k == KIND_EVENT_OR;
 }
 
 inline bool isChainOperator(VDesignObject* e) { return e && isChainOperatorKind(e->kind()); }
@@ -48,23 +53,17 @@ struct VChainLink {
 // it and pops back to where it began.
 std::vector<VChainLink>& chainLinks();
 
-// Walks the chain below `top`: `firstOf(e)` is a link's first operand and
-// `isLink(x)` tells whether x continues the chain, asked once the link above
-// has begun. `down(link, received)` begins a link and answers what it hands
-// to its first operand (`topValue` is what `top` hands); `bottom(x, value)`
-// walks the lowest link's first operand; `resume(link)` finishes a link.
-// Answers false, doing nothing, for a chain of fewer than two links, which
-// the caller recurses into as before.
-template <class FirstOf, class IsLink, class Down, class Bottom, class Resume>
-bool walkOperandChain(VDesignObject* top, int64_t topValue, FirstOf firstOf, IsLink isLink, Down down, Bottom bottom,
-                      Resume resume) {
-  VDesignObject* e = firstOf(top);
-  if (!e || !isLink(e)) return false;
-  VDesignObject* below = firstOf(e);
-  if (!below || !isLink(below)) return false;
+using VChainStep = VDesignObject* (*)(VDesignObject*);
+using VChainTest = bool (*)(VDesignObject*);
+
+// The walk from the first link down, kept out of line so that the callers'
+// common path, an operand that is no chain, stays short.
+template <VChainStep firstOf, VChainTest isLink, class Down, class Bottom, class Resume>
+__attribute__((noinline)) void walkChainFrom(VDesignObject* first, int64_t topValue, Down down, Bottom bottom,
+                                             Resume resume) {
   std::vector<VChainLink>& links = chainLinks();
   const std::size_t base = links.size();
-  links.push_back({e, topValue, 0});
+  links.push_back({first, topValue, 0});
   for (;;) {
     // Beginning a link may run walks that move the links: read them again.
     VDesignObject* link = links.back().link;
@@ -82,6 +81,22 @@ bool walkOperandChain(VDesignObject* top, int64_t topValue, FirstOf firstOf, IsL
     resume(at);
   }
   links.resize(base);
+}
+
+// Walks the chain below `top`: `firstOf(e)` is a link's first operand and
+// `isLink(x)` tells whether x continues the chain, asked once the link above
+// has begun. `down(link, received)` begins a link and answers what it hands
+// to its first operand (`topValue` is what `top` hands); `bottom(x, value)`
+// walks the lowest link's first operand; `resume(link)` finishes a link.
+// Answers false, doing nothing, for a chain of fewer than two links, which
+// the caller recurses into as before.
+template <VChainStep firstOf, VChainTest isLink, class Down, class Bottom, class Resume>
+inline bool walkOperandChain(VDesignObject* top, int64_t topValue, Down down, Bottom bottom, Resume resume) {
+  VDesignObject* e = firstOf(top);
+  if (!e || !isLink(e)) return false;
+  VDesignObject* below = firstOf(e);
+  if (!below || !isLink(below)) return false;
+  walkChainFrom<firstOf, isLink>(e, topValue, down, bottom, resume);
   return true;
 }
 

@@ -154,7 +154,6 @@ namespace {
 
 // The operator whose first operand a chain walk has resolved.
 VDesignObject* resumedResolve = nullptr;
-VDesignObject* resumedCheck = nullptr;
 
 int64_t noValue(VDesignObject*, int64_t) { return 0; }
 
@@ -168,8 +167,7 @@ void VOperator::resolveOperands(VDesignObject* scopeArg) {
   if (resumedResolve == this) {
     resumedResolve = nullptr;
     from = 1;
-  } else if (walkOperandChain(
-                 this, 0, chainFirstOperand, isChainOperator, noValue,
+  } else if (walkOperandChain<chainFirstOperand, isChainOperator>(this, 0, noValue,
                  [scopeArg](VDesignObject* x, int64_t) { x->resolve(scopeArg); },
                  [scopeArg](const VChainLink& at) {
                    resumedResolve = at.link;
@@ -525,23 +523,21 @@ void VConversion::checkRValue() {
 
 void VConstExpr::checkRValue() {}
 
+namespace {
+
+void checkOperandsFrom(VOperator* e, int from) {
+  for (int i = from; i < e->operandCount(); ++i)
+    if (VDesignObject* x = e->operands->items[i]) x->checkRValue();
+}
+
+}  // namespace
+
+// A chain's links check their operands alone: nothing else is theirs to do.
 void VOperator::checkRValue() {
-  if (!operands) return;
-  int from = 0;
-  if (resumedCheck == this) {
-    resumedCheck = nullptr;
-    from = 1;
-  } else if (walkOperandChain(
-                 this, 0, chainFirstOperand, isCheckLink, noValue,
-                 [](VDesignObject* x, int64_t) { x->checkRValue(); },
-                 [](const VChainLink& at) {
-                   resumedCheck = at.link;
-                   at.link->checkRValue();
-                 })) {
-    from = 1;
-  }
-  for (int i = from; i < operands->count; ++i)
-    if (VDesignObject* e = operands->items[i]) e->checkRValue();
+  const bool chained = walkOperandChain<chainFirstOperand, isCheckLink>(
+      this, 0, noValue, [](VDesignObject* x, int64_t) { x->checkRValue(); },
+      [](const VChainLink& at) { checkOperandsFrom(static_cast<VOperator*>(at.link), 1); });
+  checkOperandsFrom(this, chained ? 1 : 0);
 }
 
 void VEventOrOp::checkRValue() { report(ERR_ILLEGAL_EVNT_EXPR, nullptr); }

@@ -251,7 +251,7 @@ void printOperand(std::ostream& os, VDesignObject* operand, VDesignObject* paren
 // ---- Chains of operators, written in a loop.
 
 bool isDataBaseXnor(VDesignObject* e) {
-  return !isUnaryKind(e->kind()) && e->getOp() == OP_BIT_XNOR && dataBaseMode();
+  return static_cast<VOperator*>(e)->op == OP_BIT_XNOR && !isUnaryKind(e->kind()) && dataBaseMode();
 }
 
 VDesignObject* printedFirstOperand(VDesignObject* e) { return withoutConversions(chainFirstOperand(e)); }
@@ -293,8 +293,7 @@ void printEnclosed(std::ostream& os, VDesignObject* e, int64_t enclosed) {
 // A unary or binary operator.
 void printOperator(std::ostream& os, VDesignObject* e) {
   const int64_t enclosed = beginOperator(os, e);
-  const bool chained = walkOperandChain(
-      e, enclosed, printedFirstOperand, isChainOperator,
+  const bool chained = walkOperandChain<printedFirstOperand, isChainOperator>(e, enclosed,
       [&os](VDesignObject* link, int64_t linkEnclosed) {
         if (linkEnclosed) os << '(';
         return beginOperator(os, link);
