@@ -254,6 +254,7 @@ void VOperator::compile() {
                  [](const VChainLink& at) {
                    resumedCompile = at.link;
                    at.link->compile();
+                   resumedCompile = nullptr;
                  })) {
     from = 1;
   }

@@ -126,6 +126,7 @@ void VOperator::linkExpr(VDesignObject* scopeArg, int contextWidth) {
                    if (at.link->kind() == KIND_CONVERSION) return;
                    resumedLink = at.link;
                    at.link->linkExpr(scopeArg, static_cast<int>(at.received));
+                   resumedLink = nullptr;
                  })) {
     from = 1;
   }

@@ -172,6 +172,7 @@ void VOperator::resolveOperands(VDesignObject* scopeArg) {
                  [scopeArg](const VChainLink& at) {
                    resumedResolve = at.link;
                    at.link->resolve(scopeArg);
+                   resumedResolve = nullptr;
                  })) {
     from = 1;
   }

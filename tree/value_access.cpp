@@ -69,6 +69,7 @@ void getOperands(VOperator* e) {
                  [](const VChainLink& at) {
                    resumedGet = at.link;
                    at.link->interpretGetValue();
+                   resumedGet = nullptr;
                  })) {
     from = 1;
   }
