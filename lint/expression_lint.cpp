@@ -60,8 +60,11 @@ void lintOperatorAfter(VDesignObject* e);
 void lintOperands(VDesignObject* e, uint32_t action, VDesignObject* scope) {
   const bool chained =
       isChainOperator(e) &&
-      walkOperandChain<chainFirstOperand, isLintLink>(e, action,
-          [](VDesignObject* link, int64_t received) { return lintOperatorBefore(link, static_cast<uint32_t>(received)); },
+      walkOperandChain<chainFirstOperand, isLintLink>(
+          e, action,
+          [](VDesignObject* link, int64_t received) {
+            return lintOperatorBefore(link, static_cast<uint32_t>(received));
+          },
           [scope](VDesignObject* x, int64_t value) { lintExp(x, static_cast<uint32_t>(value), scope); },
           [scope](const VChainLink& at) {
             lintOperandsFrom(at.link, 1, static_cast<uint32_t>(at.handed), scope);

@@ -25,9 +25,9 @@
 #include "tree/design_units.h"
 #include "tree/eval_routines.h"
 #include "tree/expressions.h"
-#include "tree/operand_chain.h"
 #include "tree/logic_values.h"
 #include "tree/module_items.h"
+#include "tree/operand_chain.h"
 #include "tree/references.h"
 #include "tree/resolve_support.h"
 #include "tree/statements.h"
@@ -245,7 +245,8 @@ void VOperator::compile() {
   int from = 0;
   if (resumesCompile(this)) {
     from = 1;
-  } else if (walkOperandChain<chainFirstOrInner, isChainOperatorOrConversion>(this, 0,
+  } else if (walkOperandChain<chainFirstOrInner, isChainOperatorOrConversion>(
+                 this, 0,
                  [](VDesignObject* link, int64_t) {
                    static_cast<VExpr*>(link)->VExpr::compile();
                    return int64_t{0};

@@ -181,8 +181,8 @@ namespace {
 // operands.
 bool isOneBitResult(VOperator* e) {
   const int op = e->op;
-  return e->kind() == KIND_RELATIONAL_OP || (op >= OP_LOGICAL_OR && op <= OP_GREATER_EQUAL) ||
-         op == OP_LOGICAL_NOT || (op >= OP_REDUCE_OR && op <= OP_REDUCE_XNOR);
+  return e->kind() == KIND_RELATIONAL_OP || (op >= OP_LOGICAL_OR && op <= OP_GREATER_EQUAL) || op == OP_LOGICAL_NOT ||
+         (op >= OP_REDUCE_OR && op <= OP_REDUCE_XNOR);
 }
 
 bool isMinWidthLink(VDesignObject* e) {
@@ -217,7 +217,8 @@ int VOperator::getMinWidth() {
   const int k = kind();
   if (k == KIND_CONCATENATION || k == KIND_MULTIPLE_CONCATENATION) return getWidth();
   // A long chain is settled from its lowest link up, each link kept.
-  walkOperandChain<chainFirstOperand, isMinWidthLink>(this, 0, noValue, [](VDesignObject* x, int64_t) { x->getMinWidth(); },
+  walkOperandChain<chainFirstOperand, isMinWidthLink>(
+      this, 0, noValue, [](VDesignObject* x, int64_t) { x->getMinWidth(); },
       [](const VChainLink& at) { at.link->getMinWidth(); });
   int widest = 0;
   for (int i = 0; i < operandCount(); ++i) {

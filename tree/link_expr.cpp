@@ -117,10 +117,9 @@ void VOperator::linkExpr(VDesignObject* scopeArg, int contextWidth) {
   if (resumedLink == this) {
     resumedLink = nullptr;
     from = 1;
-  } else if (walkOperandChain<chainFirstOrInner, isChainOperatorOrConversion>(this, contextWidth,
-                 [](VDesignObject* link, int64_t received) {
-                   return operandContext(link, static_cast<int>(received));
-                 },
+  } else if (walkOperandChain<chainFirstOrInner, isChainOperatorOrConversion>(
+                 this, contextWidth,
+                 [](VDesignObject* link, int64_t received) { return operandContext(link, static_cast<int>(received)); },
                  [scopeArg](VDesignObject* x, int64_t context) { x->linkExpr(scopeArg, static_cast<int>(context)); },
                  [scopeArg](const VChainLink& at) {
                    if (at.link->kind() == KIND_CONVERSION) return;

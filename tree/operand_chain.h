@@ -21,8 +21,7 @@
 inline bool isChainOperatorKind(int k) {
   constexpr uint64_t kinds = (1ull << KIND_ARITHMETIC_OP) | (1ull << KIND_BITWISE_OP) | (1ull << KIND_LOGICAL_OP) |
                              (1ull << KIND_UNARY_ARITHMETIC_OP) | (1ull << KIND_BITWISE_NOT_OP) |
-                             (1ull << KIND_LOGICAL_NOT_OP) | (1ull << KIND_REDUCTION_OP) |
-                             (1ull << KIND_RELATIONAL_OP);
+                             (1ull << KIND_LOGICAL_NOT_OP) | (1ull << KIND_REDUCTION_OP) | (1ull << KIND_RELATIONAL_OP);
   static_assert(KIND_ARITHMETIC_OP < 64 && KIND_REDUCTION_OP < 64 && KIND_RELATIONAL_OP < 64, "kinds in one word");
   return (static_cast<unsigned>(k) < 64 && ((kinds >> k) & 1)) || k == KIND_EVENT_OR;
 }

@@ -167,8 +167,8 @@ void VOperator::resolveOperands(VDesignObject* scopeArg) {
   if (resumedResolve == this) {
     resumedResolve = nullptr;
     from = 1;
-  } else if (walkOperandChain<chainFirstOperand, isChainOperator>(this, 0, noValue,
-                 [scopeArg](VDesignObject* x, int64_t) { x->resolve(scopeArg); },
+  } else if (walkOperandChain<chainFirstOperand, isChainOperator>(
+                 this, 0, noValue, [scopeArg](VDesignObject* x, int64_t) { x->resolve(scopeArg); },
                  [scopeArg](const VChainLink& at) {
                    resumedResolve = at.link;
                    at.link->resolve(scopeArg);

@@ -64,7 +64,8 @@ void getOperands(VOperator* e) {
   int from = 0;
   if (resumesGet(e)) {
     from = 1;
-  } else if (walkOperandChain<chainFirstOrInner, isGetLink>(e, 0, [](VDesignObject*, int64_t) { return int64_t{0}; },
+  } else if (walkOperandChain<chainFirstOrInner, isGetLink>(
+                 e, 0, [](VDesignObject*, int64_t) { return int64_t{0}; },
                  [](VDesignObject* x, int64_t) { x->interpretGetValue(); },
                  [](const VChainLink& at) {
                    resumedGet = at.link;

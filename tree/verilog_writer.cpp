@@ -293,7 +293,8 @@ void printEnclosed(std::ostream& os, VDesignObject* e, int64_t enclosed) {
 // A unary or binary operator.
 void printOperator(std::ostream& os, VDesignObject* e) {
   const int64_t enclosed = beginOperator(os, e);
-  const bool chained = walkOperandChain<printedFirstOperand, isChainOperator>(e, enclosed,
+  const bool chained = walkOperandChain<printedFirstOperand, isChainOperator>(
+      e, enclosed,
       [&os](VDesignObject* link, int64_t linkEnclosed) {
         if (linkEnclosed) os << '(';
         return beginOperator(os, link);
