@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "driver/options.h"
+#include "lint/lint_cast.h"
 #include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
 #include "tree/connections.h"
@@ -32,7 +33,7 @@ int64_t magnitude(int32_t v) { return std::llabs(static_cast<int64_t>(v)); }
 
 // The object an identifier names, or null for anything else.
 VDesignObject* referencedObject(VDesignObject* reference) {
-  VReference* r = objectCast<VReference>(reference);
+  VReference* r = lintCast<VReference>(reference);
   return r ? r->getObject() : nullptr;
 }
 
@@ -49,7 +50,7 @@ VDesignObject* selectedObject(VDesignObject* select) {
 }
 
 VRange* memoryRangeOf(VDesignObject* d) {
-  VArrayDecl* array = objectCast<VArrayDecl>(d);
+  VArrayDecl* array = lintCast<VArrayDecl>(d);
   return array ? array->getMemoryRange() : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "lint/bit_sets.h"
 #include "lint/expression_lint.h"
 #include "lint/lint_actions.h"
+#include "lint/lint_cast.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
@@ -469,7 +470,7 @@ void checkGlobalUse(VDesignObject* var, VDesignObject* ref, uint32_t action) {
     base = WARN_TASK_SETS_GLOBAL;
   else
     return;
-  VVariableDecl* declaration = objectCast<VVariableDecl>(var);
+  VVariableDecl* declaration = lintCast<VVariableDecl>(var);
   VDesignObject* scope = declaration ? declaration->getScope() : nullptr;
   for (int depth = 0; scope && depth < 100000; ++depth) {
     if (scope == item) return;

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "driver/message_ids.h"
+#include "lint/lint_cast.h"
 #include "lint/lint_env.h"
 #include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
@@ -156,7 +157,7 @@ TessVariableData* variableDataOf(VDesignObject* variable) {
 }
 
 int portDirection(VDesignObject* d) {
-  VVariableDecl* variable = objectCast<VVariableDecl>(d);
+  VVariableDecl* variable = lintCast<VVariableDecl>(d);
   return variable ? variable->getDirection() : 0;
 }
 
@@ -332,7 +333,7 @@ int isLocalVar(VDesignObject* variable) {
 namespace {
 
 int declaredInModule(VDesignObject* variable) {
-  VVariableDecl* v = objectCast<VVariableDecl>(variable);
+  VVariableDecl* v = lintCast<VVariableDecl>(variable);
   VDesignObject* scope = v ? v->getScope() : nullptr;
   return scope && scope->kind() == KIND_MODULE;
 }
