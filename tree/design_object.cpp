@@ -85,8 +85,12 @@ VOriginTable& origins() {
 
 // Lint records by the node information they hang at: only linted objects
 // have one.
-VPointerMap<VNodeInfo, TessData>& lintRecords() {
-  static auto* records = new VPointerMap<VNodeInfo, TessData>();
+// Fuller than the default: repeated lookups are answered by the cache below,
+// and the table's slots are a large part of the lint's memory.
+using VLintRecordMap = VPointerMap<VNodeInfo, TessData, 75>;
+
+VLintRecordMap& lintRecords() {
+  static auto* records = new VLintRecordMap();
   return *records;
 }
 
