@@ -76,6 +76,8 @@ bool TessObjectSet::insert(VDesignObject* object) {
       members = std::make_unique<std::unordered_set<VDesignObject*>>(order.begin(), order.end());
     if (members) members->insert(object);
   }
+  // Three members take the heap's smallest block, as one does.
+  if (order.capacity() == 0) order.reserve(3);
   order.push_back(object);
   return true;
 }

@@ -37,6 +37,12 @@ TessVariableData::Cones& TessVariableData::cones() {
   return *coneSets;
 }
 
+TessVariableData::Cones& TessVariableData::secondCones() {
+  Cones& first = cones();
+  if (!first.second) first.second = std::make_unique<Cones>();
+  return *first.second;
+}
+
 TessVariableData::~TessVariableData() {
   delete feeders;
   delete allFeeders;

@@ -76,9 +76,9 @@ class TessVariableData : public TessData {
   void setTristate(int b) override { tristate = b != 0; }
   TessObjectSet* getIncone() override { return &cones().incone; }
   // The second form answers the second cone for a nonzero argument.
-  TessObjectSet* getIncone(int which) override { return which ? &cones().incone2 : &cones().incone; }
+  TessObjectSet* getIncone(int which) override { return which ? &secondCones().incone : &cones().incone; }
   TessObjectSet* getOutcone() override { return &cones().outcone; }
-  TessObjectSet* getOutcone(int which) override { return which ? &cones().outcone2 : &cones().outcone; }
+  TessObjectSet* getOutcone(int which) override { return which ? &secondCones().outcone : &cones().outcone; }
   void print(std::ostream& os) override;
 
   VDesignObject* variable;
@@ -122,15 +122,15 @@ class TessVariableData : public TessData {
   unsigned char tristate = 0;
 
  private:
-  // The testability cones, made when first asked for: most variables never
-  // are.
+  // The testability cones, made when first asked for: the feeder lint fills
+  // the first pair of many variables, the second pair is rarely asked for.
   struct Cones {
     TessObjectSet incone;
-    TessObjectSet incone2;
     TessObjectSet outcone;
-    TessObjectSet outcone2;
+    std::unique_ptr<Cones> second;
   };
   Cones& cones();
+  Cones& secondCones();
   std::unique_ptr<Cones> coneSets;
 
   // Whether every bit of the variable's range is in bits; flag and coarse
