@@ -9,6 +9,7 @@
 #include <climits>
 #include <iostream>
 
+#include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/object_list.h"
 
@@ -89,6 +90,8 @@ void setLintData(VDesignObject* object, TessData* data) {
 }
 
 // ---- TessData defaults
+
+void* TessData::operator new(std::size_t size) { return arenaAlloc(size); }
 
 void TessData::lintError(const char* method) const {
   std::cout << "error: lintError!!!, ID=" << id << '(' << objectKindName(id) << "), method=" << method << '\n';

@@ -7,6 +7,7 @@
 // prints the lint-error line and answers a neutral value. Records are made by
 // the first check that needs one and live until the run ends.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -104,6 +105,10 @@ class TessData {
   virtual ~TessData() = default;
   TessData(const TessData&) = delete;
   TessData& operator=(const TessData&) = delete;
+  // Records live as long as the design: they are carved from its arena, and
+  // a deleted one (in a test) leaves its storage there.
+  static void* operator new(std::size_t size);
+  static void operator delete(void*) noexcept {}
 
 #define TESS_OP(slot, type, name, parameters, result) virtual type name parameters;
 #define TESS_OP_QUIET(slot, type, name, parameters) virtual type name parameters;
