@@ -6,6 +6,7 @@
 
 #include "lint/lint_data.h"
 
+#include <algorithm>
 #include <climits>
 #include <iostream>
 
@@ -60,10 +61,15 @@ int printClockList(const VClockEdgeList* list, const char* label, std::ostream& 
   return i;
 }
 
+TessObjectSet::~TessObjectSet() {
+  if (capacity > kInline) delete[] heap;
+}
+
 bool TessObjectSet::contains(VDesignObject* object) const {
   if (members) return members->count(object) != 0;
-  for (VDesignObject* member : order)
-    if (member == object) return true;
+  VDesignObject* const* member = items();
+  for (int32_t i = 0; i < count; ++i)
+    if (member[i] == object) return true;
   return false;
 }
 
@@ -73,13 +79,18 @@ bool TessObjectSet::insert(VDesignObject* object) {
     if (!members->insert(object).second) return false;
   } else {
     if (contains(object)) return false;
-    if (order.size() + 1 >= kIndexedFrom)
-      members = std::make_unique<std::unordered_set<VDesignObject*>>(order.begin(), order.end());
+    if (count + 1 >= kIndexedFrom) members = std::make_unique<std::unordered_set<VDesignObject*>>(items(), items() + count);
     if (members) members->insert(object);
   }
-  // Three members take the heap's smallest block, as one does.
-  if (order.capacity() == 0) order.reserve(3);
-  order.push_back(object);
+  if (count == capacity) {
+    const int32_t grown = capacity * 2;
+    VDesignObject** moved = new VDesignObject*[static_cast<std::size_t>(grown)];
+    std::copy(items(), items() + count, moved);
+    if (capacity > kInline) delete[] heap;
+    heap = moved;
+    capacity = grown;
+  }
+  (capacity > kInline ? heap : local)[count++] = object;
   return true;
 }
 
