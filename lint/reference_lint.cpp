@@ -89,18 +89,18 @@ void addFeeder(TessVariableData* d, VDesignObject* feeder) {
     addUnique(list, feeder);
     return;
   }
-  if (!d->feederIndex || d->feederIndexOf != list || d->feederIndex->size() != list->size()) {
-    d->feederIndex = std::make_unique<TessObjectSet>();
-    for (int i = 0; i < list->size(); ++i) d->feederIndex->insert(list->at(i));
-    d->feederIndexOf = list;
-    if (d->feederIndex->size() != list->size()) {
+  if (!d->feederIndex || d->feederIndex->of != list || d->feederIndex->members.size() != list->size()) {
+    d->feederIndex = std::make_unique<TessVariableData::FeederIndex>();
+    for (int i = 0; i < list->size(); ++i) d->feederIndex->members.insert(list->at(i));
+    d->feederIndex->of = list;
+    if (d->feederIndex->members.size() != list->size()) {
       // A list with duplicates of its own: look it up the long way.
       d->feederIndex.reset();
       addUnique(list, feeder);
       return;
     }
   }
-  if (d->feederIndex->insert(feeder)) list->append(feeder);
+  if (d->feederIndex->members.insert(feeder)) list->append(feeder);
 }
 
 // The lint record a referenced object gets when it has none: tasks and

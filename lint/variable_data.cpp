@@ -23,14 +23,32 @@
 
 // ---- The record
 
-TessVariableData::TessVariableData(VDesignObject* v)
+TessVariableData::TessVariableData(VDesignObject* v) : TessVariableData(v, declarationBitWidth(v)) {}
+
+TessVariableData::TessVariableData(VDesignObject* v, int nBits)
     : TessData(TESS_VAR),
       variable(v),
-      setBits(declarationBitWidth(v)),
-      usedBits(declarationBitWidth(v)),
-      usedInCombBlock(declarationBitWidth(v)),
-      setInCombBlock(declarationBitWidth(v)),
-      triggeredInCombBlock(declarationBitWidth(v)) {}
+      setBits(nBits),
+      usedBits(nBits),
+      usedInCombBlock(nBits),
+      setInCombBlock(nBits),
+      triggeredInCombBlock(nBits),
+      set(0),
+      forced(0),
+      released(0),
+      assigned(0),
+      deassigned(0),
+      notifier(0),
+      gate(0),
+      isLoopIndex(0),
+      inLoop(0),
+      allSet(0),
+      allUsed(0),
+      someBitSet(0),
+      someBitUsed(0),
+      observable(0),
+      setYet(0),
+      tristate(0) {}
 
 TessVariableData::Cones& TessVariableData::cones() {
   if (!coneSets) coneSets = std::make_unique<Cones>();
