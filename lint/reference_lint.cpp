@@ -583,12 +583,13 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
   if (!var || var->isReported()) return;
 
   TessData* data = recordMade(var);
-  TessVariableData* d = variableRecord(var);
+  // Only variable records have the VAR kind.
+  TessVariableData* d = data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
+  const bool loopIndex = d && d->getIsLoopIndex();
   const bool inProcess = !itemIsTaskOrFunction();
-  if (actionWrites(action) && isSignalVariable(var) && d && d->getIsLoopIndex())
-    ref->report(WARN_MODIFYING_LOOP_INDEX, nullptr);
+  if (actionWrites(action) && isSignalVariable(var) && loopIndex) ref->report(WARN_MODIFYING_LOOP_INDEX, nullptr);
   checkGlobalUse(var, ref, action);
-  if (inProcess && (action & ACTION_COMB_READ) && !isParameterOrSpecparam(var) && !isLoopIndex(var) &&
+  if (inProcess && (action & ACTION_COMB_READ) && !isParameterOrSpecparam(var) && !loopIndex &&
       lintEnv.sensitivityList)
     checkSensitivityRead(lintEnv.sensitivityList, var, coveredBits(var, allBits, bits), ref);
   if (inProcess && (action & ACTION_FEEDS_SET_LIST) && lintEnv.setList) {
