@@ -15,6 +15,7 @@
 #include "lint/lint_env.h"
 #include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
+#include "tree/arena.h"
 #include "tree/connections.h"
 #include "tree/declarations.h"
 #include "tree/design_object.h"
@@ -49,6 +50,8 @@ TessVariableData::TessVariableData(VDesignObject* v, int nBits)
       observable(0),
       setYet(0),
       tristate(0) {}
+
+void* TessVariableData::Cones::operator new(std::size_t size) { return arenaAlloc(size); }
 
 TessVariableData::Cones& TessVariableData::cones() {
   if (!coneSets) coneSets = std::make_unique<Cones>();

@@ -131,6 +131,10 @@ class TessVariableData : public TessData {
   // The testability cones, made when first asked for: the feeder lint fills
   // the first pair of many variables, the second pair is rarely asked for.
   struct Cones {
+    // Carved from the design arena like the records.
+    static void* operator new(std::size_t size);
+    static void operator delete(void*) noexcept {}
+
     TessObjectSet incone;
     TessObjectSet outcone;
     std::unique_ptr<Cones> second;
