@@ -365,10 +365,18 @@ TessvarList::~TessvarList() { clear(); }
 void TessvarList::append(Tessvar* t) {
   if (!t) return;
   elements.push_back(t);
-  firstOf.emplace(t->_var, t);
+  if (elements.size() > kIndexedFrom)
+    firstOf.emplace(t->_var, t);
+  else if (elements.size() == kIndexedFrom)
+    reindex();
 }
 
 Tessvar* TessvarList::find(VDesignObject* var) const {
+  if (elements.size() < kIndexedFrom) {
+    for (Tessvar* e : elements)
+      if (e->_var == var) return e;
+    return nullptr;
+  }
   auto found = firstOf.find(var);
   return found == firstOf.end() ? nullptr : found->second;
 }
@@ -412,6 +420,7 @@ void TessvarList::removeTessvar(const Tessvar& t) {
 
 void TessvarList::reindex() {
   firstOf.clear();
+  if (elements.size() < kIndexedFrom) return;
   for (Tessvar* e : elements) firstOf.emplace(e->_var, e);
 }
 
