@@ -22,6 +22,7 @@
 #include "tree/expressions.h"
 #include "tree/object_kind.h"
 #include "tree/object_list.h"
+#include "tree/operand_chain.h"
 #include "tree/resolve_support.h"
 
 // ---- Helpers
@@ -44,7 +45,33 @@ int64_t operatorWidth(VDesignObject* a, VDesignObject* b) {
 
 bool isUnsignedType(int t) { return t == VALUE_BIT || t == VALUE_PACKED || t == VALUE_BYTES; }
 
-void lintOperands(VDesignObject* e, uint32_t action, VDesignObject* scope) { lintExpList(e->getExprs(), action, scope); }
+void lintOperandsFrom(VDesignObject* e, int from, uint32_t action, VDesignObject* scope) {
+  VObjectList* list = e->getExprs();
+  for (int i = from; list && i < list->size(); ++i)
+    if (VDesignObject* operand = list->at(i)) lintExp(operand, action, scope);
+}
+
+bool isLintLink(VDesignObject* e) { return isChainOperator(e) && !e->isReported(); }
+
+uint32_t lintOperatorBefore(VDesignObject* e, uint32_t action);
+void lintOperatorAfter(VDesignObject* e);
+
+// A long chain of operators is linted in a loop, not by recursion.
+void lintOperands(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  const bool chained =
+      isChainOperator(e) &&
+      walkOperandChain<chainFirstOperand, isLintLink>(
+          e, action,
+          [](VDesignObject* link, int64_t received) {
+            return lintOperatorBefore(link, static_cast<uint32_t>(received));
+          },
+          [scope](VDesignObject* x, int64_t value) { lintExp(x, static_cast<uint32_t>(value), scope); },
+          [scope](const VChainLink& at) {
+            lintOperandsFrom(at.link, 1, static_cast<uint32_t>(at.handed), scope);
+            lintOperatorAfter(at.link);
+          });
+  lintOperandsFrom(e, chained ? 1 : 0, action, scope);
+}
 
 // ---- Operators
 
@@ -55,50 +82,41 @@ void lintShift(VDesignObject* e, uint32_t action, VDesignObject* scope) {
   if (amount && !amount->isConstant()) amount->report(WARN_SHFT_BY_NON_CONST, nullptr);
 }
 
-void lintArithmetic(VDesignObject* e, uint32_t action, VDesignObject* scope) {
-  VDesignObject* x = operandAt(e, 0);
-  VDesignObject* y = operandAt(e, 1);
-  const int op = e->getOp();
-  if ((op == OP_DIVIDE || op == OP_MODULUS) && isSynthesisMode(lintEnv.mode) &&
-      ((x && !x->isConstant()) || (y && !y->isConstant())))
-    e->report(WARN_DIV_OPRND_CONST, nullptr);
-  const int64_t w = operatorWidth(x, y);
-  const bool real = exprType(x) == VALUE_REAL || exprType(y) == VALUE_REAL;
-  const int type = real ? VALUE_REAL : w > 1 ? VALUE_PACKED : VALUE_BIT;
-  lintOperands(e, action, scope);
-  checkOperandWidth(x, w, type);
-  checkOperandWidth(y, w, type);
-}
-
-void lintBitwise(VDesignObject* e, uint32_t action, VDesignObject* scope) {
-  VDesignObject* x = operandAt(e, 0);
-  VDesignObject* y = operandAt(e, 1);
-  const int64_t w = operatorWidth(x, y);
-  lintOperands(e, action, scope);
-  const int type = w > 1 ? VALUE_PACKED : VALUE_BIT;
-  checkOperandWidth(x, w, type);
-  checkOperandWidth(y, w, type);
-}
-
-void lintLogical(VDesignObject* e, uint32_t action, VDesignObject* scope) {
-  e->report(WARN_LOGICAL_OP, nullptr);
-  lintOperands(e, action, scope);
-  for (int i = 0; i < 2; ++i)
-    if (VDesignObject* operand = operandAt(e, i))
-      if (exprWidth(operand) > 1) operand->report(WARN_LOG_OPRND_MULTIBIT, nullptr);
-}
-
-void lintLogicalNot(VDesignObject* e, uint32_t action, VDesignObject* scope) {
-  e->report(WARN_LOGICAL_OP, nullptr);
-  lintOperands(e, action, scope);
-  VDesignObject* operand = operandAt(e, 0);
-  if (operand && exprWidth(operand) >= 2) operand->report(WARN_LOGNEG_MULTIBIT, nullptr);
-}
-
-void lintReduction(VDesignObject* e, uint32_t action, VDesignObject* scope) {
-  lintOperands(e, action, scope);
-  VDesignObject* operand = operandAt(e, 0);
-  if (operand && exprWidth(operand) <= 1) operand->report(WARN_REDUCTION_ONE_BIT, nullptr);
+// The lint of a unary or binary operator before its operands: answers the
+// action they are linted with.
+uint32_t lintOperatorBefore(VDesignObject* e, uint32_t action) {
+  VOperator* o = static_cast<VOperator*>(e);
+  const int op = o->op;
+  switch (e->kind()) {
+    case KIND_ARITHMETIC_OP: {
+      if (op != OP_DIVIDE && op != OP_MODULUS) return action;
+      VDesignObject* x = o->operand(0);
+      VDesignObject* y = o->operand(1);
+      if (isSynthesisMode(lintEnv.mode) && ((x && !x->isConstant()) || (y && !y->isConstant())))
+        e->report(WARN_DIV_OPRND_CONST, nullptr);
+      return action;
+    }
+    case KIND_LOGICAL_OP:
+    case KIND_LOGICAL_NOT_OP:
+      e->report(WARN_LOGICAL_OP, nullptr);
+      return action;
+    case KIND_RELATIONAL_OP: {
+      if (op == OP_IDENTICAL || op == OP_NOT_IDENTICAL) {
+        e->report(WARN_OP_NON_SYN, nullptr);
+        // X and Z are what === compares: no message for them in the operands.
+        return action | ACTION_ALLOW_Z | ACTION_ALLOW_X;
+      }
+      VDesignObject* x = o->operand(0);
+      VDesignObject* y = o->operand(1);
+      if (x && x->hasXZ(0))
+        x->report(WARN_Z_COMP_IN_CASE, nullptr);
+      else if (y && y->hasXZ(0))
+        y->report(WARN_Z_COMP_IN_CASE, nullptr);
+      return action;
+    }
+    default:
+      return action;
+  }
 }
 
 // The first type either operand has, in the order real, byte vector,
@@ -109,33 +127,61 @@ int comparisonType(VDesignObject* x, VDesignObject* y) {
   return VALUE_NONE;
 }
 
-void lintRelational(VDesignObject* e, uint32_t action, VDesignObject* scope) {
-  VDesignObject* x = operandAt(e, 0);
-  VDesignObject* y = operandAt(e, 1);
-  const int op = e->getOp();
-  const bool caseEquality = op == OP_IDENTICAL || op == OP_NOT_IDENTICAL;
-  uint32_t operandAction = action;
-  if (caseEquality) {
-    e->report(WARN_OP_NON_SYN, nullptr);
-    // X and Z are what === compares: no message for them in the operands.
-    operandAction |= ACTION_ALLOW_Z | ACTION_ALLOW_X;
-  } else if (x && x->hasXZ(0)) {
-    x->report(WARN_Z_COMP_IN_CASE, nullptr);
-  } else if (y && y->hasXZ(0)) {
-    y->report(WARN_Z_COMP_IN_CASE, nullptr);
+// ... and after them.
+void lintOperatorAfter(VDesignObject* e) {
+  VOperator* o = static_cast<VOperator*>(e);
+  VDesignObject* x = o->operand(0);
+  VDesignObject* y = o->operand(1);
+  const int op = o->op;
+  switch (e->kind()) {
+    case KIND_ARITHMETIC_OP: {
+      const int64_t w = operatorWidth(x, y);
+      const bool real = exprType(x) == VALUE_REAL || exprType(y) == VALUE_REAL;
+      const int type = real ? VALUE_REAL : w > 1 ? VALUE_PACKED : VALUE_BIT;
+      checkOperandWidth(x, w, type);
+      checkOperandWidth(y, w, type);
+      break;
+    }
+    case KIND_BITWISE_OP: {
+      const int64_t w = operatorWidth(x, y);
+      const int type = w > 1 ? VALUE_PACKED : VALUE_BIT;
+      checkOperandWidth(x, w, type);
+      checkOperandWidth(y, w, type);
+      break;
+    }
+    case KIND_LOGICAL_OP:
+      for (VDesignObject* operand : {x, y})
+        if (operand && exprWidth(operand) > 1) operand->report(WARN_LOG_OPRND_MULTIBIT, nullptr);
+      break;
+    case KIND_LOGICAL_NOT_OP:
+      if (x && exprWidth(x) >= 2) x->report(WARN_LOGNEG_MULTIBIT, nullptr);
+      break;
+    case KIND_REDUCTION_OP:
+      if (x && exprWidth(x) <= 1) x->report(WARN_REDUCTION_ONE_BIT, nullptr);
+      break;
+    case KIND_RELATIONAL_OP: {
+      const bool caseEquality = op == OP_IDENTICAL || op == OP_NOT_IDENTICAL;
+      const int64_t w = operatorWidth(x, y);
+      const int type = comparisonType(x, y);
+      checkOperandWidth(x, w, type);
+      checkOperandWidth(y, w, type);
+      if (type == VALUE_REAL && caseEquality) e->report(WARN_REAL_IN_COMPR, nullptr);
+      if (op >= OP_LESS && op <= OP_GREATER_EQUAL) {
+        if (isUnsignedType(exprType(x)) && isDecimalZero(y))
+          x->report(WARN_NON_NEGATIVE, nullptr);
+        else if (isUnsignedType(exprType(y)) && isDecimalZero(x))
+          y->report(WARN_NON_NEGATIVE, nullptr);
+      }
+      break;
+    }
+    default:
+      break;
   }
-  lintOperands(e, operandAction, scope);
-  const int64_t w = operatorWidth(x, y);
-  const int type = comparisonType(x, y);
-  checkOperandWidth(x, w, type);
-  checkOperandWidth(y, w, type);
-  if (type == VALUE_REAL && caseEquality) e->report(WARN_REAL_IN_COMPR, nullptr);
-  if (op >= OP_LESS && op <= OP_GREATER_EQUAL) {
-    if (isUnsignedType(exprType(x)) && isDecimalZero(y))
-      x->report(WARN_NON_NEGATIVE, nullptr);
-    else if (isUnsignedType(exprType(y)) && isDecimalZero(x))
-      y->report(WARN_NON_NEGATIVE, nullptr);
-  }
+}
+
+void lintOperator(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  lintOperands(e, lintOperatorBefore(e, action), scope);
+  lintOperatorAfter(e);
 }
 
 void lintMinTypMax(VDesignObject* e, uint32_t action, VDesignObject* scope) {
@@ -282,25 +328,18 @@ void lintExp(VDesignObject* e, uint32_t action, VDesignObject* scope) {
       lintShift(e, action, scope);
       break;
     case KIND_ARITHMETIC_OP:
-      lintArithmetic(e, action, scope);
-      break;
     case KIND_BITWISE_OP:
-      lintBitwise(e, action, scope);
-      break;
     case KIND_LOGICAL_OP:
-      lintLogical(e, action, scope);
-      break;
     case KIND_UNARY_ARITHMETIC_OP:
     case KIND_BITWISE_NOT_OP:
+    case KIND_LOGICAL_NOT_OP:
+    case KIND_REDUCTION_OP:
+    case KIND_RELATIONAL_OP:
+      lintOperator(e, action, scope);
+      break;
     case KIND_CONCATENATION:
     case KIND_EVENT_OR:
       lintOperands(e, action, scope);
-      break;
-    case KIND_LOGICAL_NOT_OP:
-      lintLogicalNot(e, action, scope);
-      break;
-    case KIND_REDUCTION_OP:
-      lintReduction(e, action, scope);
       break;
     case KIND_MULTIPLE_CONCATENATION:
       lintExp(e->getExpr(), action, scope);
@@ -317,9 +356,6 @@ void lintExp(VDesignObject* e, uint32_t action, VDesignObject* scope) {
     case KIND_BASED_NUMBER:
       if (action & ACTION_EVENT_CONTROL) e->report(WARN_CONST_EVENT_CTRL, nullptr);
       lintBasedNumber(e, action);
-      break;
-    case KIND_RELATIONAL_OP:
-      lintRelational(e, action, scope);
       break;
     case KIND_MINTYPMAX:
       lintMinTypMax(e, action, scope);

@@ -15,9 +15,7 @@
 #   expected.stderr  expected standard error (missing means empty)
 #   expected.status  expected exit status
 #   skip-under-sanitizer  the case cannot run in a sanitizer build (it limits
-#                    the memory the program may map, or nests deeper than
-#                    that build's smaller stack and larger frames allow); it
-#                    is skipped there
+#                    the memory the program may map); it is skipped there
 # A run.sh that cannot test here (for instance as root, whom no file
 # permission stops) writes the reason to a file "skipped": the case is then
 # skipped with that line.

@@ -27,6 +27,7 @@
 #include "tree/expressions.h"
 #include "tree/logic_values.h"
 #include "tree/module_items.h"
+#include "tree/operand_chain.h"
 #include "tree/references.h"
 #include "tree/resolve_support.h"
 #include "tree/statements.h"
@@ -225,9 +226,41 @@ void VStringConst::compile() {
 
 // ---- Operators.
 
+namespace {
+
+// The operator or conversion whose first operand a chain walk has compiled.
+VDesignObject* resumedCompile = nullptr;
+
+bool resumesCompile(VDesignObject* e) {
+  if (resumedCompile != e) return false;
+  resumedCompile = nullptr;
+  return true;
+}
+
+}  // namespace
+
 void VOperator::compile() {
   VExpr::compile();
-  compileList(operands);
+  if (!operands) return;
+  int from = 0;
+  if (resumesCompile(this)) {
+    from = 1;
+  } else if (walkOperandChain<chainFirstOrInner, isChainOperatorOrConversion>(
+                 this, 0,
+                 [](VDesignObject* link, int64_t) {
+                   static_cast<VExpr*>(link)->VExpr::compile();
+                   return int64_t{0};
+                 },
+                 [](VDesignObject* x, int64_t) { x->compile(); },
+                 [](const VChainLink& at) {
+                   resumedCompile = at.link;
+                   at.link->compile();
+                   resumedCompile = nullptr;
+                 })) {
+    from = 1;
+  }
+  for (int i = from; i < operands->count; ++i)
+    if (VDesignObject* e = operands->items[i]) e->compile();
 }
 
 void VBinaryOp::compile() {
@@ -348,7 +381,7 @@ void VMultipleConcatenation::compile() {
 
 void VConversion::compile() {
   VExpr::compile();
-  compileObject(inner);
+  if (!resumesCompile(this)) compileObject(inner);
   innerValue = inner ? inner->getAddress() : nullptr;
   const int s = inner ? inner->getType() : VALUE_NONE;
   const bool usable = run().value && innerValue && holds(this, valueType, width) && holds(inner, s, inner->getWidth());

@@ -16,6 +16,7 @@
 
 #include "driver/options.h"
 #include "tree/arena.h"
+#include "tree/operand_chain.h"
 #include "tree/pointer_map.h"
 
 // ---- Table and widths.
@@ -160,6 +161,11 @@ void VStringConst::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 
 // ---- Operators.
 
+std::vector<VChainLink>& chainLinks() {
+  static std::vector<VChainLink> links;
+  return links;
+}
+
 void VOperator::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VExpr::copyFrom(source, scopeArg);
   operands = cloneList(source->getExprs(), scopeArg);
@@ -169,13 +175,51 @@ void VOperator::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   operandWidth = from ? from->operandWidth : 0;
 }
 
+namespace {
+
+// Relational, logical and reduction results are one bit, whatever their
+// operands.
+bool isOneBitResult(VOperator* e) {
+  const int op = e->op;
+  return e->kind() == KIND_RELATIONAL_OP || (op >= OP_LOGICAL_OR && op <= OP_GREATER_EQUAL) || op == OP_LOGICAL_NOT ||
+         (op >= OP_REDUCE_OR && op <= OP_REDUCE_XNOR);
+}
+
+bool isMinWidthLink(VDesignObject* e) {
+  if (!isChainOperator(e)) return false;
+  VOperator* o = static_cast<VOperator*>(e);
+  return o->minWidth < 0 && !isOneBitResult(o);
+}
+
+int64_t noValue(VDesignObject*, int64_t) { return 0; }
+
+// Whether `test` holds for an operand of e or, down a chain of operators
+// walked in a loop, of its first operand.
+template <class Test>
+int anyOperand(VOperator* e, Test test) {
+  for (;;) {
+    for (int i = 1; i < e->operandCount(); ++i) {
+      VDesignObject* x = e->operands->items[i];
+      if (x && test(x)) return 1;
+    }
+    VDesignObject* first = e->operand(0);
+    if (!first) return 0;
+    if (!isChainOperator(first)) return test(first) ? 1 : 0;
+    e = static_cast<VOperator*>(first);
+  }
+}
+
+}  // namespace
+
 int VOperator::getMinWidth() {
   if (minWidth >= 0) return minWidth;
+  if (isOneBitResult(this)) return 1;
   const int k = kind();
-  if (k == KIND_RELATIONAL_OP || (op >= OP_LOGICAL_OR && op <= OP_GREATER_EQUAL) || op == OP_LOGICAL_NOT ||
-      (op >= OP_REDUCE_OR && op <= OP_REDUCE_XNOR))
-    return 1;
   if (k == KIND_CONCATENATION || k == KIND_MULTIPLE_CONCATENATION) return getWidth();
+  // A long chain is settled from its lowest link up, each link kept.
+  walkOperandChain<chainFirstOperand, isMinWidthLink>(
+      this, 0, noValue, [](VDesignObject* x, int64_t) { x->getMinWidth(); },
+      [](const VChainLink& at) { at.link->getMinWidth(); });
   int widest = 0;
   for (int i = 0; i < operandCount(); ++i) {
     VDesignObject* e = operands->items[i];
@@ -188,35 +232,19 @@ int VOperator::getMinWidth() {
 }
 
 int VOperator::isConstant() {
-  for (int i = 0; i < operandCount(); ++i) {
-    VDesignObject* e = operands->items[i];
-    if (e && !e->isConstant()) return 0;
-  }
-  return 1;
+  return anyOperand(this, [](VDesignObject* e) { return !e->isConstant(); }) ? 0 : 1;
 }
 
 int VOperator::hasXZ(int xAllowed) {
-  for (int i = 0; i < operandCount(); ++i) {
-    VDesignObject* e = operands->items[i];
-    if (e && e->hasXZ(xAllowed)) return 1;
-  }
-  return 0;
+  return anyOperand(this, [xAllowed](VDesignObject* e) { return e->hasXZ(xAllowed) != 0; });
 }
 
 int VOperator::hasType(int k) {
-  for (int i = 0; i < operandCount(); ++i) {
-    VDesignObject* e = operands->items[i];
-    if (e && e->hasType(k)) return 1;
-  }
-  return 0;
+  return anyOperand(this, [k](VDesignObject* e) { return e->hasType(k) != 0; });
 }
 
 int VOperator::hasDirection(int direction) {
-  for (int i = 0; i < operandCount(); ++i) {
-    VDesignObject* e = operands->items[i];
-    if (e && e->hasDirection(direction)) return 1;
-  }
-  return 0;
+  return anyOperand(this, [direction](VDesignObject* e) { return e->hasDirection(direction) != 0; });
 }
 
 void VOperator::computeOperandTypeAndWidth(int minimumWidth) {

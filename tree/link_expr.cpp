@@ -12,6 +12,7 @@
 #include "tree/connections.h"
 #include "tree/declarations.h"
 #include "tree/expressions.h"
+#include "tree/operand_chain.h"
 #include "tree/references.h"
 #include "tree/resolve_support.h"
 
@@ -84,8 +85,52 @@ void VDottedIdentifier::linkExpr(VDesignObject* scopeArg, int contextWidth) {
 
 // ---- Operators.
 
+namespace {
+
+// The operator whose first operand a chain walk has linked.
+VDesignObject* resumedLink = nullptr;
+
+// The context width an operator links its operands in, given its own.
+int operandContext(VDesignObject* e, int contextWidth) {
+  VOperator* o = static_cast<VOperator*>(e);
+  switch (e->kind()) {
+    case KIND_ARITHMETIC_OP:
+    case KIND_BITWISE_OP:
+      return larger(contextWidth, o->width);
+    case KIND_UNARY_ARITHMETIC_OP:
+    case KIND_BITWISE_NOT_OP:
+      return larger(contextWidth, o->operandWidth);
+    case KIND_RELATIONAL_OP:
+      return larger(contextWidth, o->op == OP_SPEC_AND ? o->width : o->operandWidth);
+    case KIND_CONVERSION:
+      return contextWidth;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
 void VOperator::linkExpr(VDesignObject* scopeArg, int contextWidth) {
-  if (operands) operands->linkExprAll(scopeArg, contextWidth);
+  if (!operands) return;
+  int from = 0;
+  if (resumedLink == this) {
+    resumedLink = nullptr;
+    from = 1;
+  } else if (walkOperandChain<chainFirstOrInner, isChainOperatorOrConversion>(
+                 this, contextWidth,
+                 [](VDesignObject* link, int64_t received) { return operandContext(link, static_cast<int>(received)); },
+                 [scopeArg](VDesignObject* x, int64_t context) { x->linkExpr(scopeArg, static_cast<int>(context)); },
+                 [scopeArg](const VChainLink& at) {
+                   if (at.link->kind() == KIND_CONVERSION) return;
+                   resumedLink = at.link;
+                   at.link->linkExpr(scopeArg, static_cast<int>(at.received));
+                   resumedLink = nullptr;
+                 })) {
+    from = 1;
+  }
+  for (int i = from; i < operands->count; ++i)
+    if (VDesignObject* e = operands->items[i]) e->linkExpr(scopeArg, contextWidth);
 }
 
 namespace {
@@ -103,19 +148,19 @@ void linkInContext(VOperator* e, VDesignObject* scope, int context) {
 }  // namespace
 
 void VArithmeticOp::linkExpr(VDesignObject* scopeArg, int contextWidth) {
-  linkInContext(this, scopeArg, larger(contextWidth, width));
+  linkInContext(this, scopeArg, operandContext(this, contextWidth));
 }
 
 void VBitwiseOp::linkExpr(VDesignObject* scopeArg, int contextWidth) {
-  linkInContext(this, scopeArg, larger(contextWidth, width));
+  linkInContext(this, scopeArg, operandContext(this, contextWidth));
 }
 
 void VUnaryArithOp::linkExpr(VDesignObject* scopeArg, int contextWidth) {
-  linkInContext(this, scopeArg, larger(contextWidth, operandWidth));
+  linkInContext(this, scopeArg, operandContext(this, contextWidth));
 }
 
 void VBitNotOp::linkExpr(VDesignObject* scopeArg, int contextWidth) {
-  linkInContext(this, scopeArg, larger(contextWidth, operandWidth));
+  linkInContext(this, scopeArg, operandContext(this, contextWidth));
 }
 
 void VShiftOp::linkExpr(VDesignObject* scopeArg, int contextWidth) {
@@ -135,12 +180,12 @@ void VConditionalOp::linkExpr(VDesignObject* scopeArg, int contextWidth) {
 }
 
 void VRelationalOp::linkExpr(VDesignObject* scopeArg, int contextWidth) {
-  VOperator::linkExpr(scopeArg, larger(contextWidth, operandWidth));
+  VOperator::linkExpr(scopeArg, operandContext(this, contextWidth));
   convertOperands(operandType, operandWidth);
 }
 
 void VSpecAndOp::linkExpr(VDesignObject* scopeArg, int contextWidth) {
-  const int context = larger(contextWidth, width);
+  const int context = operandContext(this, contextWidth);
   VOperator::linkExpr(scopeArg, context);
   operandWidth = context;
   convertOperands(operandType, context);

@@ -19,6 +19,7 @@
 #include "tree/declarations.h"
 #include "tree/expressions.h"
 #include "tree/module_items.h"
+#include "tree/operand_chain.h"
 #include "tree/references.h"
 #include "tree/resolve.h"
 #include "tree/resolve_support.h"
@@ -149,11 +150,36 @@ void VStringConst::resolve(VDesignObject* scopeArg) {
 
 // ---- Operators.
 
+namespace {
+
+// The operator whose first operand a chain walk has resolved.
+VDesignObject* resumedResolve = nullptr;
+
+int64_t noValue(VDesignObject*, int64_t) { return 0; }
+
+// An event or is no r-value: its check reports rather than walks.
+bool isCheckLink(VDesignObject* e) { return isChainOperator(e) && e->kind() != KIND_EVENT_OR; }
+
+}  // namespace
+
 void VOperator::resolveOperands(VDesignObject* scopeArg) {
+  int from = 0;
+  if (resumedResolve == this) {
+    resumedResolve = nullptr;
+    from = 1;
+  } else if (walkOperandChain<chainFirstOperand, isChainOperator>(
+                 this, 0, noValue, [scopeArg](VDesignObject* x, int64_t) { x->resolve(scopeArg); },
+                 [scopeArg](const VChainLink& at) {
+                   resumedResolve = at.link;
+                   at.link->resolve(scopeArg);
+                   resumedResolve = nullptr;
+                 })) {
+    from = 1;
+  }
   for (int i = 0; i < operandCount(); ++i) {
     VDesignObject* e = operands->items[i];
     if (!e) continue;
-    e->resolve(scopeArg);
+    if (i >= from) e->resolve(scopeArg);
     VDesignObject* d = declarationOf(e);
     if (op != OP_EVENT_OR && d && d->kind() == KIND_NAMED_EVENT) e->report(ERR_ILLEGAL_EVNT_USE, nullptr);
   }
@@ -498,8 +524,21 @@ void VConversion::checkRValue() {
 
 void VConstExpr::checkRValue() {}
 
+namespace {
+
+void checkOperandsFrom(VOperator* e, int from) {
+  for (int i = from; i < e->operandCount(); ++i)
+    if (VDesignObject* x = e->operands->items[i]) x->checkRValue();
+}
+
+}  // namespace
+
+// A chain's links check their operands alone: nothing else is theirs to do.
 void VOperator::checkRValue() {
-  if (operands) operands->checkAllRValues();
+  const bool chained = walkOperandChain<chainFirstOperand, isCheckLink>(
+      this, 0, noValue, [](VDesignObject* x, int64_t) { x->checkRValue(); },
+      [](const VChainLink& at) { checkOperandsFrom(static_cast<VOperator*>(at.link), 1); });
+  checkOperandsFrom(this, chained ? 1 : 0);
 }
 
 void VEventOrOp::checkRValue() { report(ERR_ILLEGAL_EVNT_EXPR, nullptr); }

@@ -18,6 +18,7 @@
 #include "tree/events.h"
 #include "tree/expressions.h"
 #include "tree/module_items.h"
+#include "tree/operand_chain.h"
 #include "tree/references.h"
 #include "tree/statements.h"
 #include "tree/system_task.h"
@@ -30,12 +31,6 @@ void moveBytes(void* to, const void* from, int n) {
 
 int smaller(int a, int b) { return a < b ? a : b; }
 
-void getAll(VObjectList* list) {
-  if (!list) return;
-  for (int i = 0; i < list->count; ++i)
-    if (VDesignObject* e = list->items[i]) e->interpretGetValue();
-}
-
 void setAll(VObjectList* list) {
   if (!list) return;
   for (int i = 0; i < list->count; ++i)
@@ -44,6 +39,43 @@ void setAll(VObjectList* list) {
 
 void getValue(VDesignObject* e) {
   if (e) e->interpretGetValue();
+}
+
+// The operator or conversion whose first operand a chain walk has evaluated.
+VDesignObject* resumedGet = nullptr;
+
+bool resumesGet(VDesignObject* e) {
+  if (resumedGet != e) return false;
+  resumedGet = nullptr;
+  return true;
+}
+
+// A conversion without a buffer evaluates nothing below it.
+bool isGetLink(VDesignObject* e) {
+  if (!isChainOperatorOrConversion(e)) return false;
+  if (e->kind() != KIND_CONVERSION) return true;
+  VExprRun* r = static_cast<VExpr*>(e)->runIfMade();
+  return r && r->value;
+}
+
+void getOperands(VOperator* e) {
+  VObjectList* list = e->operands;
+  if (!list) return;
+  int from = 0;
+  if (resumesGet(e)) {
+    from = 1;
+  } else if (walkOperandChain<chainFirstOrInner, isGetLink>(
+                 e, 0, [](VDesignObject*, int64_t) { return int64_t{0}; },
+                 [](VDesignObject* x, int64_t) { x->interpretGetValue(); },
+                 [](const VChainLink& at) {
+                   resumedGet = at.link;
+                   at.link->interpretGetValue();
+                   resumedGet = nullptr;
+                 })) {
+    from = 1;
+  }
+  for (int i = from; i < list->count; ++i)
+    if (VDesignObject* x = list->items[i]) x->interpretGetValue();
 }
 
 }  // namespace
@@ -56,59 +88,59 @@ void VConstExpr::interpretSetValue() {}
 
 // ---- Operators.
 
-void VOperator::interpretGetValue() { getAll(operands); }
+void VOperator::interpretGetValue() { getOperands(this); }
 void VOperator::interpretSetValue() { setAll(operands); }
 
 void VArithmeticOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   VBinaryRun& r = binaryRun();
   r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VBitwiseOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   VBinaryRun& r = binaryRun();
   r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VRelationalOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   VBinaryRun& r = binaryRun();
   r.routine(r.value, r.leftValue, r.rightValue, operandWidth);
 }
 
 void VLogicalOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   for (int i = 0; i < 2; ++i) truthSources[i].truth(&truthBits[i], truthSources[i].value, truthSources[i].width);
   routine(run().value, &truthBits[0], &truthBits[1], 1);
 }
 
 void VUnaryArithOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   VUnaryRun& r = unaryRun();
   r.routine(r.value, r.operandValue, width);
 }
 
 void VBitNotOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   VUnaryRun& r = unaryRun();
   r.routine(r.value, r.operandValue, width);
 }
 
 void VLogicalNotOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   VUnaryRun& r = unaryRun();
   r.routine(r.value, r.operandValue, operandWidth);
 }
 
 void VReductionOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   VUnaryRun& r = unaryRun();
   r.routine(r.value, r.operandValue, operandWidth);
 }
 
 void VShiftOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   getValue(shift);
   uint32_t amount, unknown;
   VShiftRun& r = shiftRun();
@@ -118,7 +150,7 @@ void VShiftOp::interpretGetValue() {
 
 // Both operands are evaluated whatever the condition.
 void VConditionalOp::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   getValue(condition);
   conditionRoutine(conditionValue, conditionWidth);
   VBinaryRun& r = binaryRun();
@@ -126,7 +158,7 @@ void VConditionalOp::interpretGetValue() {
 }
 
 void VMinTypMax::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   moveBytes(run().value, typValue, smaller(heldValueBytes(this), heldValueBytes(operand(1))));
 }
 
@@ -172,7 +204,7 @@ void walkPieces(VObjectList* operands, int ownBytes, Action action) {
 }  // namespace
 
 void VConcatenation::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   unsigned char* own = static_cast<unsigned char*>(run().value);
   if (!own) return;
   walkPieces(operands, heldValueBytes(this), [own](VDesignObject* e, int at, int from, int n) {
@@ -192,7 +224,7 @@ void VConcatenation::interpretSetValue() {
 // The copies go from the least significant end up; what does not fit in the
 // buffer is dropped.
 void VMultipleConcatenation::interpretGetValue() {
-  getAll(operands);
+  getOperands(this);
   unsigned char* own = static_cast<unsigned char*>(run().value);
   VDesignObject* inner = operand(0);
   const int64_t w = heldValueBytes(inner);
@@ -213,7 +245,7 @@ void VConversion::interpretGetValue() {
     std::cout.flush();
     return;
   }
-  getValue(inner);
+  if (!resumesGet(this)) getValue(inner);
   convertRoutine(run().value, width, innerValue, inner ? inner->getWidth() : 0);
 }
 

@@ -25,6 +25,7 @@
 #include "tree/expressions.h"
 #include "tree/module_items.h"
 #include "tree/name_mangling.h"
+#include "tree/operand_chain.h"
 #include "tree/references.h"
 #include "tree/statements.h"
 
@@ -247,6 +248,66 @@ void printOperand(std::ostream& os, VDesignObject* operand, VDesignObject* paren
   os << ')';
 }
 
+// ---- Chains of operators, written in a loop.
+
+bool isDataBaseXnor(VDesignObject* e) {
+  return static_cast<VOperator*>(e)->op == OP_BIT_XNOR && !isUnaryKind(e->kind()) && dataBaseMode();
+}
+
+VDesignObject* printedFirstOperand(VDesignObject* e) { return withoutConversions(chainFirstOperand(e)); }
+
+// An operator's text before its first operand; answers whether that operand
+// is enclosed in parentheses.
+int64_t beginOperator(std::ostream& os, VDesignObject* e) {
+  if (isUnaryKind(e->kind())) {
+    os << e->getOperatorString();
+  } else if (isDataBaseXnor(e)) {
+    os << "~((";
+    return 0;
+  }
+  VDesignObject* first = printedFirstOperand(e);
+  return first && operandNeedsParentheses(first, e, 1);
+}
+
+// ... and after it.
+void endOperator(std::ostream& os, VDesignObject* e) {
+  if (isUnaryKind(e->kind())) return;
+  VDesignObject* second = static_cast<VOperator*>(e)->operand(1);
+  if (isDataBaseXnor(e)) {
+    os << ")^(";
+    printIf(os, second);
+    os << "))";
+    return;
+  }
+  os << ' ' << e->getOperatorString() << ' ';
+  printOperand(os, second, e, 2);
+}
+
+void printEnclosed(std::ostream& os, VDesignObject* e, int64_t enclosed) {
+  if (!e) return;
+  if (enclosed) os << '(';
+  e->printOn(os);
+  if (enclosed) os << ')';
+}
+
+// A unary or binary operator.
+void printOperator(std::ostream& os, VDesignObject* e) {
+  const int64_t enclosed = beginOperator(os, e);
+  const bool chained = walkOperandChain<printedFirstOperand, isChainOperator>(
+      e, enclosed,
+      [&os](VDesignObject* link, int64_t linkEnclosed) {
+        if (linkEnclosed) os << '(';
+        return beginOperator(os, link);
+      },
+      [&os](VDesignObject* x, int64_t xEnclosed) { printEnclosed(os, x, xEnclosed); },
+      [&os](const VChainLink& at) {
+        endOperator(os, at.link);
+        if (at.received) os << ')';
+      });
+  if (!chained) printEnclosed(os, printedFirstOperand(e), enclosed);
+  endOperator(os, e);
+}
+
 void printAssignmentText(VDesignObject* lhs, VDesignObject* rhs, const char* op, VDesignObject* delay,
                          VDesignObject* repeat, VDesignObject* eventControl, std::ostream& os) {
   printIf(os, lhs);
@@ -397,19 +458,7 @@ void VMinTypMax::printOn(std::ostream& os) {
   os << ')';
 }
 
-void VBinaryOp::printOn(std::ostream& os) {
-  if (op == OP_BIT_XNOR && dataBaseMode()) {
-    os << "~((";
-    printIf(os, operand(0));
-    os << ")^(";
-    printIf(os, operand(1));
-    os << "))";
-    return;
-  }
-  printOperand(os, operand(0), this, 1);
-  os << ' ' << getOperatorString() << ' ';
-  printOperand(os, operand(1), this, 2);
-}
+void VBinaryOp::printOn(std::ostream& os) { printOperator(os, this); }
 
 void VConditionalOp::printOn(std::ostream& os) {
   // A condition that is itself a conditional (or binds as loosely) would
@@ -426,10 +475,7 @@ void VConditionalOp::printOn(std::ostream& os) {
   printOperand(os, operand(1), this, 2);
 }
 
-void VUnaryOp::printOn(std::ostream& os) {
-  os << getOperatorString();
-  printOperand(os, operand(0), this, 1);
-}
+void VUnaryOp::printOn(std::ostream& os) { printOperator(os, this); }
 
 void VEdgeExpr::printOn(std::ostream& os) {
   const unsigned char code = firingMask();

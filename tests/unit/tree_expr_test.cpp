@@ -1,9 +1,14 @@
 // Expression classes: width clamping, minimum widths, x/z digits, operand
 // types, constness, copy rules, edge detection, triggers and drivers of
-// operators.
+// operators, and the walk down a chain of operators.
+
+#include <functional>
+#include <map>
+#include <string>
 
 #include "tests/unit/tree_fixture.h"
 #include "tree/arena.h"
+#include "tree/operand_chain.h"
 
 using TreeExprTest = TreeTest;
 
@@ -338,4 +343,46 @@ TEST_F(TreeExprTest, LValueChecksReportAtTheExpression) {
   EXPECT_NE(out.find("(E10)"), std::string::npos) << out;
   EXPECT_NE(out.find("Assigning to a non wire type: c"), std::string::npos) << out;
   EXPECT_TRUE(f->isReported());
+}
+
+// A chain is begun from the top link down, its lowest first operand walked,
+// and each link finished from the lowest up, with what each link handed
+// down; a walk begun while a link finishes leaves the outer links alone, and
+// a chain of one link is left to the caller's recursion.
+TEST_F(TreeExprTest, OperandChainsAreWalkedInTheOrderOfTheRecursion) {
+  std::map<VDesignObject*, std::string> names;
+  auto id = [&names](const char* n) {
+    VIdentifier* e = new VIdentifier(n);
+    names[e] = n;
+    return e;
+  };
+  auto sum = [&names](VDesignObject* l, VDesignObject* r, const char* n) {
+    VArithmeticOp* e = new VArithmeticOp(OP_ADD, listOf({l, r}));
+    names[e] = n;
+    return e;
+  };
+  VDesignObject* inner = sum(sum(sum(id("x"), id("y"), "xy"), id("z"), "xyz"), id("w"), "xyzw");
+  VDesignObject* top = sum(sum(sum(id("a"), id("b"), "ab"), inner, "abi"), id("d"), "top");
+  std::string trace;
+  std::function<bool(VDesignObject*, int64_t)> walk = [&](VDesignObject* from, int64_t value) {
+    return walkOperandChain<chainFirstOperand, isChainOperator>(
+        from, value,
+        [&](VDesignObject* link, int64_t received) {
+          trace += "down " + names[link] + " " + std::to_string(received) + "; ";
+          return received + 1;
+        },
+        [&](VDesignObject* x, int64_t v) { trace += "bottom " + names[x] + " " + std::to_string(v) + "; "; },
+        [&](const VChainLink& at) {
+          trace += "up " + names[at.link] + " " + std::to_string(at.received) + ">" + std::to_string(at.handed) + "; ";
+          if (at.link == top->getExprs()->at(0)) walk(inner, 100);
+        });
+  };
+  EXPECT_TRUE(walk(top, 10));
+  EXPECT_EQ(trace,
+            "down abi 10; down ab 11; bottom a 12; up ab 11>12; "
+            "up abi 10>11; down xyz 100; down xy 101; bottom x 102; up xy 101>102; up xyz 100>101; ");
+  EXPECT_TRUE(chainLinks().empty());
+  trace.clear();
+  EXPECT_FALSE(walk(sum(sum(id("p"), id("q"), "pq"), id("r"), "pqr"), 0));
+  EXPECT_EQ(trace, "");
 }
