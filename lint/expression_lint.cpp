@@ -9,6 +9,9 @@
 #include "lint/expression_lint.h"
 
 #include <iostream>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "driver/message_ids.h"
 #include "lint/lint_actions.h"
@@ -56,8 +59,57 @@ bool isLintLink(VDesignObject* e) { return isChainOperator(e) && !e->isReported(
 uint32_t lintOperatorBefore(VDesignObject* e, uint32_t action);
 void lintOperatorAfter(VDesignObject* e);
 
+// Each link of a chain asks about its whole first operand, the chain below
+// it: while a chain is linted, the answers for its links are kept, so that
+// the chain is scanned once and not once per link.
+struct ChainAnswers {
+  std::unordered_map<VDesignObject*, bool> hasXZ;
+  std::unordered_map<VDesignObject*, bool> nonConstant;
+};
+ChainAnswers* chainAnswers = nullptr;
+
+// Whether an operand of x, or of the chain below it, passes the test.
+template <class Test>
+bool anyInChain(std::unordered_map<VDesignObject*, bool>& answers, VDesignObject* x, Test test) {
+  std::vector<VDesignObject*> links;
+  bool below = false;
+  for (VDesignObject* e = x;; e = chainFirstOperand(e)) {
+    if (!e) break;
+    if (!isChainOperator(e)) {
+      below = test(e);
+      break;
+    }
+    auto known = answers.find(e);
+    if (known != answers.end()) {
+      below = known->second;
+      break;
+    }
+    links.push_back(e);
+  }
+  for (std::size_t i = links.size(); i-- > 0;) {
+    VOperator* link = static_cast<VOperator*>(links[i]);
+    for (int k = 1; !below && k < link->operandCount(); ++k)
+      if (VDesignObject* operand = link->operands->items[k]) below = test(operand);
+    answers.emplace(link, below);
+  }
+  return below;
+}
+
+bool operandHasXZ(VDesignObject* x) {
+  auto test = [](VDesignObject* e) { return e->hasXZ(0) != 0; };
+  return chainAnswers && isChainOperator(x) ? anyInChain(chainAnswers->hasXZ, x, test) : test(x);
+}
+
+bool operandIsConstant(VDesignObject* x) {
+  auto test = [](VDesignObject* e) { return !e->isConstant(); };
+  return chainAnswers && isChainOperator(x) ? !anyInChain(chainAnswers->nonConstant, x, test) : !test(x);
+}
+
 // A long chain of operators is linted in a loop, not by recursion.
 void lintOperands(VDesignObject* e, uint32_t action, VDesignObject* scope) {
+  std::optional<ChainAnswers> answers;
+  ChainAnswers* outer = chainAnswers;
+  if (isChainOperator(e) && isChainOperator(chainFirstOperand(e))) chainAnswers = &answers.emplace();
   const bool chained =
       isChainOperator(e) &&
       walkOperandChain<chainFirstOperand, isLintLink>(
@@ -70,6 +122,7 @@ void lintOperands(VDesignObject* e, uint32_t action, VDesignObject* scope) {
             lintOperandsFrom(at.link, 1, static_cast<uint32_t>(at.handed), scope);
             lintOperatorAfter(at.link);
           });
+  chainAnswers = outer;
   lintOperandsFrom(e, chained ? 1 : 0, action, scope);
 }
 
@@ -92,7 +145,7 @@ uint32_t lintOperatorBefore(VDesignObject* e, uint32_t action) {
       if (op != OP_DIVIDE && op != OP_MODULUS) return action;
       VDesignObject* x = o->operand(0);
       VDesignObject* y = o->operand(1);
-      if (isSynthesisMode(lintEnv.mode) && ((x && !x->isConstant()) || (y && !y->isConstant())))
+      if (isSynthesisMode(lintEnv.mode) && ((x && !operandIsConstant(x)) || (y && !operandIsConstant(y))))
         e->report(WARN_DIV_OPRND_CONST, nullptr);
       return action;
     }
@@ -108,9 +161,9 @@ uint32_t lintOperatorBefore(VDesignObject* e, uint32_t action) {
       }
       VDesignObject* x = o->operand(0);
       VDesignObject* y = o->operand(1);
-      if (x && x->hasXZ(0))
+      if (x && operandHasXZ(x))
         x->report(WARN_Z_COMP_IN_CASE, nullptr);
-      else if (y && y->hasXZ(0))
+      else if (y && operandHasXZ(y))
         y->report(WARN_Z_COMP_IN_CASE, nullptr);
       return action;
     }
