@@ -64,7 +64,6 @@ struct VLoopTables {
   size_t nonterminals;
   const std::int8_t* length;
   const std::int16_t* leftSide;
-  bool trace;
 
   explicit VLoopTables(const VParseEngine& e)
       : shifts(e.shiftTargets.data()),
@@ -72,8 +71,7 @@ struct VLoopTables {
         gotos(e.gotoTargets.data()),
         nonterminals(static_cast<size_t>(e.tables->nonterminalCount)),
         length(e.tables->length),
-        leftSide(e.tables->leftSide),
-        trace(e.parserTrace != 0) {}
+        leftSide(e.tables->leftSide) {}
   int shift(int state, int token) const {
     return shifts[static_cast<size_t>(state) * terminals + static_cast<size_t>(token)];
   }
@@ -82,14 +80,16 @@ struct VLoopTables {
   }
 };
 
-// Walks reduction p and the reductions its goto chains to: records them as
-// pending and moves the state stack; nothing is committed. state and top
-// are the caller's copies of the engine's.
-inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTables& lt, int p, int& state,
-                          int& top) {
+// Walks reduction p and the reductions its goto chains to: records those
+// that lrReduce must see (reduces[p]) as pending and moves the state stack;
+// nothing is committed. state and top are the caller's copies of the
+// engine's.
+template <bool kTrace>
+inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTables& lt,
+                          const std::uint8_t* reduces, int p, int& state, int& top) {
   int32_t* const stack = e.stateStack.data();
   for (;;) {
-    e.pending.push_back(p);
+    if (reduces[p]) e.pending.push_back(p);
     const int length = lt.length[p];
     if (length < 0) {
       const int slot = top + 1;
@@ -105,8 +105,8 @@ inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTabl
     const int below = stack[top];
     const int lhs = lt.leftSide[p];
     const int g = lt.jump(below, lhs);
-    if (!g) missingGoto(below, lhs);
-    if (lt.trace) {
+    if (kTrace) {
+      if (!g) missingGoto(below, lhs);
       printf("\t\t\tReduce to %s,now in state %d\n", symbolName(t, lhs), below);
       if (g > 0) printf("\t\t\tShift %s, go to state %d\n", symbolName(t, lhs), g);
     }
@@ -114,6 +114,7 @@ inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTabl
       state = g;
       return;
     }
+    if (!g) missingGoto(below, lhs);
     p = -g;
   }
 }
@@ -234,7 +235,11 @@ inline int readToken() {
 
 int nextToken() { return readToken(); }
 
-void lrParse() {
+namespace {
+
+// The token loop, made twice so that the parse without traces tests for none.
+template <bool kTrace>
+void parseTokens() {
   VParseEngine& e = theEngine;
   const ParseTables& t = *e.tables;
   VLexer& lx = *theLexer;
@@ -256,7 +261,7 @@ void lrParse() {
       if (!first && commentChecksWanted()) commentCheck(e.previousTokenPosition);
       first = false;
       token = readToken();
-      if (lt.trace) traceToken(t, token);
+      if (kTrace) traceToken(t, token);
       haveToken = true;
       e.token = token;
       e.savedTop = top;
@@ -272,7 +277,7 @@ void lrParse() {
       e.visited.push_back(state);
       const int p = defaultFor(t, state, token);
       if (p < 0) break;
-      walkReduction(e, t, lt, p, state, top);
+      walkReduction<kTrace>(e, t, lt, reducesProduction, p, state, top);
     }
 
     if (!g) {
@@ -300,8 +305,7 @@ void lrParse() {
     }
 
     // Shift: the reductions found for this token take effect now.
-    for (const int p : e.pending)
-      if (reducesProduction[p]) lrReduce(p);
+    for (const int p : e.pending) lrReduce(p);
     if (top + 1 >= e.stackCapacity) stackOverflow();
     e.stateStack[static_cast<size_t>(++top)] = state;
     e.valueStack[static_cast<size_t>(++e.valueTop)] = 0;
@@ -310,7 +314,7 @@ void lrParse() {
     e.lastShiftedValue = e.rawToken;
     e.previousTokenPosition = lx.tokenStart();
     e.pending.clear();
-    if (lt.trace) printf("\t\t\tShift %s\n", symbolName(t, token));
+    if (kTrace) printf("\t\t\tShift %s\n", symbolName(t, token));
     haveToken = false;
     if (g > 0) {
       state = g;
@@ -318,9 +322,9 @@ void lrParse() {
         lrReduce(0);
         break;
       }
-      if (lt.trace) printf("\t\t\tGo to state %d.\n", g);
+      if (kTrace) printf("\t\t\tGo to state %d.\n", g);
     } else {
-      walkReduction(e, t, lt, -g, state, top);
+      walkReduction<kTrace>(e, t, lt, reducesProduction, -g, state, top);
     }
   }
   e.state = state;
@@ -329,4 +333,13 @@ void lrParse() {
   e.slotLog.clear();
   if (e.parserTrace) fputs("\t\t\tQuit parsing.\n\n", stdout);
   actionRoot = theAstTable && theAstTable->getCount() > 1 ? topItem : 0;
+}
+
+}  // namespace
+
+void lrParse() {
+  if (theEngine.parserTrace)
+    parseTokens<true>();
+  else
+    parseTokens<false>();
 }
