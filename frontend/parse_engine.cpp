@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "driver/application.h"
@@ -58,25 +59,27 @@ void traceToken(const ParseTables& t, int token) {
 // The tables of the token loop, held in locals: nothing changes them while
 // a parse runs.
 struct VLoopTables {
-  const std::int16_t* shifts;  // [state * terminals + token]
+  const std::int16_t* shifts;  // [shiftRow[state] + token]
+  const std::uint32_t* shiftRow;
+  const std::int16_t* gotos;  // [gotoRow[state] + symbol - terminals]
+  const std::uint32_t* gotoRow;
   size_t terminals;
-  const std::int16_t* gotos;  // [state * nonterminals + symbol - terminals]
-  size_t nonterminals;
   const std::int8_t* length;
   const std::int16_t* leftSide;
 
   explicit VLoopTables(const VParseEngine& e)
       : shifts(e.shiftTargets.data()),
-        terminals(static_cast<size_t>(e.tables->terminalCount)),
+        shiftRow(e.shiftRow.data()),
         gotos(e.gotoTargets.data()),
-        nonterminals(static_cast<size_t>(e.tables->nonterminalCount)),
+        gotoRow(e.gotoRow.data()),
+        terminals(static_cast<size_t>(e.tables->terminalCount)),
         length(e.tables->length),
         leftSide(e.tables->leftSide) {}
   int shift(int state, int token) const {
-    return shifts[static_cast<size_t>(state) * terminals + static_cast<size_t>(token)];
+    return shifts[shiftRow[state] + static_cast<size_t>(token)];
   }
   int jump(int state, int symbol) const {
-    return gotos[static_cast<size_t>(state) * nonterminals + static_cast<size_t>(symbol) - terminals];
+    return gotos[gotoRow[state] + static_cast<size_t>(symbol) - terminals];
   }
 };
 
@@ -136,14 +139,23 @@ void indexTables(VParseEngine& e) {
   const size_t states = static_cast<size_t>(t.stateCount);
   const size_t terminals = static_cast<size_t>(t.terminalCount);
   const size_t nonterminals = static_cast<size_t>(t.nonterminalCount);
-  e.shiftTargets.assign(states * terminals, 0);
-  e.gotoTargets.assign(states * nonterminals, 0);
+  // States that share a list share a row: half the rows of the grammar's
+  // tables, and fewer pages for every run to fill.
+  e.shiftTargets.clear();
+  e.gotoTargets.clear();
+  e.shiftRow.assign(states, 0);
+  e.gotoRow.assign(states, 0);
   const std::int16_t* accessing = t.accessingSymbol + t.productionCount;
+  std::map<int, std::uint32_t> shiftRowOfList;
   for (size_t s = 0; s < states; ++s) {
+    const auto made = shiftRowOfList.emplace(t.shiftIndex[s], static_cast<std::uint32_t>(e.shiftTargets.size()));
+    e.shiftRow[s] = made.first->second;
+    if (!made.second) continue;
+    e.shiftTargets.resize(e.shiftTargets.size() + terminals, 0);
+    std::int16_t* row = e.shiftTargets.data() + e.shiftRow[s];
     for (const std::int16_t* g = t.shiftList + t.shiftIndex[s]; *g; ++g) {
       const int token = accessing[*g];
-      if (token >= 0 && static_cast<size_t>(token) < terminals && !e.shiftTargets[s * terminals + token])
-        e.shiftTargets[s * terminals + static_cast<size_t>(token)] = *g;
+      if (token >= 0 && static_cast<size_t>(token) < terminals && !row[token]) row[token] = *g;
     }
   }
   // A goto list runs on into the lists after it: the first match from its
@@ -157,16 +169,22 @@ void indexTables(VParseEngine& e) {
                    [&t](int a, int b) { return t.gotoIndex[a] > t.gotoIndex[b]; });
   std::vector<std::int16_t> firstFromHere(nonterminals, 0);
   int k = t.gotoEntryCount;
+  int rowStart = -1;
   for (int s : byStart) {
     const int start = t.gotoIndex[s] < 0 ? 0 : t.gotoIndex[s];
-    for (; k > start; --k) {
-      const int symbol = -accessing[t.gotoList[k - 1]];
-      if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
-      firstFromHere[static_cast<size_t>(symbol) - terminals] = t.gotoList[k - 1];
+    if (start != rowStart || e.gotoTargets.empty()) {
+      for (; k > start; --k) {
+        const int symbol = -accessing[t.gotoList[k - 1]];
+        if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
+        firstFromHere[static_cast<size_t>(symbol) - terminals] = t.gotoList[k - 1];
+      }
+      e.gotoTargets.insert(e.gotoTargets.end(), firstFromHere.begin(), firstFromHere.end());
+      rowStart = start;
     }
-    std::copy(firstFromHere.begin(), firstFromHere.end(),
-              e.gotoTargets.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(s) * nonterminals));
+    e.gotoRow[static_cast<size_t>(s)] = static_cast<std::uint32_t>(e.gotoTargets.size() - nonterminals);
   }
+  e.shiftTargets.shrink_to_fit();
+  e.gotoTargets.shrink_to_fit();
   std::copy(lists, lists + 4, e.indexedLists);
 }
 
