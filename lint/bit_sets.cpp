@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "driver/options.h"
+#include "lint/lint_cast.h"
 #include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
 #include "tree/connections.h"
@@ -32,7 +33,7 @@ int64_t magnitude(int32_t v) { return std::llabs(static_cast<int64_t>(v)); }
 
 // The object an identifier names, or null for anything else.
 VDesignObject* referencedObject(VDesignObject* reference) {
-  VReference* r = objectCast<VReference>(reference);
+  VReference* r = lintCast<VReference>(reference);
   return r ? r->getObject() : nullptr;
 }
 
@@ -49,7 +50,7 @@ VDesignObject* selectedObject(VDesignObject* select) {
 }
 
 VRange* memoryRangeOf(VDesignObject* d) {
-  VArrayDecl* array = objectCast<VArrayDecl>(d);
+  VArrayDecl* array = lintCast<VArrayDecl>(d);
   return array ? array->getMemoryRange() : nullptr;
 }
 
@@ -364,10 +365,18 @@ TessvarList::~TessvarList() { clear(); }
 void TessvarList::append(Tessvar* t) {
   if (!t) return;
   elements.push_back(t);
-  firstOf.emplace(t->_var, t);
+  if (elements.size() > kIndexedFrom)
+    firstOf.emplace(t->_var, t);
+  else if (elements.size() == kIndexedFrom)
+    reindex();
 }
 
 Tessvar* TessvarList::find(VDesignObject* var) const {
+  if (elements.size() < kIndexedFrom) {
+    for (Tessvar* e : elements)
+      if (e->_var == var) return e;
+    return nullptr;
+  }
   auto found = firstOf.find(var);
   return found == firstOf.end() ? nullptr : found->second;
 }
@@ -411,6 +420,7 @@ void TessvarList::removeTessvar(const Tessvar& t) {
 
 void TessvarList::reindex() {
   firstOf.clear();
+  if (elements.size() < kIndexedFrom) return;
   for (Tessvar* e : elements) firstOf.emplace(e->_var, e);
 }
 

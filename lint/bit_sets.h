@@ -112,6 +112,10 @@ class TessvarList {
   Tessvar* find(VDesignObject* var) const;
 
  private:
+  // Short lists (nearly all) are searched in order; the index of each
+  // variable's first element is kept from this length on.
+  static constexpr std::size_t kIndexedFrom = 16;
+
   void reindex();
 
   std::vector<Tessvar*> elements;

@@ -13,6 +13,7 @@
 
 #include "driver/message_ids.h"
 #include "driver/options.h"
+#include "lint/lint_cast.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
 #include "lint/lint_driver.h"
@@ -60,7 +61,7 @@ bool isReferenceKind(int k) {
 }  // namespace
 
 TessData* variableDataFor(VDesignObject* variable) {
-  if (!objectCast<VVariableDecl>(variable)) return nullptr;
+  if (!lintCast<VVariableDecl>(variable)) return nullptr;
   TessData* data = getLintData(variable);
   if (!data) {
     data = new TessVariableData(variable);

@@ -6,9 +6,11 @@
 
 #include "lint/lint_data.h"
 
+#include <algorithm>
 #include <climits>
 #include <iostream>
 
+#include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/object_list.h"
 
@@ -59,10 +61,15 @@ int printClockList(const VClockEdgeList* list, const char* label, std::ostream& 
   return i;
 }
 
+TessObjectSet::~TessObjectSet() {
+  if (capacity > kInline) delete[] heap;
+}
+
 bool TessObjectSet::contains(VDesignObject* object) const {
   if (members) return members->count(object) != 0;
-  for (VDesignObject* member : order)
-    if (member == object) return true;
+  VDesignObject* const* member = items();
+  for (int32_t i = 0; i < count; ++i)
+    if (member[i] == object) return true;
   return false;
 }
 
@@ -72,11 +79,18 @@ bool TessObjectSet::insert(VDesignObject* object) {
     if (!members->insert(object).second) return false;
   } else {
     if (contains(object)) return false;
-    if (order.size() + 1 >= kIndexedFrom)
-      members = std::make_unique<std::unordered_set<VDesignObject*>>(order.begin(), order.end());
+    if (count + 1 >= kIndexedFrom) members = std::make_unique<std::unordered_set<VDesignObject*>>(items(), items() + count);
     if (members) members->insert(object);
   }
-  order.push_back(object);
+  if (count == capacity) {
+    const int32_t grown = capacity * 2;
+    VDesignObject** moved = new VDesignObject*[static_cast<std::size_t>(grown)];
+    std::copy(items(), items() + count, moved);
+    if (capacity > kInline) delete[] heap;
+    heap = moved;
+    capacity = grown;
+  }
+  (capacity > kInline ? heap : local)[count++] = object;
   return true;
 }
 
@@ -87,6 +101,8 @@ void setLintData(VDesignObject* object, TessData* data) {
 }
 
 // ---- TessData defaults
+
+void* TessData::operator new(std::size_t size) { return arenaAlloc(size); }
 
 void TessData::lintError(const char* method) const {
   std::cout << "error: lintError!!!, ID=" << id << '(' << objectKindName(id) << "), method=" << method << '\n';

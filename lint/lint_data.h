@@ -7,6 +7,7 @@
 // prints the lint-error line and answers a neutral value. Records are made by
 // the first check that needs one and live until the run ends.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -80,19 +81,34 @@ int printClockList(const VClockEdgeList* list, const char* label, std::ostream& 
 // while a walk runs by index are reached by that walk.
 class TessObjectSet {
  public:
+  TessObjectSet() = default;
+  TessObjectSet(const TessObjectSet&) = delete;
+  TessObjectSet& operator=(const TessObjectSet&) = delete;
+  ~TessObjectSet();
+
   // False for a null object or one already present.
   bool insert(VDesignObject* object);
   bool contains(VDesignObject* object) const;
-  int size() const { return static_cast<int>(order.size()); }
-  bool empty() const { return order.empty(); }
-  VDesignObject* at(int i) const { return i >= 0 && i < size() ? order[static_cast<std::size_t>(i)] : nullptr; }
+  int size() const { return count; }
+  bool empty() const { return count == 0; }
+  VDesignObject* at(int i) const { return i >= 0 && i < count ? items()[i] : nullptr; }
 
  private:
   // Small sets are searched in order; the hash index is made only when a set
   // grows past this, so that the many empty and tiny sets cost one vector.
-  static constexpr std::size_t kIndexedFrom = 16;
+  static constexpr int kIndexedFrom = 16;
+  // Most sets (a variable's cones) hold one or two members: those stay in
+  // the set itself.
+  static constexpr int kInline = 2;
 
-  std::vector<VDesignObject*> order;
+  VDesignObject* const* items() const { return capacity > kInline ? heap : local; }
+
+  int32_t count = 0;
+  int32_t capacity = kInline;
+  union {
+    VDesignObject* local[kInline] = {nullptr, nullptr};
+    VDesignObject** heap;
+  };
   std::unique_ptr<std::unordered_set<VDesignObject*>> members;
 };
 
@@ -104,6 +120,10 @@ class TessData {
   virtual ~TessData() = default;
   TessData(const TessData&) = delete;
   TessData& operator=(const TessData&) = delete;
+  // Records live as long as the design: they are carved from its arena, and
+  // a deleted one (in a test) leaves its storage there.
+  static void* operator new(std::size_t size);
+  static void operator delete(void*) noexcept {}
 
 #define TESS_OP(slot, type, name, parameters, result) virtual type name parameters;
 #define TESS_OP_QUIET(slot, type, name, parameters) virtual type name parameters;

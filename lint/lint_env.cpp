@@ -1,5 +1,6 @@
 #include "lint/lint_env.h"
 
+#include "lint/lint_cast.h"
 #include "tree/design_units.h"
 
 LintEnv lintEnv;
@@ -20,7 +21,7 @@ void resetItemContext(VDesignObject* item) {
 
 void setLintModule(VDesignObject* module) {
   lintEnv.module = module;
-  currentDesignUnit = objectCast<VDesignUnit>(module);
+  currentDesignUnit = lintCast<VDesignUnit>(module);
 }
 
 LintEnvSaver::LintEnvSaver() : saved(lintEnv), savedUnit(currentDesignUnit) {}

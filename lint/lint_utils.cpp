@@ -7,6 +7,7 @@
 
 #include "driver/application.h"
 #include "driver/message_ids.h"
+#include "lint/lint_cast.h"
 #include "tree/connections.h"
 #include "tree/declarations.h"
 #include "tree/design_object.h"
@@ -17,7 +18,7 @@
 #include "tree/statements.h"
 
 int isNegativeEdge(VDesignObject* e) {
-  VOperator* op = objectCast<VOperator>(e);
+  VOperator* op = lintCast<VOperator>(e);
   if (!op) return 0;
   if (op->getOp() == OP_NEGEDGE) return 1;
   return op->kind() == KIND_EDGE_EXPR && op->getEdge() == EDGE_NEGEDGE;
@@ -52,7 +53,7 @@ void printExprList(const VObjectList* list, std::ostream& os, const char* title)
     if (i) os << ", ";
     VDesignObject* e = list->at(i);
     if (!e) continue;
-    if (VModulePortBase* port = objectCast<VModulePortBase>(e)) {
+    if (VModulePortBase* port = lintCast<VModulePortBase>(e)) {
       const char* name = port->getPortName();
       if (name) os << name;
     } else {
@@ -63,8 +64,8 @@ void printExprList(const VObjectList* list, std::ostream& os, const char* title)
 }
 
 VObjectList* declarationPorts(VDesignObject* declaration) {
-  if (VNetDeclBase* net = objectCast<VNetDeclBase>(declaration)) return net->getPorts();
-  if (VRegDeclBase* reg = objectCast<VRegDeclBase>(declaration)) return reg->getPorts();
+  if (VNetDeclBase* net = lintCast<VNetDeclBase>(declaration)) return net->getPorts();
+  if (VRegDeclBase* reg = lintCast<VRegDeclBase>(declaration)) return reg->getPorts();
   return nullptr;
 }
 
@@ -80,7 +81,7 @@ int namesFunction(VDesignObject* object, const char* functionName) {
 }
 
 VDesignObject* objectOfIdentifier(VDesignObject* e) {
-  VReference* r = e && e->kind() == KIND_IDENTIFIER ? objectCast<VReference>(e) : nullptr;
+  VReference* r = e && e->kind() == KIND_IDENTIFIER ? lintCast<VReference>(e) : nullptr;
   return r ? r->getObject() : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "lint/bit_sets.h"
 #include "lint/expression_lint.h"
 #include "lint/lint_actions.h"
+#include "lint/lint_cast.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
@@ -88,18 +89,18 @@ void addFeeder(TessVariableData* d, VDesignObject* feeder) {
     addUnique(list, feeder);
     return;
   }
-  if (!d->feederIndex || d->feederIndexOf != list || d->feederIndex->size() != list->size()) {
-    d->feederIndex = std::make_unique<TessObjectSet>();
-    for (int i = 0; i < list->size(); ++i) d->feederIndex->insert(list->at(i));
-    d->feederIndexOf = list;
-    if (d->feederIndex->size() != list->size()) {
+  if (!d->feederIndex || d->feederIndex->of != list || d->feederIndex->members.size() != list->size()) {
+    d->feederIndex = std::make_unique<TessVariableData::FeederIndex>();
+    for (int i = 0; i < list->size(); ++i) d->feederIndex->members.insert(list->at(i));
+    d->feederIndex->of = list;
+    if (d->feederIndex->members.size() != list->size()) {
       // A list with duplicates of its own: look it up the long way.
       d->feederIndex.reset();
       addUnique(list, feeder);
       return;
     }
   }
-  if (d->feederIndex->insert(feeder)) list->append(feeder);
+  if (d->feederIndex->members.insert(feeder)) list->append(feeder);
 }
 
 // The lint record a referenced object gets when it has none: tasks and
@@ -469,7 +470,7 @@ void checkGlobalUse(VDesignObject* var, VDesignObject* ref, uint32_t action) {
     base = WARN_TASK_SETS_GLOBAL;
   else
     return;
-  VVariableDecl* declaration = objectCast<VVariableDecl>(var);
+  VVariableDecl* declaration = lintCast<VVariableDecl>(var);
   VDesignObject* scope = declaration ? declaration->getScope() : nullptr;
   for (int depth = 0; scope && depth < 100000; ++depth) {
     if (scope == item) return;
@@ -582,12 +583,13 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
   if (!var || var->isReported()) return;
 
   TessData* data = recordMade(var);
-  TessVariableData* d = variableRecord(var);
+  // Only variable records have the VAR kind.
+  TessVariableData* d = data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
+  const bool loopIndex = d && d->getIsLoopIndex();
   const bool inProcess = !itemIsTaskOrFunction();
-  if (actionWrites(action) && isSignalVariable(var) && d && d->getIsLoopIndex())
-    ref->report(WARN_MODIFYING_LOOP_INDEX, nullptr);
+  if (actionWrites(action) && isSignalVariable(var) && loopIndex) ref->report(WARN_MODIFYING_LOOP_INDEX, nullptr);
   checkGlobalUse(var, ref, action);
-  if (inProcess && (action & ACTION_COMB_READ) && !isParameterOrSpecparam(var) && !isLoopIndex(var) &&
+  if (inProcess && (action & ACTION_COMB_READ) && !isParameterOrSpecparam(var) && !loopIndex &&
       lintEnv.sensitivityList)
     checkSensitivityRead(lintEnv.sensitivityList, var, coveredBits(var, allBits, bits), ref);
   if (inProcess && (action & ACTION_FEEDS_SET_LIST) && lintEnv.setList) {

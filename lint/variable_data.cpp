@@ -11,9 +11,11 @@
 #include <iostream>
 
 #include "driver/message_ids.h"
+#include "lint/lint_cast.h"
 #include "lint/lint_env.h"
 #include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
+#include "tree/arena.h"
 #include "tree/connections.h"
 #include "tree/declarations.h"
 #include "tree/design_object.h"
@@ -22,18 +24,44 @@
 
 // ---- The record
 
-TessVariableData::TessVariableData(VDesignObject* v)
+TessVariableData::TessVariableData(VDesignObject* v) : TessVariableData(v, declarationBitWidth(v)) {}
+
+TessVariableData::TessVariableData(VDesignObject* v, int nBits)
     : TessData(TESS_VAR),
       variable(v),
-      setBits(declarationBitWidth(v)),
-      usedBits(declarationBitWidth(v)),
-      usedInCombBlock(declarationBitWidth(v)),
-      setInCombBlock(declarationBitWidth(v)),
-      triggeredInCombBlock(declarationBitWidth(v)) {}
+      setBits(nBits),
+      usedBits(nBits),
+      usedInCombBlock(nBits),
+      setInCombBlock(nBits),
+      triggeredInCombBlock(nBits),
+      set(0),
+      forced(0),
+      released(0),
+      assigned(0),
+      deassigned(0),
+      notifier(0),
+      gate(0),
+      isLoopIndex(0),
+      inLoop(0),
+      allSet(0),
+      allUsed(0),
+      someBitSet(0),
+      someBitUsed(0),
+      observable(0),
+      setYet(0),
+      tristate(0) {}
+
+void* TessVariableData::Cones::operator new(std::size_t size) { return arenaAlloc(size); }
 
 TessVariableData::Cones& TessVariableData::cones() {
   if (!coneSets) coneSets = std::make_unique<Cones>();
   return *coneSets;
+}
+
+TessVariableData::Cones& TessVariableData::secondCones() {
+  Cones& first = cones();
+  if (!first.second) first.second = std::make_unique<Cones>();
+  return *first.second;
 }
 
 TessVariableData::~TessVariableData() {
@@ -156,7 +184,7 @@ TessVariableData* variableDataOf(VDesignObject* variable) {
 }
 
 int portDirection(VDesignObject* d) {
-  VVariableDecl* variable = objectCast<VVariableDecl>(d);
+  VVariableDecl* variable = lintCast<VVariableDecl>(d);
   return variable ? variable->getDirection() : 0;
 }
 
@@ -332,7 +360,7 @@ int isLocalVar(VDesignObject* variable) {
 namespace {
 
 int declaredInModule(VDesignObject* variable) {
-  VVariableDecl* v = objectCast<VVariableDecl>(variable);
+  VVariableDecl* v = lintCast<VVariableDecl>(variable);
   VDesignObject* scope = v ? v->getScope() : nullptr;
   return scope && scope->kind() == KIND_MODULE;
 }

@@ -76,9 +76,9 @@ class TessVariableData : public TessData {
   void setTristate(int b) override { tristate = b != 0; }
   TessObjectSet* getIncone() override { return &cones().incone; }
   // The second form answers the second cone for a nonzero argument.
-  TessObjectSet* getIncone(int which) override { return which ? &cones().incone2 : &cones().incone; }
+  TessObjectSet* getIncone(int which) override { return which ? &secondCones().incone : &cones().incone; }
   TessObjectSet* getOutcone() override { return &cones().outcone; }
-  TessObjectSet* getOutcone(int which) override { return which ? &cones().outcone2 : &cones().outcone; }
+  TessObjectSet* getOutcone(int which) override { return which ? &secondCones().outcone : &cones().outcone; }
   void print(std::ostream& os) override;
 
   VDesignObject* variable;
@@ -94,8 +94,11 @@ class TessVariableData : public TessData {
   // The members of a long feeder list, so that adding one without
   // duplicates does not walk the list; made for long lists only, rebuilt
   // when the list is not the one indexed.
-  std::unique_ptr<TessObjectSet> feederIndex;
-  const VObjectList* feederIndexOf = nullptr;
+  struct FeederIndex {
+    TessObjectSet members;
+    const VObjectList* of = nullptr;
+  };
+  std::unique_ptr<FeederIndex> feederIndex;
   TessBitSet setBits;
   TessBitSet usedBits;
   TessBitSet usedInCombBlock;
@@ -104,33 +107,40 @@ class TessVariableData : public TessData {
   int32_t used = 0;  // use class: 1 data, 2/4 clock edges, 8-64 resets, 0xffff plain
   int32_t checked = 0;
   int32_t setBlocking = 0;
-  unsigned char set = 0;
-  unsigned char forced = 0;
-  unsigned char released = 0;
-  unsigned char assigned = 0;
-  unsigned char deassigned = 0;
-  unsigned char notifier = 0;
-  unsigned char gate = 0;
-  unsigned char isLoopIndex = 0;
-  unsigned char inLoop = 0;
-  unsigned char allSet = 0;
-  unsigned char allUsed = 0;
-  unsigned char someBitSet = 0;
-  unsigned char someBitUsed = 0;
-  unsigned char observable = 0;
-  unsigned char setYet = 0;
-  unsigned char tristate = 0;
+  // Flags: a record stands for every variable a design's modules touch.
+  unsigned char set : 1;
+  unsigned char forced : 1;
+  unsigned char released : 1;
+  unsigned char assigned : 1;
+  unsigned char deassigned : 1;
+  unsigned char notifier : 1;
+  unsigned char gate : 1;
+  unsigned char isLoopIndex : 1;
+  unsigned char inLoop : 1;
+  unsigned char allSet : 1;
+  unsigned char allUsed : 1;
+  unsigned char someBitSet : 1;
+  unsigned char someBitUsed : 1;
+  unsigned char observable : 1;
+  unsigned char setYet : 1;
+  unsigned char tristate : 1;
 
  private:
-  // The testability cones, made when first asked for: most variables never
-  // are.
+  TessVariableData(VDesignObject* variable, int nBits);
+
+  // The testability cones, made when first asked for: the feeder lint fills
+  // the first pair of many variables, the second pair is rarely asked for.
   struct Cones {
+    // Carved from the design arena like the records.
+    static void* operator new(std::size_t size);
+    static void operator delete(void*) noexcept {}
+
     TessObjectSet incone;
-    TessObjectSet incone2;
     TessObjectSet outcone;
-    TessObjectSet outcone2;
+    std::unique_ptr<Cones> second;
   };
   Cones& cones();
+  Cones& secondCones();
   std::unique_ptr<Cones> coneSets;
 
   // Whether every bit of the variable's range is in bits; flag and coarse

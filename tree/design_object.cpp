@@ -3,6 +3,7 @@
 
 #include "tree/design_object.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,9 +85,50 @@ VOriginTable& origins() {
 
 // Lint records by the node information they hang at: only linted objects
 // have one.
-VPointerMap<VNodeInfo, TessData>& lintRecords() {
-  static auto* records = new VPointerMap<VNodeInfo, TessData>();
+// Fuller than the default: repeated lookups are answered by the cache below,
+// and the table's slots are a large part of the lint's memory.
+using VLintRecordMap = VPointerMap<VNodeInfo, TessData, 75>;
+
+VLintRecordMap& lintRecords() {
+  static auto* records = new VLintRecordMap();
   return *records;
+}
+
+// The lint asks for the records of one module's objects over and over, and
+// the table of a large design is far out of cache: the latest answer per
+// slot (records and their absence alike) is kept in a small table that every
+// change of the records passes through.
+struct VLintRecordCache {
+  struct Entry {
+    const VNodeInfo* key = nullptr;
+    TessData* value = nullptr;
+  };
+  static constexpr unsigned kBits = 12;
+  Entry entries[1u << kBits];
+
+  Entry& at(const VNodeInfo* key) {
+    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+    return entries[h >> (64 - kBits)];
+  }
+};
+
+VLintRecordCache& lintRecordCache() {
+  static auto* cache = new VLintRecordCache();
+  return *cache;
+}
+
+TessData* findLintRecord(const VNodeInfo* info) {
+  VLintRecordCache::Entry& entry = lintRecordCache().at(info);
+  if (entry.key != info) entry = {info, lintRecords().find(info)};
+  return entry.value;
+}
+
+void setLintRecord(const VNodeInfo* info, TessData* data) {
+  if (data)
+    lintRecords().set(info, data);
+  else
+    lintRecords().erase(info);
+  lintRecordCache().at(info) = {info, data};
 }
 
 int pliErrorDepth = 0;
@@ -124,15 +166,12 @@ void VFileName::setBuildScope(VDesignObject* scope) {
 
 TessData* nodeLintData(const VNodeInfo* info) {
   if (!info) return nullptr;
-  return lintRecords().find(info);
+  return findLintRecord(info);
 }
 
 void setNodeLintData(const VNodeInfo* info, TessData* data) {
   if (!info) return;
-  if (data)
-    lintRecords().set(info, data);
-  else
-    lintRecords().erase(info);
+  setLintRecord(info, data);
 }
 
 VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
@@ -144,11 +183,11 @@ VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
 
 VNodeHandle::~VNodeHandle() {
   if (own.kind == kShared || lintRecords().empty()) return;
-  if (TessData* data = lintRecords().find(&own)) {
+  if (TessData* data = findLintRecord(&own)) {
     // Records are never freed; this one stays reachable for a leak checker.
     static auto* released = new std::vector<TessData*>();
     released->push_back(data);
-    lintRecords().erase(&own);
+    setLintRecord(&own, nullptr);
   }
 }
 

@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-template <class K, class V>
+// A map may fill up to LoadPercent of its slots before it doubles.
+template <class K, class V, unsigned LoadPercent = 50>
 class VPointerMap {
+  static_assert(LoadPercent >= 10 && LoadPercent <= 90, "linear probing needs free slots");
+
  public:
   V* find(const K* key) const {
     if (count == 0) return nullptr;
@@ -24,7 +27,7 @@ class VPointerMap {
   // Binds the key, replacing what it had.
   void set(const K* key, V* value) {
     if (!key) return;
-    if ((count + 1) * 2 > slots.size()) grow();
+    if ((count + 1) * 100 > slots.size() * LoadPercent) grow();
     std::size_t i = slotOf(key);
     while (slots[i].key && slots[i].key != key) i = (i + 1) & mask;
     if (!slots[i].key) ++count;

@@ -8,9 +8,13 @@
 #include <sstream>
 
 #include "driver/message_ids.h"
+#include "lint/lint_cast.h"
 #include "tests/unit/tree_fixture.h"
 #include "tree/declarations.h"
+#include "tree/expressions.h"
 #include "tree/module_items.h"
+#include "tree/references.h"
+#include "tree/statements.h"
 
 using LintUtilsTest = TreeTest;
 
@@ -30,6 +34,33 @@ VIdentifier* refTo(VDesignObject* declaration, const char* name) {
 }
 
 }  // namespace
+
+// Each class's answer is remembered: the second round reads it back, and a
+// class must never take another's answer.
+TEST_F(LintUtilsTest, ClassTestsAgreeWithTheClassHierarchy) {
+  VDesignObject* objects[] = {new VNetDecl("w", NET_WIRE),
+                              new VRegDecl("r"),
+                              new VIntegerDecl("k"),
+                              new VRegMemoryDecl("m"),
+                              new VIntegerArrayDecl("ia"),
+                              new VParameterDecl("p"),
+                              new VIdentifier("i"),
+                              new VDecimalNumber(3),
+                              new VSequentialBlock(),
+                              new VNamedBlock("b"),
+                              nullptr};
+  for (int round = 0; round < 2; ++round) {
+    for (VDesignObject* o : objects) {
+      const int kind = o ? o->kind() : -1;
+      EXPECT_EQ(lintCast<VExpr>(o), dynamic_cast<VExpr*>(o)) << kind;
+      EXPECT_EQ(lintCast<VReference>(o), dynamic_cast<VReference*>(o)) << kind;
+      EXPECT_EQ(lintCast<VVariableDecl>(o), dynamic_cast<VVariableDecl*>(o)) << kind;
+      EXPECT_EQ(lintCast<VArrayDecl>(o), dynamic_cast<VArrayDecl*>(o)) << kind;
+      EXPECT_EQ(lintCast<VNetDeclBase>(o), dynamic_cast<VNetDeclBase*>(o)) << kind;
+      EXPECT_EQ(lintCast<VNamedBlock>(o), dynamic_cast<VNamedBlock*>(o)) << kind;
+    }
+  }
+}
 
 TEST_F(LintUtilsTest, KindPredicates) {
   VNamedBlock& named = *new VNamedBlock("b");
