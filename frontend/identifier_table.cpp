@@ -28,6 +28,35 @@ VIdentifierTable::~VIdentifierTable() {
   delete[] slotHashes;
 }
 
+namespace {
+
+inline uint64_t load8(const unsigned char* p) {
+  uint64_t w;
+  memcpy(&w, p, sizeof w);
+  return w;
+}
+
+inline uint64_t load4(const unsigned char* p) {
+  uint32_t w;
+  memcpy(&w, p, sizeof w);
+  return w;
+}
+
+inline bool sameBytes(const char* a, const char* b, int n) {
+  const unsigned char* x = reinterpret_cast<const unsigned char*>(a);
+  const unsigned char* y = reinterpret_cast<const unsigned char*>(b);
+  if (n >= 8 && n <= 16) return load8(x) == load8(y) && load8(x + n - 8) == load8(y + n - 8);
+  if (n >= 4 && n < 8) return load4(x) == load4(y) && load4(x + n - 4) == load4(y + n - 4);
+  if (n < 4) {
+    for (int i = 0; i < n; ++i)
+      if (x[i] != y[i]) return false;
+    return true;
+  }
+  return memcmp(x, y, static_cast<size_t>(n)) == 0;
+}
+
+}  // namespace
+
 // FNV-1a over the bytes (folded under -u). Generated designs hold many
 // names that differ only in their digits; a sum of shifted bytes gives
 // those the same or neighbouring slots, and the probe chains of linear
@@ -46,7 +75,7 @@ uint32_t VIdentifierTable::hashOf(const char* text, int length) const {
 bool VIdentifierTable::sameText(int entry, const char* text, int length) const {
   if (lengths[entry] != length) return false;
   const char* key = keys[entry];
-  if (!ignoreCase) return memcmp(key, text, static_cast<size_t>(length)) == 0;
+  if (!ignoreCase) return sameBytes(key, text, length);
   for (int i = 0; i < length; ++i)
     if (fold.lower[static_cast<unsigned char>(key[i])] != fold.lower[static_cast<unsigned char>(text[i])]) return false;
   return true;

@@ -14,6 +14,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "driver/application.h"
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
@@ -1092,6 +1096,40 @@ struct VEscapeStops {
   }
 };
 
+#if defined(__SSE2__)
+// Whether none of the 16 characters at p is a stop of the context: the
+// table walk costs a few instructions a character, and most of a file has
+// nothing to do here.
+inline bool noStopIn16(const char* p, int context) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto eq = [v](int c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(c))); };
+  // low <= c <= low + span, unsigned.
+  const auto within = [v](int low, int span) {
+    const __m128i x = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(low)));
+    return _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(static_cast<char>(span))), x);
+  };
+  const auto lineStops = [&]() { return _mm_or_si128(_mm_or_si128(within(10, 3), eq(26)), _mm_or_si128(eq(127), eq(255))); };
+  __m128i m;
+  switch (context) {
+    case CODE:
+      m = _mm_or_si128(_mm_or_si128(eq('"'), eq('/')), _mm_or_si128(eq('\\'), eq(127)));
+      break;
+    case STRING:
+      m = _mm_or_si128(_mm_or_si128(eq('"'), eq('\\')), lineStops());
+      break;
+    case LINE_COMMENT:
+      m = lineStops();
+      break;
+    case BLOCK_COMMENT:
+      m = _mm_or_si128(_mm_or_si128(eq('*'), eq(26)), _mm_or_si128(eq(255), eq(127)));
+      break;
+    default:
+      return false;
+  }
+  return _mm_movemask_epi8(m) == 0;
+}
+#endif
+
 }  // namespace
 
 void normalizeStringEscapes(char* buffer, char* end) {
@@ -1106,6 +1144,9 @@ void normalizeStringEscapes(char* buffer, char* end) {
   char* const last = end - 1;
   for (char* p = buffer; p < last; ++p) {
     const bool* stop = stops.stop[context];
+#if defined(__SSE2__)
+    while (last - p >= 16 && noStopIn16(p, context)) p += 16;
+#endif
     // Four characters a bound check: most of a file is passed over here.
     while (last - p >= 4 && !(stop[uc(p[0])] | stop[uc(p[1])] | stop[uc(p[2])] | stop[uc(p[3])])) p += 4;
     if (p == last) return;

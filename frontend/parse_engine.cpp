@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "driver/application.h"
@@ -58,38 +59,40 @@ void traceToken(const ParseTables& t, int token) {
 // The tables of the token loop, held in locals: nothing changes them while
 // a parse runs.
 struct VLoopTables {
-  const std::int16_t* shifts;  // [state * terminals + token]
+  const std::int16_t* shifts;  // [shiftRow[state] + token]
+  const std::uint32_t* shiftRow;
+  const std::int16_t* gotos;  // [gotoRow[state] + symbol - terminals]
+  const std::uint32_t* gotoRow;
   size_t terminals;
-  const std::int16_t* gotos;  // [state * nonterminals + symbol - terminals]
-  size_t nonterminals;
   const std::int8_t* length;
   const std::int16_t* leftSide;
-  bool trace;
 
   explicit VLoopTables(const VParseEngine& e)
       : shifts(e.shiftTargets.data()),
-        terminals(static_cast<size_t>(e.tables->terminalCount)),
+        shiftRow(e.shiftRow.data()),
         gotos(e.gotoTargets.data()),
-        nonterminals(static_cast<size_t>(e.tables->nonterminalCount)),
+        gotoRow(e.gotoRow.data()),
+        terminals(static_cast<size_t>(e.tables->terminalCount)),
         length(e.tables->length),
-        leftSide(e.tables->leftSide),
-        trace(e.parserTrace != 0) {}
+        leftSide(e.tables->leftSide) {}
   int shift(int state, int token) const {
-    return shifts[static_cast<size_t>(state) * terminals + static_cast<size_t>(token)];
+    return shifts[shiftRow[state] + static_cast<size_t>(token)];
   }
   int jump(int state, int symbol) const {
-    return gotos[static_cast<size_t>(state) * nonterminals + static_cast<size_t>(symbol) - terminals];
+    return gotos[gotoRow[state] + static_cast<size_t>(symbol) - terminals];
   }
 };
 
-// Walks reduction p and the reductions its goto chains to: records them as
-// pending and moves the state stack; nothing is committed. state and top
-// are the caller's copies of the engine's.
-inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTables& lt, int p, int& state,
-                          int& top) {
+// Walks reduction p and the reductions its goto chains to: records those
+// that lrReduce must see (reduces[p]) as pending and moves the state stack;
+// nothing is committed. state and top are the caller's copies of the
+// engine's.
+template <bool kTrace>
+inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTables& lt,
+                          const std::uint8_t* reduces, int p, int& state, int& top) {
   int32_t* const stack = e.stateStack.data();
   for (;;) {
-    e.pending.push_back(p);
+    if (reduces[p]) e.pending.push_back(p);
     const int length = lt.length[p];
     if (length < 0) {
       const int slot = top + 1;
@@ -105,8 +108,8 @@ inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTabl
     const int below = stack[top];
     const int lhs = lt.leftSide[p];
     const int g = lt.jump(below, lhs);
-    if (!g) missingGoto(below, lhs);
-    if (lt.trace) {
+    if (kTrace) {
+      if (!g) missingGoto(below, lhs);
       printf("\t\t\tReduce to %s,now in state %d\n", symbolName(t, lhs), below);
       if (g > 0) printf("\t\t\tShift %s, go to state %d\n", symbolName(t, lhs), g);
     }
@@ -114,6 +117,7 @@ inline void walkReduction(VParseEngine& e, const ParseTables& t, const VLoopTabl
       state = g;
       return;
     }
+    if (!g) missingGoto(below, lhs);
     p = -g;
   }
 }
@@ -135,14 +139,23 @@ void indexTables(VParseEngine& e) {
   const size_t states = static_cast<size_t>(t.stateCount);
   const size_t terminals = static_cast<size_t>(t.terminalCount);
   const size_t nonterminals = static_cast<size_t>(t.nonterminalCount);
-  e.shiftTargets.assign(states * terminals, 0);
-  e.gotoTargets.assign(states * nonterminals, 0);
+  // States that share a list share a row: half the rows of the grammar's
+  // tables, and fewer pages for every run to fill.
+  e.shiftTargets.clear();
+  e.gotoTargets.clear();
+  e.shiftRow.assign(states, 0);
+  e.gotoRow.assign(states, 0);
   const std::int16_t* accessing = t.accessingSymbol + t.productionCount;
+  std::map<int, std::uint32_t> shiftRowOfList;
   for (size_t s = 0; s < states; ++s) {
+    const auto made = shiftRowOfList.emplace(t.shiftIndex[s], static_cast<std::uint32_t>(e.shiftTargets.size()));
+    e.shiftRow[s] = made.first->second;
+    if (!made.second) continue;
+    e.shiftTargets.resize(e.shiftTargets.size() + terminals, 0);
+    std::int16_t* row = e.shiftTargets.data() + e.shiftRow[s];
     for (const std::int16_t* g = t.shiftList + t.shiftIndex[s]; *g; ++g) {
       const int token = accessing[*g];
-      if (token >= 0 && static_cast<size_t>(token) < terminals && !e.shiftTargets[s * terminals + token])
-        e.shiftTargets[s * terminals + static_cast<size_t>(token)] = *g;
+      if (token >= 0 && static_cast<size_t>(token) < terminals && !row[token]) row[token] = *g;
     }
   }
   // A goto list runs on into the lists after it: the first match from its
@@ -156,16 +169,22 @@ void indexTables(VParseEngine& e) {
                    [&t](int a, int b) { return t.gotoIndex[a] > t.gotoIndex[b]; });
   std::vector<std::int16_t> firstFromHere(nonterminals, 0);
   int k = t.gotoEntryCount;
+  int rowStart = -1;
   for (int s : byStart) {
     const int start = t.gotoIndex[s] < 0 ? 0 : t.gotoIndex[s];
-    for (; k > start; --k) {
-      const int symbol = -accessing[t.gotoList[k - 1]];
-      if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
-      firstFromHere[static_cast<size_t>(symbol) - terminals] = t.gotoList[k - 1];
+    if (start != rowStart || e.gotoTargets.empty()) {
+      for (; k > start; --k) {
+        const int symbol = -accessing[t.gotoList[k - 1]];
+        if (symbol < t.terminalCount || static_cast<size_t>(symbol) >= terminals + nonterminals) continue;
+        firstFromHere[static_cast<size_t>(symbol) - terminals] = t.gotoList[k - 1];
+      }
+      e.gotoTargets.insert(e.gotoTargets.end(), firstFromHere.begin(), firstFromHere.end());
+      rowStart = start;
     }
-    std::copy(firstFromHere.begin(), firstFromHere.end(),
-              e.gotoTargets.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(s) * nonterminals));
+    e.gotoRow[static_cast<size_t>(s)] = static_cast<std::uint32_t>(e.gotoTargets.size() - nonterminals);
   }
+  e.shiftTargets.shrink_to_fit();
+  e.gotoTargets.shrink_to_fit();
   std::copy(lists, lists + 4, e.indexedLists);
 }
 
@@ -234,7 +253,11 @@ inline int readToken() {
 
 int nextToken() { return readToken(); }
 
-void lrParse() {
+namespace {
+
+// The token loop, made twice so that the parse without traces tests for none.
+template <bool kTrace>
+void parseTokens() {
   VParseEngine& e = theEngine;
   const ParseTables& t = *e.tables;
   VLexer& lx = *theLexer;
@@ -256,7 +279,7 @@ void lrParse() {
       if (!first && commentChecksWanted()) commentCheck(e.previousTokenPosition);
       first = false;
       token = readToken();
-      if (lt.trace) traceToken(t, token);
+      if (kTrace) traceToken(t, token);
       haveToken = true;
       e.token = token;
       e.savedTop = top;
@@ -272,7 +295,7 @@ void lrParse() {
       e.visited.push_back(state);
       const int p = defaultFor(t, state, token);
       if (p < 0) break;
-      walkReduction(e, t, lt, p, state, top);
+      walkReduction<kTrace>(e, t, lt, reducesProduction, p, state, top);
     }
 
     if (!g) {
@@ -300,8 +323,7 @@ void lrParse() {
     }
 
     // Shift: the reductions found for this token take effect now.
-    for (const int p : e.pending)
-      if (reducesProduction[p]) lrReduce(p);
+    for (const int p : e.pending) lrReduce(p);
     if (top + 1 >= e.stackCapacity) stackOverflow();
     e.stateStack[static_cast<size_t>(++top)] = state;
     e.valueStack[static_cast<size_t>(++e.valueTop)] = 0;
@@ -310,7 +332,7 @@ void lrParse() {
     e.lastShiftedValue = e.rawToken;
     e.previousTokenPosition = lx.tokenStart();
     e.pending.clear();
-    if (lt.trace) printf("\t\t\tShift %s\n", symbolName(t, token));
+    if (kTrace) printf("\t\t\tShift %s\n", symbolName(t, token));
     haveToken = false;
     if (g > 0) {
       state = g;
@@ -318,9 +340,9 @@ void lrParse() {
         lrReduce(0);
         break;
       }
-      if (lt.trace) printf("\t\t\tGo to state %d.\n", g);
+      if (kTrace) printf("\t\t\tGo to state %d.\n", g);
     } else {
-      walkReduction(e, t, lt, -g, state, top);
+      walkReduction<kTrace>(e, t, lt, reducesProduction, -g, state, top);
     }
   }
   e.state = state;
@@ -329,4 +351,13 @@ void lrParse() {
   e.slotLog.clear();
   if (e.parserTrace) fputs("\t\t\tQuit parsing.\n\n", stdout);
   actionRoot = theAstTable && theAstTable->getCount() > 1 ? topItem : 0;
+}
+
+}  // namespace
+
+void lrParse() {
+  if (theEngine.parserTrace)
+    parseTokens<true>();
+  else
+    parseTokens<false>();
 }

@@ -95,10 +95,13 @@ struct VParseEngine {
   const char* previousTokenPosition = nullptr;
 
   // Shift and goto targets by state and symbol, derived from the lists with
-  // the same first-match answers, so a lookup is one load. indexedLists
+  // the same first-match answers; states whose lists are the same share a
+  // row, and shiftRow and gotoRow give where a state's row starts. indexedLists
   // names the lists they were derived from.
-  std::vector<std::int16_t> shiftTargets;  // [state * terminalCount + token]
-  std::vector<std::int16_t> gotoTargets;   // [state * nonterminalCount + symbol - terminalCount]
+  std::vector<std::int16_t> shiftTargets;  // [shiftRow[state] + token]
+  std::vector<std::int16_t> gotoTargets;   // [gotoRow[state] + symbol - terminalCount]
+  std::vector<std::uint32_t> shiftRow;
+  std::vector<std::uint32_t> gotoRow;
   const void* indexedLists[4] = {};
 
   // Parse-stack backup of the repair.
@@ -135,13 +138,10 @@ inline int findGoto(const ParseTables& t, int state, int symbol) {
 void resetEngine();
 
 inline int shiftTarget(const VParseEngine& e, int state, int token) {
-  return e.shiftTargets[static_cast<size_t>(state) * static_cast<size_t>(e.tables->terminalCount) +
-                        static_cast<size_t>(token)];
+  return e.shiftTargets[e.shiftRow[static_cast<size_t>(state)] + static_cast<size_t>(token)];
 }
 inline int gotoTarget(const VParseEngine& e, int state, int symbol) {
-  const ParseTables& t = *e.tables;
-  return e.gotoTargets[static_cast<size_t>(state) * static_cast<size_t>(t.nonterminalCount) +
-                       static_cast<size_t>(symbol - t.terminalCount)];
+  return e.gotoTargets[e.gotoRow[static_cast<size_t>(state)] + static_cast<size_t>(symbol - e.tables->terminalCount)];
 }
 
 // Parses until the input is accepted, the repair gives up or the error limit

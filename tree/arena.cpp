@@ -14,12 +14,9 @@
 #include "tree/expressions.h"
 
 uint32_t arenaTotal = 0;
+VArenaCursor arenaCursor;
 
 namespace {
-
-char* arenaBlock = nullptr;
-uint32_t arenaCapacity = 0;
-uint32_t arenaOffset = 0;
 
 // Every block stays reachable for the life of the process, so that a leak
 // checker sees the never-freed storage as held, not lost.
@@ -98,25 +95,25 @@ VValuePool<VWordPair, 100000> pairPool;
 
 void* heldHeapAlloc(std::size_t n) { return heapBytes(n); }
 
-void* arenaAlloc(std::size_t size) {
+void* arenaAllocSlow(std::size_t size) {
   arenaTotal += static_cast<uint32_t>(size);
   if (size > ARENA_BLOCK_SIZE) return heapBytes(size);
-  uint32_t offset = arenaOffset;
+  uint32_t offset = arenaCursor.offset;
   if (size >= 8)
     offset = (offset + 7u) & ~7u;
   else if (size >= 4)
     offset = (offset + 3u) & ~3u;
-  if (!arenaBlock || offset + size > arenaCapacity) {
-    arenaBlock = static_cast<char*>(heapBytes(ARENA_BLOCK_SIZE));
-    arenaCapacity = ARENA_BLOCK_SIZE;
+  if (!arenaCursor.block || offset + size > arenaCursor.capacity) {
+    arenaCursor.block = static_cast<char*>(heapBytes(ARENA_BLOCK_SIZE));
+    arenaCursor.capacity = ARENA_BLOCK_SIZE;
     offset = 0;
   }
-  void* p = arenaBlock + offset;
-  arenaOffset = offset + static_cast<uint32_t>(size);
+  void* p = arenaCursor.block + offset;
+  arenaCursor.offset = offset + static_cast<uint32_t>(size);
   return p;
 }
 
-VArenaState arenaState() { return VArenaState{arenaBlock, arenaCapacity, arenaOffset}; }
+VArenaState arenaState() { return VArenaState{arenaCursor.block, arenaCursor.capacity, arenaCursor.offset}; }
 
 void* allocValueBytes(std::size_t n) { return bytePool.take(n); }
 uint32_t* allocValueWords(std::size_t n) { return wordPool.take(n); }

@@ -16,7 +16,29 @@ constexpr uint32_t ARENA_BLOCK_SIZE = 1000000;
 
 extern uint32_t arenaTotal;
 
-void* arenaAlloc(std::size_t size);
+// The arena's current block, for the inline path of arenaAlloc.
+struct VArenaCursor {
+  char* block = nullptr;
+  uint32_t capacity = 0;
+  uint32_t offset = 0;
+};
+extern VArenaCursor arenaCursor;
+void* arenaAllocSlow(std::size_t size);
+
+// Objects of eight bytes or more fill the current block on eight-byte
+// bounds; the rest, and a full block, take the slow path. Inline: every
+// design object is made here.
+inline void* arenaAlloc(std::size_t size) {
+  if (size >= 8 && size <= ARENA_BLOCK_SIZE) {
+    const uint32_t offset = (arenaCursor.offset + 7u) & ~7u;
+    if (offset + size <= arenaCursor.capacity) {
+      arenaTotal += static_cast<uint32_t>(size);
+      arenaCursor.offset = offset + static_cast<uint32_t>(size);
+      return arenaCursor.block + offset;
+    }
+  }
+  return arenaAllocSlow(size);
+}
 
 // General-heap storage that is never released and not counted in arenaTotal.
 void* heldHeapAlloc(std::size_t n);

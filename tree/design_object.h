@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <typeinfo>
 
 #include "tree/object_kind.h"
 #include "tree/value_type.h"
@@ -471,10 +472,24 @@ class VDesignObject {
 static_assert(sizeof(VDesignObject) == 24, "the root of the design tree is 20 bytes and a pad");
 
 // Checked downcast: several classes share a kind, so the class is tested,
-// never the kind number.
+// never the kind number. The answer depends only on the object's class, and
+// the walk of the class tree costs a hundred instructions or more, so each
+// target keeps the answers for the classes it met last.
 template <class T>
 T* objectCast(VDesignObject* object) {
-  return dynamic_cast<T*>(object);
+  if (!object) return nullptr;
+  struct VCastMemo {
+    const std::type_info* type;
+    bool is;
+  };
+  static VCastMemo memo[8];
+  const std::type_info* type = &typeid(*object);
+  VCastMemo& m = memo[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 7];
+  if (m.type == type) return m.is ? static_cast<T*>(object) : nullptr;
+  T* result = dynamic_cast<T*>(object);
+  m.type = type;
+  m.is = result != nullptr;
+  return result;
 }
 
 // The copy protocol: a fresh object of the class, filled from the source.

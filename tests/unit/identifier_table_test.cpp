@@ -99,6 +99,18 @@ TEST(IdentifierTable, Hash) {
   EXPECT_EQ(folded.hashOf("AB", 2), exact.hashOf("ab", 2));
   EXPECT_EQ(folded.hashOf("aB", 2), folded.hashOf("Ab", 2));
   EXPECT_NE(exact.hashOf("AB", 2), exact.hashOf("ab", 2));
+  // Every length and every byte position folds alike; only 'A' to 'Z' fold
+  // (not their neighbours, nor those bytes with the top bit set).
+  const std::string mixed = "@AZ[`az{\xc1\xdaQ_Mixed_Case_NAME_9";
+  const std::string lower = "@az[`az{\xc1\xdaq_mixed_case_name_9";
+  for (int n = 1; n <= static_cast<int>(mixed.size()); ++n) {
+    EXPECT_EQ(folded.hashOf(mixed.data(), n), exact.hashOf(lower.data(), n)) << n;
+    if (n > 1) {
+      EXPECT_NE(exact.hashOf(mixed.data(), n), exact.hashOf(lower.data(), n)) << n;
+    }
+  }
+  EXPECT_NE(folded.hashOf("\xc1", 1), exact.hashOf("\xe1", 1));
+  EXPECT_NE(folded.hashOf("[", 1), exact.hashOf("{", 1));
 }
 
 // Names that differ only in their digits, as generated designs have by the

@@ -202,17 +202,36 @@ TEST_F(LexerTest, StringEscapesAreNormalized) {
   std::string last = "x\x7f";
   normalizeStringEscapes(&last[0], &last[0] + last.size());
   EXPECT_EQ(last, "x\x7f");
-  // Runs of plain characters of every length up to past a few words: the
+  // Runs of plain characters of every length up to past a few blocks: the
   // scan stops at the buffer's end (a heap block of that size) and still
-  // finds the escape after the run.
-  for (size_t n = 1; n <= 13; ++n) {
-    std::vector<char> plain(n, 'a');
-    normalizeStringEscapes(plain.data(), plain.data() + n);
-    EXPECT_EQ(std::string(plain.begin(), plain.end()), std::string(n, 'a'));
-    const std::string input = std::string(n, 'a') + "\"\\n\"x";
-    std::vector<char> escaped(input.begin(), input.end());
-    normalizeStringEscapes(escaped.data(), escaped.data() + escaped.size());
-    EXPECT_EQ(std::string(escaped.begin(), escaped.end()), std::string(n, 'a') + "\" n\"x") << n;
+  // finds, in every context, the character that acts after the run at any
+  // position of a block.
+  const struct {
+    const char* prefix;
+    const char* rest;
+    const char* expected;
+  } runs[] = {
+      {"", "\"\\n\"x", "\" n\"x"},
+      {"\"", "\\n\"\\t\"", " n\"\\t\""},
+      {"\"", "\n\"\\t\"", "\n\" t\""},
+      {"//", "\x7f\n\"\\n\"", " \n\" n\""},
+      {"//", "\"\\n\"\r\"\\t\"", "\"\\n\"\r\" t\""},
+      {"/*", "\"\\n*/\"\\t\"", "\"\\n*/\" t\""},
+      {"/*", "\x1a\"\\n\"", "\x1a\" n\""},
+      {"/*", "\xff\"\\n\"", "\xff\" n\""},
+      {"", "\\b\x7f\"\\n\"", "\\b \" n\""},
+  };
+  for (const auto& r : runs) {
+    for (size_t n = 1; n <= 40; ++n) {
+      std::vector<char> plain(n, 'a');
+      normalizeStringEscapes(plain.data(), plain.data() + n);
+      EXPECT_EQ(std::string(plain.begin(), plain.end()), std::string(n, 'a'));
+      const std::string run = std::string(r.prefix) + std::string(n, 'a');
+      const std::string input = run + r.rest;
+      std::vector<char> escaped(input.begin(), input.end());
+      normalizeStringEscapes(escaped.data(), escaped.data() + escaped.size());
+      EXPECT_EQ(std::string(escaped.begin(), escaped.end()), run + r.expected) << r.prefix << " " << n;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/unit/tree_fixture.h"
+#include "tree/declarations.h"
 #include "tree/object_kind.h"
 
 using TreeRootTest = TreeTest;
@@ -424,4 +425,31 @@ TEST(TreeOperatorTable, CodesTextsAndPrecedences) {
   VIdentifier* id = new VIdentifier("a");
   EXPECT_STREQ(id->getOperatorString(), "???");
   EXPECT_EQ(id->getPrecedence(), 200);
+}
+
+// objectCast remembers its answers per class: every answer, first time and
+// later, in any order and for classes that meet in its memo, is the one
+// dynamic_cast gives.
+template <class T>
+void expectCastsAgree(const std::vector<VDesignObject*>& objects) {
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < objects.size(); ++i) {
+      VDesignObject* o = objects[round == 1 ? objects.size() - 1 - i : i];
+      EXPECT_EQ(objectCast<T>(o), dynamic_cast<T*>(o)) << "object " << i << " round " << round;
+    }
+}
+
+TEST_F(TreeRootTest, ObjectCastAgreesWithDynamicCast) {
+  const std::vector<VDesignObject*> objects = {
+      new VIdentifier("a"), new VDecimalNumber(3),  new VRegDecl("r"), new VNetDecl("w"), new VRange(),
+      new VBitSelect(),     new VBasedNumber(),     new VRegDecl("s"), new VConversion(), new VIdentifier("b"),
+      new VIntegerDecl("i"), new VPortConnection(), nullptr};
+  expectCastsAgree<VExpr>(objects);
+  expectCastsAgree<VReference>(objects);
+  expectCastsAgree<VConstExpr>(objects);
+  expectCastsAgree<VIdentifier>(objects);
+  expectCastsAgree<VRegDeclBase>(objects);
+  expectCastsAgree<VNetDeclBase>(objects);
+  expectCastsAgree<VRegDecl>(objects);
+  expectCastsAgree<VRange>(objects);
 }
