@@ -12,7 +12,6 @@
 #include <unordered_map>
 
 #include "driver/options.h"
-#include "lint/lint_cast.h"
 #include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
 #include "tree/connections.h"
@@ -33,7 +32,7 @@ int64_t magnitude(int32_t v) { return std::llabs(static_cast<int64_t>(v)); }
 
 // The object an identifier names, or null for anything else.
 VDesignObject* referencedObject(VDesignObject* reference) {
-  VReference* r = lintCast<VReference>(reference);
+  VReference* r = objectCast<VReference>(reference);
   return r ? r->getObject() : nullptr;
 }
 
@@ -50,7 +49,7 @@ VDesignObject* selectedObject(VDesignObject* select) {
 }
 
 VRange* memoryRangeOf(VDesignObject* d) {
-  VArrayDecl* array = lintCast<VArrayDecl>(d);
+  VArrayDecl* array = objectCast<VArrayDecl>(d);
   return array ? array->getMemoryRange() : nullptr;
 }
 

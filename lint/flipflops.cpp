@@ -5,7 +5,6 @@
 
 #include "driver/message_ids.h"
 #include "lint/always_lint.h"
-#include "lint/lint_cast.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
@@ -43,7 +42,7 @@ constexpr int WARN_INFERRED_ASYNC_SR_FLOP = 617;
 }  // namespace
 
 int isPositiveEdge(VDesignObject* e) {
-  VOperator* op = lintCast<VOperator>(e);
+  VOperator* op = objectCast<VOperator>(e);
   if (!op) return 0;
   if (op->getOp() == OP_POSEDGE) return 1;
   return op->kind() == KIND_EDGE_EXPR && op->getEdge() == EDGE_POSEDGE;

@@ -13,7 +13,6 @@
 
 #include "driver/message_ids.h"
 #include "driver/options.h"
-#include "lint/lint_cast.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
 #include "lint/lint_driver.h"
@@ -61,7 +60,7 @@ bool isReferenceKind(int k) {
 }  // namespace
 
 TessData* variableDataFor(VDesignObject* variable) {
-  if (!lintCast<VVariableDecl>(variable)) return nullptr;
+  if (!objectCast<VVariableDecl>(variable)) return nullptr;
   TessData* data = getLintData(variable);
   if (!data) {
     data = new TessVariableData(variable);

@@ -1,6 +1,5 @@
 #include "lint/lint_env.h"
 
-#include "lint/lint_cast.h"
 #include "tree/design_units.h"
 
 LintEnv lintEnv;
@@ -21,7 +20,7 @@ void resetItemContext(VDesignObject* item) {
 
 void setLintModule(VDesignObject* module) {
   lintEnv.module = module;
-  currentDesignUnit = lintCast<VDesignUnit>(module);
+  currentDesignUnit = objectCast<VDesignUnit>(module);
 }
 
 LintEnvSaver::LintEnvSaver() : saved(lintEnv), savedUnit(currentDesignUnit) {}

@@ -14,7 +14,6 @@
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
-#include "lint/lint_cast.h"
 #include "lint/lint_utils.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
@@ -515,7 +514,7 @@ void printObjectList(const char* label, VObjectList* list) {
     if (entry->kind() == KIND_PORT) {
       const char* name = entry->getPortName();
       std::cout << " port " << (name ? name : "");
-    } else if (lintCast<VVariableDecl>(entry)) {
+    } else if (objectCast<VVariableDecl>(entry)) {
       const char* name = entry->getName();
       std::cout << " var " << (name ? name : "");
     } else {

@@ -7,7 +7,6 @@
 
 #include "driver/application.h"
 #include "driver/message_ids.h"
-#include "lint/lint_cast.h"
 #include "tree/connections.h"
 #include "tree/declarations.h"
 #include "tree/design_object.h"
@@ -18,7 +17,7 @@
 #include "tree/statements.h"
 
 int isNegativeEdge(VDesignObject* e) {
-  VOperator* op = lintCast<VOperator>(e);
+  VOperator* op = objectCast<VOperator>(e);
   if (!op) return 0;
   if (op->getOp() == OP_NEGEDGE) return 1;
   return op->kind() == KIND_EDGE_EXPR && op->getEdge() == EDGE_NEGEDGE;
@@ -53,7 +52,7 @@ void printExprList(const VObjectList* list, std::ostream& os, const char* title)
     if (i) os << ", ";
     VDesignObject* e = list->at(i);
     if (!e) continue;
-    if (VModulePortBase* port = lintCast<VModulePortBase>(e)) {
+    if (VModulePortBase* port = objectCast<VModulePortBase>(e)) {
       const char* name = port->getPortName();
       if (name) os << name;
     } else {
@@ -64,8 +63,8 @@ void printExprList(const VObjectList* list, std::ostream& os, const char* title)
 }
 
 VObjectList* declarationPorts(VDesignObject* declaration) {
-  if (VNetDeclBase* net = lintCast<VNetDeclBase>(declaration)) return net->getPorts();
-  if (VRegDeclBase* reg = lintCast<VRegDeclBase>(declaration)) return reg->getPorts();
+  if (VNetDeclBase* net = objectCast<VNetDeclBase>(declaration)) return net->getPorts();
+  if (VRegDeclBase* reg = objectCast<VRegDeclBase>(declaration)) return reg->getPorts();
   return nullptr;
 }
 
@@ -81,7 +80,7 @@ int namesFunction(VDesignObject* object, const char* functionName) {
 }
 
 VDesignObject* objectOfIdentifier(VDesignObject* e) {
-  VReference* r = e && e->kind() == KIND_IDENTIFIER ? lintCast<VReference>(e) : nullptr;
+  VReference* r = e && e->kind() == KIND_IDENTIFIER ? objectCast<VReference>(e) : nullptr;
   return r ? r->getObject() : nullptr;
 }
 

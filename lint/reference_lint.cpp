@@ -17,7 +17,6 @@
 #include "lint/bit_sets.h"
 #include "lint/expression_lint.h"
 #include "lint/lint_actions.h"
-#include "lint/lint_cast.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
@@ -470,7 +469,7 @@ void checkGlobalUse(VDesignObject* var, VDesignObject* ref, uint32_t action) {
     base = WARN_TASK_SETS_GLOBAL;
   else
     return;
-  VVariableDecl* declaration = lintCast<VVariableDecl>(var);
+  VVariableDecl* declaration = objectCast<VVariableDecl>(var);
   VDesignObject* scope = declaration ? declaration->getScope() : nullptr;
   for (int depth = 0; scope && depth < 100000; ++depth) {
     if (scope == item) return;

@@ -20,7 +20,6 @@
 #include "lint/bit_sets.h"
 #include "lint/expression_lint.h"
 #include "lint/lint_actions.h"
-#include "lint/lint_cast.h"
 #include "lint/lint_checks.h"
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
@@ -110,7 +109,7 @@ void lintSub(VDesignObject* s, int mode, VDesignObject* scope, TessvarList* all,
 bool withLists(int mode, TessvarList* all, TessvarList* some) { return mode == 1 && all && some; }
 
 bool isNamedFork(VDesignObject* s) {
-  VNamedBlock* block = lintCast<VNamedBlock>(s);
+  VNamedBlock* block = objectCast<VNamedBlock>(s);
   return block && block->isParallel();
 }
 
@@ -419,7 +418,7 @@ void forEachDelayValue(VDesignObject* delay, Visit visit) {
     if (VDesignObject* v = delay->getExpr()) visit(v);
     return;
   }
-  if (lintCast<VExpr>(delay)) visit(delay);
+  if (objectCast<VExpr>(delay)) visit(delay);
 }
 
 bool isRealValue(VDesignObject* v) { return kindOf(v) == KIND_REAL_NUMBER || exprType(v) == VALUE_REAL; }

@@ -11,7 +11,6 @@
 #include <iostream>
 
 #include "driver/message_ids.h"
-#include "lint/lint_cast.h"
 #include "lint/lint_env.h"
 #include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
@@ -184,7 +183,7 @@ TessVariableData* variableDataOf(VDesignObject* variable) {
 }
 
 int portDirection(VDesignObject* d) {
-  VVariableDecl* variable = lintCast<VVariableDecl>(d);
+  VVariableDecl* variable = objectCast<VVariableDecl>(d);
   return variable ? variable->getDirection() : 0;
 }
 
@@ -360,7 +359,7 @@ int isLocalVar(VDesignObject* variable) {
 namespace {
 
 int declaredInModule(VDesignObject* variable) {
-  VVariableDecl* v = lintCast<VVariableDecl>(variable);
+  VVariableDecl* v = objectCast<VVariableDecl>(variable);
   VDesignObject* scope = v ? v->getScope() : nullptr;
   return scope && scope->kind() == KIND_MODULE;
 }

@@ -11,7 +11,6 @@
 #include <unordered_set>
 
 #include "driver/message_ids.h"
-#include "lint/lint_cast.h"
 #include "lint/lint_utils.h"
 #include "lint/number_data.h"
 #include "tree/connections.h"
@@ -22,9 +21,9 @@
 
 // ---- What the checks read
 
-int64_t exprWidth(VDesignObject* e) { return lintCast<VExpr>(e) ? e->getWidth() : 0; }
-int64_t exprMinWidth(VDesignObject* e) { return lintCast<VExpr>(e) ? e->getMinWidth() : 0; }
-int exprType(VDesignObject* e) { return lintCast<VExpr>(e) ? e->getType() : VALUE_NONE; }
+int64_t exprWidth(VDesignObject* e) { return objectCast<VExpr>(e) ? e->getWidth() : 0; }
+int64_t exprMinWidth(VDesignObject* e) { return objectCast<VExpr>(e) ? e->getMinWidth() : 0; }
+int exprType(VDesignObject* e) { return objectCast<VExpr>(e) ? e->getType() : VALUE_NONE; }
 
 bool isDecimalZero(VDesignObject* e) {
   return e && e->kind() == KIND_DECIMAL_NUMBER && e->getDecimalNumber() == 0;

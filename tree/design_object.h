@@ -474,7 +474,9 @@ static_assert(sizeof(VDesignObject) == 24, "the root of the design tree is 20 by
 // Checked downcast: several classes share a kind, so the class is tested,
 // never the kind number. The answer depends only on the object's class, and
 // the walk of the class tree costs a hundred instructions or more, so each
-// target keeps the answers for the classes it met last.
+// target remembers its answer per class. A design has a few dozen classes:
+// a probe ends at the class's slot or at a free one, which it fills; only a
+// full table asks dynamic_cast every time.
 template <class T>
 T* objectCast(VDesignObject* object) {
   if (!object) return nullptr;
@@ -482,14 +484,20 @@ T* objectCast(VDesignObject* object) {
     const std::type_info* type;
     bool is;
   };
-  static VCastMemo memo[8];
+  constexpr std::size_t kSlots = 64;
+  static VCastMemo memo[kSlots];
   const std::type_info* type = &typeid(*object);
-  VCastMemo& m = memo[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 7];
-  if (m.type == type) return m.is ? static_cast<T*>(object) : nullptr;
-  T* result = dynamic_cast<T*>(object);
-  m.type = type;
-  m.is = result != nullptr;
-  return result;
+  std::size_t i = (static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> 58;
+  for (std::size_t probes = 0; probes < kSlots; ++probes, i = (i + 1) & (kSlots - 1)) {
+    VCastMemo& m = memo[i];
+    if (m.type == type) return m.is ? static_cast<T*>(object) : nullptr;
+    if (!m.type) {
+      T* result = dynamic_cast<T*>(object);
+      m = {type, result != nullptr};
+      return result;
+    }
+  }
+  return dynamic_cast<T*>(object);
 }
 
 // The copy protocol: a fresh object of the class, filled from the source.

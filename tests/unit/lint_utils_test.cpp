@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "driver/message_ids.h"
-#include "lint/lint_cast.h"
 #include "tests/unit/tree_fixture.h"
 #include "tree/declarations.h"
 #include "tree/expressions.h"
@@ -52,12 +51,12 @@ TEST_F(LintUtilsTest, ClassTestsAgreeWithTheClassHierarchy) {
   for (int round = 0; round < 2; ++round) {
     for (VDesignObject* o : objects) {
       const int kind = o ? o->kind() : -1;
-      EXPECT_EQ(lintCast<VExpr>(o), dynamic_cast<VExpr*>(o)) << kind;
-      EXPECT_EQ(lintCast<VReference>(o), dynamic_cast<VReference*>(o)) << kind;
-      EXPECT_EQ(lintCast<VVariableDecl>(o), dynamic_cast<VVariableDecl*>(o)) << kind;
-      EXPECT_EQ(lintCast<VArrayDecl>(o), dynamic_cast<VArrayDecl*>(o)) << kind;
-      EXPECT_EQ(lintCast<VNetDeclBase>(o), dynamic_cast<VNetDeclBase*>(o)) << kind;
-      EXPECT_EQ(lintCast<VNamedBlock>(o), dynamic_cast<VNamedBlock*>(o)) << kind;
+      EXPECT_EQ(objectCast<VExpr>(o), dynamic_cast<VExpr*>(o)) << kind;
+      EXPECT_EQ(objectCast<VReference>(o), dynamic_cast<VReference*>(o)) << kind;
+      EXPECT_EQ(objectCast<VVariableDecl>(o), dynamic_cast<VVariableDecl*>(o)) << kind;
+      EXPECT_EQ(objectCast<VArrayDecl>(o), dynamic_cast<VArrayDecl*>(o)) << kind;
+      EXPECT_EQ(objectCast<VNetDeclBase>(o), dynamic_cast<VNetDeclBase*>(o)) << kind;
+      EXPECT_EQ(objectCast<VNamedBlock>(o), dynamic_cast<VNamedBlock*>(o)) << kind;
     }
   }
 }
