@@ -117,9 +117,7 @@ void lintInstance(VDesignObject* instance, VDesignObject* module) {
         lintUdpInstance(instance, module);
         break;
       default:
-        std::cout << "Illegal module type ";
-        unit->printOn(std::cout);
-        std::cout << ", " << unit->kind() << std::endl;
+        reportIllegalModuleType(unit);
         break;
     }
   }

@@ -78,9 +78,7 @@ void lintModule(VDesignObject* unit, bool withSubtree) {
       lintPrimitive(unit);
       break;
     default:
-      std::cout << "Illegal module type ";
-      unit->printOn(std::cout);
-      std::cout << ", " << unit->kind() << std::endl;
+      reportIllegalModuleType(unit);
       break;
   }
   data->setVisited();

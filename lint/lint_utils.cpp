@@ -197,6 +197,12 @@ int lastAssign(VDesignObject* statement, VDesignObject* function) {
   }
 }
 
+void reportIllegalModuleType(VDesignObject* unit) {
+  std::cout << "Illegal module type ";
+  unit->printOn(std::cout);
+  std::cout << ", " << unit->kind() << std::endl;
+}
+
 VDesignObject* referencedVariable(VDesignObject* e) {
   if (!e) return nullptr;
   switch (e->kind()) {

@@ -34,4 +34,7 @@ const char* nameOf(VDesignObject* object);
 // The declared object of an identifier, or the target object of a select.
 VDesignObject* referencedVariable(VDesignObject* expr);
 
+// The line for a design unit that is neither a module nor a primitive.
+void reportIllegalModuleType(VDesignObject* unit);
+
 #endif

@@ -214,6 +214,26 @@ VDesignObject* firstPortOf(VDesignObject* variable) {
   return ports && ports->size() > 0 ? ports->at(0) : nullptr;
 }
 
+// Gives each port of a variable the positions of the clock and reset ports;
+// `label` names the ports in the debug lines, and only a feeder's ports
+// print their reset.
+void markClockPorts(VObjectList* ports, int clockAt, bool hasReset, int resetAt, const char* label, bool printReset) {
+  for (int i = 0; ports && i < ports->size(); ++i) {
+    VDesignObject* port = ports->at(i);
+    if (!port) continue;
+    TessData* data = portData(port);
+    data->setFlipflopClockPort(clockAt);
+    if (debugPaths)
+      std::cout << "The " << label << "clock for " << nameOf(port) << "(" << port->getPosition() << ") is " << clockAt
+                << '\n';
+    if (hasReset) {
+      data->setFlipflopResetPort(resetAt);
+      if (debugPaths && printReset)
+        std::cout << "The " << label << "reset for " << nameOf(port) << " is " << resetAt << '\n';
+    }
+  }
+}
+
 // A flip-flop whose clock (and reset) come in through ports of the module:
 // the ports of a variable that feeds it, and an output it drives, learn the
 // positions of those ports.
@@ -224,30 +244,9 @@ void recordClockPorts(VDesignObject* start, VDesignObject* feeder) {
   const int clockAt = clockPort->getPosition();
   VDesignObject* resetPort = firstPortOf(startData->getFlipflopReset());
   const int resetAt = resetPort ? resetPort->getPosition() : -1;
-  VObjectList* ports = declarationPorts(feeder);
-  for (int i = 0; ports && i < ports->size(); ++i) {
-    VDesignObject* port = ports->at(i);
-    if (!port) continue;
-    TessData* data = portData(port);
-    data->setFlipflopClockPort(clockAt);
-    if (debugPaths)
-      std::cout << "The portclock for " << nameOf(port) << "(" << port->getPosition() << ") is " << clockAt << '\n';
-    if (resetPort) {
-      data->setFlipflopResetPort(resetAt);
-      if (debugPaths) std::cout << "The portreset for " << nameOf(port) << " is " << resetAt << '\n';
-    }
-  }
+  markClockPorts(declarationPorts(feeder), clockAt, resetPort != nullptr, resetAt, "port", true);
   if (directionOf(start) != 2) return;
-  VObjectList* own = declarationPorts(start);
-  for (int i = 0; own && i < own->size(); ++i) {
-    VDesignObject* port = own->at(i);
-    if (!port) continue;
-    TessData* data = portData(port);
-    data->setFlipflopClockPort(clockAt);
-    if (debugPaths)
-      std::cout << "The oportclock for " << nameOf(port) << "(" << port->getPosition() << ") is " << clockAt << '\n';
-    if (resetPort) data->setFlipflopResetPort(resetAt);
-  }
+  markClockPorts(declarationPorts(start), clockAt, resetPort != nullptr, resetAt, "oport", false);
 }
 
 // One search and the searches it starts, on a stack of their own: feeder

@@ -159,24 +159,6 @@ void TessVariableData::print(std::ostream& os) {
 
 namespace {
 
-// The object a reference names: an identifier's, or a select's target's.
-VDesignObject* variableOf(VDesignObject* reference) {
-  if (!reference) return nullptr;
-  switch (reference->kind()) {
-    case KIND_IDENTIFIER:
-    case KIND_DOTTED_IDENTIFIER:
-      return reference->getObject();
-    case KIND_BIT_SELECT:
-    case KIND_MEMORY_SELECT:
-    case KIND_PART_SELECT: {
-      VDesignObject* target = reference->getReference();
-      return target && target->isReference() ? target->getObject() : nullptr;
-    }
-    default:
-      return nullptr;
-  }
-}
-
 TessVariableData* variableDataOf(VDesignObject* variable) {
   TessData* data = getLintData(variable);
   return data && data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
@@ -198,7 +180,7 @@ bool isResetClass(int c) {
 void TessVariableData::setUsed(VDesignObject* reference, int c) {
   const int old = used;
   if (old == USE_NOT_TRACKED) return;
-  VDesignObject* declaration = variable ? variable : variableOf(reference);
+  VDesignObject* declaration = variable ? variable : referencedVariable(reference);
   if (c == USE_DATA || c == USE_PLAIN) {
     markUsedInCombBlock(reference);
     if (c == USE_DATA) checkReadFromOutput(declaration, reference);
@@ -266,7 +248,7 @@ namespace {
 
 // The variable a feeder expression stands for, or null.
 VDesignObject* variableBehind(VDesignObject* feeder) {
-  if (VDesignObject* v = variableOf(feeder)) return v;
+  if (VDesignObject* v = referencedVariable(feeder)) return v;
   return isSignalVariable(feeder) ? feeder : nullptr;
 }
 
@@ -371,7 +353,7 @@ void markUsedInCombBlock(VDesignObject* reference) {
   const int k = reference->kind();
   const bool select = k == KIND_BIT_SELECT || k == KIND_PART_SELECT;
   if (!select && k != KIND_IDENTIFIER) return;
-  VDesignObject* variable = variableOf(reference);
+  VDesignObject* variable = referencedVariable(reference);
   if (select && !isSignalVariable(variable)) return;
   TessVariableData* data = variableDataOf(variable);
   if (!data) return;
