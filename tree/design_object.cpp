@@ -117,20 +117,6 @@ VLintRecordCache& lintRecordCache() {
   return *cache;
 }
 
-TessData* findLintRecord(const VNodeInfo* info) {
-  VLintRecordCache::Entry& entry = lintRecordCache().at(info);
-  if (entry.key != info) entry = {info, lintRecords().find(info)};
-  return entry.value;
-}
-
-void setLintRecord(const VNodeInfo* info, TessData* data) {
-  if (data)
-    lintRecords().set(info, data);
-  else
-    lintRecords().erase(info);
-  lintRecordCache().at(info) = {info, data};
-}
-
 int pliErrorDepth = 0;
 
 }  // namespace
@@ -166,12 +152,18 @@ void VFileName::setBuildScope(VDesignObject* scope) {
 
 TessData* nodeLintData(const VNodeInfo* info) {
   if (!info) return nullptr;
-  return findLintRecord(info);
+  VLintRecordCache::Entry& entry = lintRecordCache().at(info);
+  if (entry.key != info) entry = {info, lintRecords().find(info)};
+  return entry.value;
 }
 
 void setNodeLintData(const VNodeInfo* info, TessData* data) {
   if (!info) return;
-  setLintRecord(info, data);
+  if (data)
+    lintRecords().set(info, data);
+  else
+    lintRecords().erase(info);
+  lintRecordCache().at(info) = {info, data};
 }
 
 VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
@@ -183,11 +175,11 @@ VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
 
 VNodeHandle::~VNodeHandle() {
   if (own.kind == kShared || lintRecords().empty()) return;
-  if (TessData* data = findLintRecord(&own)) {
+  if (TessData* data = nodeLintData(&own)) {
     // Records are never freed; this one stays reachable for a leak checker.
     static auto* released = new std::vector<TessData*>();
     released->push_back(data);
-    setLintRecord(&own, nullptr);
+    setNodeLintData(&own, nullptr);
   }
 }
 
