@@ -224,16 +224,6 @@ VReadResult readRegularFile(const char* path, std::string& text, bool convertLin
 
 int32_t currentSeconds() { return static_cast<int32_t>(time(nullptr)); }
 
-std::string temporaryFileName() {
-  const char* dir = getenv("TMPDIR");
-  std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/tessaryXXXXXX";
-  std::string buf = pattern;
-  int fd = mkstemp(&buf[0]);
-  if (fd < 0) return pattern;
-  close(fd);
-  return buf;
-}
-
 std::string currentWorkingDirectory() {
   std::string buf(256, '\0');
   for (;;) {

@@ -52,9 +52,6 @@ VReadResult readRegularFile(const char* path, std::string& text, bool convertLin
 // Wall-clock time in whole seconds.
 int32_t currentSeconds();
 
-// A fresh temporary file name (the file is created empty so the name is ours).
-std::string temporaryFileName();
-
 std::string currentWorkingDirectory();
 
 // The build date as "Mon D YYYY".
