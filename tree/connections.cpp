@@ -3,8 +3,8 @@
 #include "tree/connections.h"
 
 #include <cstdlib>
-#include <sstream>
 
+#include "tree/report_text.h"
 #include "tree/time_scale.h"
 
 // ---- Port connections.
@@ -23,10 +23,11 @@ void VPortConnection::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 
 int VPortConnection::report(int number, const char* detail) {
   if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
-  std::ostringstream text;
+  VReportText reportText;
+  std::ostream& text = reportText.stream();
   VDesignObject::printBriefOn(text);
   if (detail) text << detail;
-  return VDesignObject::report(number, text.str().c_str());
+  return VDesignObject::report(number, reportText.c_str());
 }
 
 // ---- Drive strengths.
@@ -45,9 +46,10 @@ void VDriveStrength::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 
 int VDriveStrength::report(int number, const char* detail) {
   if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
-  std::ostringstream text;
+  VReportText reportText;
+  std::ostream& text = reportText.stream();
   printOn(text);
-  return VDesignObject::report(number, text.str().c_str());
+  return VDesignObject::report(number, reportText.c_str());
 }
 
 // ---- Ranges.

@@ -10,7 +10,6 @@
 #include "tree/declarations.h"
 
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "driver/message_ids.h"
@@ -19,6 +18,7 @@
 #include "tree/expressions.h"
 #include "tree/pointer_map.h"
 #include "tree/references.h"
+#include "tree/report_text.h"
 #include "tree/verilog_writer.h"
 
 namespace {
@@ -88,14 +88,16 @@ void VModuleItem::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
 
 int VModuleItem::report(int number, const char* detail) {
   if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
-  std::ostringstream text;
+  VReportText reportText;
+  std::ostream& text = reportText.stream();
   printBriefOn(text);
   if (detail) text << detail;
-  return VDesignObject::report(number, text.str().c_str());
+  return VDesignObject::report(number, reportText.c_str());
 }
 
 int VModuleItem::reportWithContext(int number, VDesignObject* other) {
-  std::ostringstream text;
+  VReportText reportText;
+  std::ostream& text = reportText.stream();
   const int k = kind();
   if (k == KIND_MODULE_INSTANCE) {
     if (const char* view = getViewName()) text << view;
@@ -134,7 +136,7 @@ int VModuleItem::reportWithContext(int number, VDesignObject* other) {
       text << " line " << other->line() << ")";
     }
   }
-  return VDesignObject::report(number, text.str().c_str());
+  return VDesignObject::report(number, reportText.c_str());
 }
 
 // ---- Parameters and defparams.

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <iostream>
 #include <new>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "tree/arena.h"
 #include "tree/object_list.h"
 #include "tree/pointer_map.h"
+#include "tree/report_text.h"
 #include "tree/verilog_writer.h"
 
 VDesignObject* currentModule = nullptr;
@@ -269,12 +269,13 @@ int VDesignObject::reportWithObject(int number, const char* detail, VDesignObjec
   if (other == this) return 0;
   const int result = report(number, detail);
   if (result && other && theMessageManager) {
-    std::ostringstream text;
+    VReportText reportText;
+    std::ostream& text = reportText.stream();
     text << "^--- " << (note ? note : "") << " (";
     other->printBriefOn(text);
     text << ") at: " << other->fileName() << ' ' << other->line();
     theMessageManager->printMessageLine(theMessageManager->severity(number), number, fileName(), line(),
-                                        text.str().c_str(), nullptr);
+                                        reportText.c_str(), nullptr);
   }
   return result;
 }
@@ -285,13 +286,14 @@ bool VDesignObject::detailCanShow(int number) const {
 
 int VDesignObject::reportPrinted(int number, VDesignObject* other) {
   if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
-  std::ostringstream text;
+  VReportText reportText;
+  std::ostream& text = reportText.stream();
   printOn(text);
   if (other) {
     text << ", ";
     other->printOn(text);
   }
-  return VDesignObject::report(number, text.str().c_str());
+  return VDesignObject::report(number, reportText.c_str());
 }
 
 void VDesignObject::pliError(const char* operation) {

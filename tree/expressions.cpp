@@ -11,13 +11,13 @@
 
 #include <climits>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "driver/options.h"
 #include "tree/arena.h"
 #include "tree/operand_chain.h"
 #include "tree/pointer_map.h"
+#include "tree/report_text.h"
 
 // ---- Table and widths.
 
@@ -83,10 +83,11 @@ int VExpr::report(int number, const char* detail) {
   // The text of a long expression costs as much as the expression; a report
   // that cannot show keeps its effects without it.
   if (!detailCanShow(number)) return VDesignObject::report(number, detail);
-  std::ostringstream text;
+  VReportText reportText;
+  std::ostream& text = reportText.stream();
   printBriefOn(text);
   if (detail) text << detail;
-  return VDesignObject::report(number, text.str().c_str());
+  return VDesignObject::report(number, reportText.c_str());
 }
 
 // ---- VConversion.

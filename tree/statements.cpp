@@ -10,13 +10,13 @@
 
 #include "tree/statements.h"
 
-#include <sstream>
 #include <string>
 
 #include "driver/message_ids.h"
 #include "tree/arena.h"
 #include "tree/connections.h"
 #include "tree/pointer_map.h"
+#include "tree/report_text.h"
 #include "tree/system_task.h"
 
 namespace {
@@ -37,9 +37,10 @@ int widthOf(VDesignObject* s) { return s ? s->getWidth() : 0; }
 
 int VStatement::report(int number, const char* detail) {
   if (!detailCanShow(number)) return VDesignObject::report(number, nullptr);
-  std::ostringstream text;
+  VReportText reportText;
+  std::ostream& text = reportText.stream();
   printBriefOn(text);
-  return VDesignObject::report(number, text.str().c_str());
+  return VDesignObject::report(number, reportText.c_str());
 }
 
 VDesignObject* VReturnStatement::clone(VDesignObject* s) { return cloneAs<VReturnStatement>(this, s); }

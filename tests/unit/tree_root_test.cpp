@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <iomanip>
 #include <set>
 
 #include "tests/unit/tree_fixture.h"
 #include "tree/declarations.h"
 #include "tree/object_kind.h"
+#include "tree/report_text.h"
 
 using TreeRootTest = TreeTest;
 
@@ -452,4 +454,27 @@ TEST_F(TreeRootTest, ObjectCastAgreesWithDynamicCast) {
   expectCastsAgree<VNetDeclBase>(objects);
   expectCastsAgree<VRegDecl>(objects);
   expectCastsAgree<VRange>(objects);
+}
+
+// Report texts reuse their streams: each starts empty and in the default
+// format whatever the last one left, and one made while another is open
+// writes apart from it.
+TEST(ReportTextTest, StartsEmptyInDefaultFormatAndNestsApart) {
+  {
+    VReportText first;
+    first.stream() << std::hex << std::setw(6) << std::setfill('*') << std::setprecision(2) << 255;
+    EXPECT_STREQ(first.c_str(), "****ff");
+    first.stream().setstate(std::ios_base::badbit);
+  }
+  VReportText outer;
+  outer.stream() << 255 << ' ' << 1.234567 << ' ' << 7;
+  {
+    VReportText inner;
+    inner.stream() << "inner " << 16;
+    EXPECT_STREQ(inner.c_str(), "inner 16");
+  }
+  outer.stream() << " after";
+  EXPECT_STREQ(outer.c_str(), "255 1.23457 7 after");
+  VReportText again;
+  EXPECT_STREQ(again.c_str(), "");
 }
