@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "driver/application.h"
 #include "driver/design_run.h"
@@ -26,6 +27,22 @@ bool isEditionSevenWarning(int n) {
   }
 }
 
+// Appends value in decimal, right-aligned in width blanks as "%*d" has it.
+// Every message line has two numbers, and snprintf cost more than the rest
+// of the line.
+void appendDecimal(std::string& out, int value, int width) {
+  char digits[12];
+  int n = 0;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[n++] = '-';
+  for (int pad = width - n; pad > 0; --pad) out += ' ';
+  while (n > 0) out += digits[--n];
+}
+
 // The position part: "file, line NNN: " and, for a macro expansion, the
 // macro part (the text between the first and the last "*", with "**" read
 // as ":" and the first remaining "*" as ",").
@@ -42,9 +59,9 @@ void appendPosition(std::string& out, const char* file, int line, std::string& m
     if (star != std::string::npos) macroPart[star] = ',';
   }
   out += filePart;
-  char num[32];
-  snprintf(num, sizeof num, ", line %3d: ", line);
-  out += num;
+  out += ", line ";
+  appendDecimal(out, line, 3);
+  out += ": ";
 }
 
 }  // namespace
@@ -182,9 +199,11 @@ void VMessageManager::printMessageLine(char sev, int number, const char* file, i
     return;
   }
   const int err = isError(number);
-  char tag[32];
-  snprintf(tag, sizeof tag, "(%c%d)  ", sev, number);
-  theApp->printReportLine(tag, err, 0);
+  std::string tag(1, '(');
+  tag += sev;
+  appendDecimal(tag, number, 0);
+  tag += ")  ";
+  theApp->printReportLine(tag.c_str(), err, 0);
   formatLineBody(lineBuffer, number, file, line, msgText, detail, false);
   theApp->printReportLine(lineBuffer.c_str(), err, 1);
 }

@@ -11,6 +11,7 @@
 
 #include "tree/verilog_writer.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -336,10 +337,27 @@ void printAssignmentText(VDesignObject* lhs, VDesignObject* rhs, const char* op,
 
 void resetWriterState() { state = VWriterState(); }
 
+namespace {
+
+// Whether a name holds a character that only an escaped name may hold. A
+// table, because every report of a name asks and strpbrk rebuilds its set on
+// each call.
+bool needsEscape(const char* name) {
+  static const auto special = [] {
+    std::array<bool, 256> table{};
+    for (const char* c = "`~!@#%^&*()+|=-[]{};:,./<>?'\"\\"; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+    return table;
+  }();
+  for (; *name; ++name)
+    if (special[static_cast<unsigned char>(*name)]) return true;
+  return false;
+}
+
+}  // namespace
+
 void printEscapedName(std::ostream& os, const char* name) {
   if (!name) return;
-  static const char kSpecial[] = "`~!@#%^&*()+|=-[]{};:,./<>?'\"\\";
-  if (std::strpbrk(name, kSpecial)) {
+  if (needsEscape(name)) {
     os << '\\' << name << ' ';
     return;
   }
