@@ -39,8 +39,11 @@ void appendDecimal(std::string& out, int value, int width) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) digits[n++] = '-';
-  for (int pad = width - n; pad > 0; --pad) out += ' ';
-  while (n > 0) out += digits[--n];
+  char text[32];
+  int length = 0;
+  for (int pad = width - n; pad > 0 && length < 16; --pad) text[length++] = ' ';
+  while (n > 0) text[length++] = digits[--n];
+  out.append(text, static_cast<std::size_t>(length));
 }
 
 // The position part: "file, line NNN: " and, for a macro expansion, the
@@ -130,7 +133,10 @@ int VMessageManager::count(int number, const char* detail, const char* file, int
     ++errors;
   if (number >= 0 && number < MAX_ERRORS) {
     messages[number].setTimesReported(1);
-    messages[number].setReportedInModule(1);
+    if (!messages[number].reportedInModule()) {
+      messages[number].setReportedInModule(1);
+      reportedInModule.push_back(number);
+    }
   }
   return shown;
 }
@@ -250,7 +256,8 @@ void VMessageManager::resetReportCounts() {
 }
 
 void VMessageManager::startModule() {
-  for (int i = 0; i < MAX_ERRORS; ++i) messages[i].setReportedInModule(0);
+  for (int number : reportedInModule) messages[number].setReportedInModule(0);
+  reportedInModule.clear();
 }
 
 void VMessageManager::startFile(const char* fileName) {

@@ -85,6 +85,9 @@ class VMessageManager {
   unsigned char synthesisWarnings = 1;
   VMessage* messages;
   std::string lineBuffer;  // reused for every line, so reports do not allocate
+  // The numbers marked as reported in the current module, so that a new
+  // module clears those instead of the whole table.
+  std::vector<int> reportedInModule;
 };
 
 // Resolves a switch argument: fills numbers with the one number it names or
