@@ -357,12 +357,17 @@ void markUsedInCombBlock(VDesignObject* reference) {
   if (select && !isSignalVariable(variable)) return;
   TessVariableData* data = variableDataOf(variable);
   if (!data) return;
+  if (!select) {
+    // A whole name covers every bit: no set of its bits needs building.
+    data->usedInCombBlock.setAllOf(variable);
+    return;
+  }
   const Tessvar covered(reference);
   if (covered._all)
     data->usedInCombBlock.setAllOf(variable);
   else
     data->usedInCombBlock.unionWith(covered._bits);
-  if (!select || lintEnv.clockClass != 0 || data->getAllset() || !declaredInModule(variable)) return;
+  if (lintEnv.clockClass != 0 || data->getAllset() || !declaredInModule(variable)) return;
   TessBitSet untriggered = data->usedInCombBlock;
   untriggered.subtract(data->triggeredInCombBlock);
   if (!untriggered.isEmpty()) reference->report(WARN_NOT_ALL_IN_SNSTVT, nullptr);
