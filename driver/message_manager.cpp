@@ -32,18 +32,9 @@ bool isEditionSevenWarning(int n) {
 // of the line.
 void appendDecimal(std::string& out, int value, int width) {
   char digits[12];
-  int n = 0;
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  do {
-    digits[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) digits[n++] = '-';
-  char text[32];
-  int length = 0;
-  for (int pad = width - n; pad > 0 && length < 16; --pad) text[length++] = ' ';
-  while (n > 0) text[length++] = digits[--n];
-  out.append(text, static_cast<std::size_t>(length));
+  const int n = formatDecimal(value, digits);
+  if (width > n) out.append(static_cast<std::size_t>(width - n), ' ');
+  out.append(digits, static_cast<std::size_t>(n));
 }
 
 // The position part: "file, line NNN: " and, for a macro expansion, the

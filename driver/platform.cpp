@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "driver/outputs.h"
+#include "driver/text_utils.h"
 
 namespace {
 
@@ -36,15 +37,9 @@ size_t appendText(char* dst, size_t at, size_t cap, const char* src) {
 }
 
 size_t appendNumber(char* dst, size_t at, size_t cap, int value) {
-  char digits[16];
-  int n = 0;
-  unsigned v = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  do {
-    digits[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v && n < 15);
-  if (value < 0 && at + 1 < cap) dst[at++] = '-';
-  while (n > 0 && at + 1 < cap) dst[at++] = digits[--n];
+  char digits[12];
+  const int n = formatDecimal(value, digits);
+  for (int i = 0; i < n && at + 1 < cap; ++i) dst[at++] = digits[i];
   dst[at] = 0;
   return at;
 }

@@ -125,6 +125,17 @@ TEST(TextUtils, LeadingDecimal) {
   }
 }
 
+TEST(TextUtils, FormatDecimal) {
+  struct {
+    int value;
+    const char* text;
+  } cases[] = {{0, "0"}, {7, "7"}, {-7, "-7"}, {1000, "1000"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
+  for (const auto& c : cases) {
+    char out[12];
+    EXPECT_EQ(std::string(out, static_cast<std::size_t>(formatDecimal(c.value, out))), c.text);
+  }
+}
+
 TEST(ExitStatus, Compose) {
   EXPECT_EQ(composeExitStatus(3, 0), 196608u);
   EXPECT_EQ(composeExitStatus(3, 8), (3u << 16) + 8);
