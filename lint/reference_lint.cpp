@@ -535,7 +535,9 @@ void noteClockedTarget(VDesignObject* var, TessData* data, VDesignObject* ref, u
 
 void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
   if (!ref) return;
-  TessBitSet bits(ref);
+  // The bits a select narrows the reference to; only read when allBits is
+  // false, so a whole name builds none.
+  TessBitSet bits;
   bool allBits = true;
   if (debugReferences) traceReference(ref, action, std::cout);
   VDesignObject* var = nullptr;
@@ -545,6 +547,7 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
       if (isArrayVariable(var)) reportBehaviouralSelect(ref);
       VDesignObject* index = ref->getExpr();
       if (index && index->isConstant()) {
+        bits = TessBitSet(ref);
         bits.setBit(ref->getIndex(), 1);
         allBits = false;
       }
@@ -556,11 +559,11 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
       var = referencedVariable(ref);
       lintIndex(ref, var, action, scope);
       reportBehaviouralSelect(ref);
-      bits.setAllOf(var);
       break;
     case KIND_PART_SELECT:
       var = referencedVariable(ref);
       if (var && !var->isReported()) {
+        bits = TessBitSet(ref);
         bits.setBitRange(ref->getIndexLeft(), ref->getIndexRight(), 1);
         allBits = false;
         if (isIntegerOrTime(var)) ref->report(WARN_RNG_FOR_INT, nullptr);
@@ -571,7 +574,6 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
     case KIND_DOTTED_IDENTIFIER:
       var = ref->getObject();
       if (kindOf(var) == KIND_MODULE_INSTANCE) var = nullptr;
-      bits.setAllOf(var);
       break;
     default:
       std::cout << "Not implemented for ";
