@@ -225,22 +225,22 @@ void checkMultipleAssign(VDesignObject* reference, VDesignObject* variable, bool
   VDesignObject* item = lintEnv.item;
   if (!d || !item) return;
   std::vector<VDesignObject*>& owners = d->bitOwners;
-  const TessBitSet covered = coveredBits(variable, allBits, bits);
   // Owners are kept for the bits a set of the variable holds; bits past
   // them (past max_var_width, or past the last word) are not tracked.
-  const int64_t n = std::min<int64_t>(static_cast<int64_t>(owners.size()), covered.capacity());
   if (!d->getWhereAssigned() && owners.empty()) {
     d->setWhereAssigned(item);
     if (!allBits && variable->getRange()) {
       owners.assign(static_cast<std::size_t>(std::max(declarationBitWidth(variable), 0)), nullptr);
-      const int64_t limit = std::min<int64_t>(static_cast<int64_t>(owners.size()), covered.capacity());
+      const int64_t limit = std::min<int64_t>(static_cast<int64_t>(owners.size()), bits.capacity());
       for (int64_t i = 0; i < limit; ++i)
-        if (covered.testBit(i)) owners[static_cast<std::size_t>(i)] = item;
+        if (bits.testBit(i)) owners[static_cast<std::size_t>(i)] = item;
       d->setWhereBitsAssigned(item);
     }
     return;
   }
   if (!owners.empty()) {
+    const TessBitSet covered = coveredBits(variable, allBits, bits);
+    const int64_t n = std::min<int64_t>(static_cast<int64_t>(owners.size()), covered.capacity());
     bool first = true;
     for (int64_t i = 0; i < n; ++i) {
       if (!covered.testBit(i)) continue;
