@@ -6,6 +6,7 @@
 
 #include "lint/always_lint.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -336,14 +337,54 @@ void updateSynType(int kind) {
     data->setSynType(4);
 }
 
+namespace {
+
+// Every block clears the marks of the module's variables at its start and
+// end; a walk over the module's items each time made a module of many
+// blocks quadratic. The first clear of a module walks its items; later ones
+// clear only the marks made since, those of the module's own items.
+struct SetYetMarks {
+  VDesignObject* module = nullptr;
+  std::vector<VDesignObject*> items;   // the module's, in address order
+  std::vector<VDesignObject*> marked;  // since the last clear
+};
+
+SetYetMarks& setYetMarks() {
+  static auto* marks = new SetYetMarks();
+  return *marks;
+}
+
+void clearItemSetYet(VDesignObject* item) {
+  if (!item || item->isReported() || !isDataVariableKind(item)) return;
+  TessData* data = getLintData(item);
+  if (data && data->id == TESS_VAR) data->setSetYet(0);
+}
+
+}  // namespace
+
 void clearSetYet(VDesignObject* module) {
+  SetYetMarks& marks = setYetMarks();
+  if (module == marks.module && module) {
+    for (VDesignObject* v : marks.marked)
+      if (std::binary_search(marks.items.begin(), marks.items.end(), v)) clearItemSetYet(v);
+    marks.marked.clear();
+    return;
+  }
+  marks.module = module;
+  marks.items.clear();
+  marks.marked.clear();
   VObjectList* items = module ? module->getObjects() : nullptr;
   for (int i = 0; items && i < items->size(); ++i) {
-    VDesignObject* item = items->at(i);
-    if (!item || item->isReported() || !isDataVariableKind(item)) continue;
-    TessData* data = getLintData(item);
-    if (data && data->id == TESS_VAR) data->setSetYet(0);
+    marks.items.push_back(items->at(i));
+    clearItemSetYet(items->at(i));
   }
+  std::sort(marks.items.begin(), marks.items.end());
+}
+
+void markSetYet(VDesignObject* variable, TessData* record) {
+  if (!record || record->getSetYet()) return;
+  record->setSetYet(1);
+  setYetMarks().marked.push_back(variable);
 }
 
 bool isSynthStmt(VDesignObject* stmt) {

@@ -5,6 +5,7 @@
 // body and their event list as combinational, clocked or behavioural, the
 // sensitivity-list checks, initial blocks, and the module's synthesis type.
 
+class TessData;
 class VDesignObject;
 class VObjectList;
 
@@ -55,6 +56,8 @@ void updateSynType(int kind);
 
 // Clears the set-yet mark of every variable of the module.
 void clearSetYet(VDesignObject* module);
+// Sets the set-yet mark of a variable, its record given.
+void markSetYet(VDesignObject* variable, TessData* record);
 
 // Whether the statement holds something that synthesizes to storage.
 bool isSynthStmt(VDesignObject* stmt);

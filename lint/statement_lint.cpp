@@ -17,6 +17,7 @@
 
 #include "driver/application.h"
 #include "driver/message_ids.h"
+#include "lint/always_lint.h"
 #include "lint/bit_sets.h"
 #include "lint/expression_lint.h"
 #include "lint/lint_actions.h"
@@ -506,10 +507,8 @@ void lintScopeTask(VDesignObject* s, VDesignObject* scope) {
 
 // A variable assigned by a statement counts as set before the next one: it
 // is a local variable of the block, not a loop through itself.
-void markSetYet(VDesignObject* assignment) {
-  forEachTargetVariable(assignment->getLhs(), [](VDesignObject* v) {
-    if (TessVariableData* d = variableRecord(v)) d->setSetYet(1);
-  });
+void markTargetsSetYet(VDesignObject* assignment) {
+  forEachTargetVariable(assignment->getLhs(), [](VDesignObject* v) { markSetYet(v, variableRecord(v)); });
 }
 
 }  // namespace
@@ -532,7 +531,7 @@ void lintStmt(VDesignObject* s, int mode, VDesignObject* scope, TessvarList* all
       break;
     case KIND_ASSIGNMENT:
       lintProcAssign(s, mode, all, some, scope);
-      markSetYet(s);
+      markTargetsSetYet(s);
       break;
     case KIND_DISABLE:
       lintDisable(s);

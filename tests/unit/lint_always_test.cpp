@@ -7,6 +7,7 @@
 #include "driver/message_ids.h"
 #include "lint/always_lint.h"
 #include "lint/lint_checks.h"
+#include "lint/variable_data.h"
 #include "tests/unit/lint_fixture.h"
 #include "tests/unit/lint_process_fixture.h"
 #include "tree/object_list.h"
@@ -228,4 +229,41 @@ TEST_F(LintAlwaysTest, ResetShapeBelongsToItsBlock) {
   theApp->kessickActive = 0;
   // 526 comes with its "Enclosing if" line.
   EXPECT_EQ(lines, (std::vector<std::string>{"0", "2"}));
+}
+
+// Set-yet marks: a clear of the module takes back the marks of its own
+// variables, whether it walks the module (its first clear) or only the marks
+// made since; a task's local variable is no item of the module and keeps
+// its mark; a clear of another module walks that module afresh.
+TEST_F(LintAlwaysTest, SetYetMarksClearForTheModulesOwnVariables) {
+  VDesignUnit* u = lintUnit(std::string("module t(clk, rst, a, b, bus);\n") + kDeclarations +
+                            "  task tk;\n    reg local;\n    begin local = a; end\n  endtask\n"
+                            "  o inner ();\nendmodule\n"
+                            "module o;\n  reg z;\nendmodule\n");
+  VDesignUnit* other = unit("o");
+  VDesignObject* q = u->findLocal("q");
+  VDesignObject* y = u->findLocal("y");
+  VDesignObject* local = ofKind(u, KIND_TASK).at(0)->findLocal("local");
+  VDesignObject* z = other->findLocal("z");
+  ASSERT_TRUE(q && y && local && z);
+  for (VDesignObject* v : {q, y, local, z})
+    if (!getLintData(v)) setLintData(v, new TessVariableData(v));
+  auto marked = [](VDesignObject* v) { return getLintData(v)->getSetYet() != 0; };
+
+  markSetYet(q, getLintData(q));
+  clearSetYet(u);  // the first clear of u walks it
+  EXPECT_FALSE(marked(q));
+  for (VDesignObject* v : {q, y, local, z}) markSetYet(v, getLintData(v));
+  clearSetYet(u);  // then only the marks since
+  EXPECT_FALSE(marked(q));
+  EXPECT_FALSE(marked(y));
+  EXPECT_TRUE(marked(local));
+  EXPECT_TRUE(marked(z));
+  markSetYet(y, getLintData(y));
+  clearSetYet(other);
+  EXPECT_FALSE(marked(z));
+  EXPECT_TRUE(marked(y));
+  clearSetYet(u);
+  EXPECT_FALSE(marked(y));
+  EXPECT_TRUE(marked(local));
 }
