@@ -200,6 +200,18 @@ int TessBitSet::testBit(int64_t i) const {
   return (words()[i >> 5] >> (i & 31)) & 1u;
 }
 
+int64_t TessBitSet::nextSetBit(int64_t from) const {
+  if (from < 0) from = 0;
+  if (from >= capacity()) return -1;
+  int64_t wi = from >> 5;
+  uint32_t w = words()[wi] & maskFrom(from);
+  while (w == 0) {
+    if (++wi >= count) return -1;
+    w = words()[wi];
+  }
+  return wi * 32 + __builtin_ctz(w);
+}
+
 int TessBitSet::anyClearInRange(int64_t a, int64_t b) const {
   if (a < 0 || b < 0 || a >= capacity() || b >= capacity()) return 0;
   const int64_t lo = std::min(a, b);

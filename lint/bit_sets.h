@@ -37,6 +37,9 @@ class TessBitSet {
   void setBit(int64_t i, int value);
   void setBitRange(int64_t a, int64_t b, int value);
   int testBit(int64_t i) const;
+  // The lowest set bit at or above from, or -1: walks over a wide set a
+  // word at a time where testing each bit would cost its width.
+  int64_t nextSetBit(int64_t from) const;
   int anyClearInRange(int64_t a, int64_t b) const;
   void intersectWith(const TessBitSet& other);
   void unionWith(const TessBitSet& other);

@@ -232,8 +232,8 @@ void checkMultipleAssign(VDesignObject* reference, VDesignObject* variable, bool
     if (!allBits && variable->getRange()) {
       owners.assign(static_cast<std::size_t>(std::max(declarationBitWidth(variable), 0)), nullptr);
       const int64_t limit = std::min<int64_t>(static_cast<int64_t>(owners.size()), bits.capacity());
-      for (int64_t i = 0; i < limit; ++i)
-        if (bits.testBit(i)) owners[static_cast<std::size_t>(i)] = item;
+      for (int64_t i = bits.nextSetBit(0); i >= 0 && i < limit; i = bits.nextSetBit(i + 1))
+        owners[static_cast<std::size_t>(i)] = item;
       d->setWhereBitsAssigned(item);
     }
     return;
@@ -242,8 +242,7 @@ void checkMultipleAssign(VDesignObject* reference, VDesignObject* variable, bool
     const TessBitSet covered = coveredBits(variable, allBits, bits);
     const int64_t n = std::min<int64_t>(static_cast<int64_t>(owners.size()), covered.capacity());
     bool first = true;
-    for (int64_t i = 0; i < n; ++i) {
-      if (!covered.testBit(i)) continue;
+    for (int64_t i = covered.nextSetBit(0); i >= 0 && i < n; i = covered.nextSetBit(i + 1)) {
       VDesignObject*& owner = owners[static_cast<std::size_t>(i)];
       if (owner && (owner != item || isContinuousAssign(item))) {
         reference->reportWithObject(sameBitsDriverMessage(d), nullptr, owner, "Previous assignment at");
@@ -325,8 +324,8 @@ void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet read
   const std::vector<VDesignObject*>& owners = d->bitOwners;
   if (!d->getWhereAssigned() && var->getRange() && !owners.empty()) {
     const int64_t n = std::min<int64_t>(static_cast<int64_t>(owners.size()), readBits.capacity());
-    for (int64_t i = 0; i < n; ++i) {
-      if (!readBits.testBit(i) || owners[static_cast<std::size_t>(i)] == item) continue;
+    for (int64_t i = readBits.nextSetBit(0); i >= 0 && i < n; i = readBits.nextSetBit(i + 1)) {
+      if (owners[static_cast<std::size_t>(i)] == item) continue;
       ref->report(WARN_VAR_NOT_IN_SNSTVT_LIST, nullptr);
       return;
     }

@@ -4,7 +4,9 @@
 // elements.
 
 #include <climits>
+#include <cstdint>
 #include <sstream>
+#include <vector>
 
 #include "lint/bit_sets.h"
 #include "lint/lint_trace.h"
@@ -177,6 +179,20 @@ TEST_F(LintBitSetsTest, AnyClearInRange) {
                {67, 95, 1}};
   for (const auto& c : cases) EXPECT_EQ(s.anyClearInRange(c.a, c.b), c.anyClear) << c.a << " " << c.b;
   EXPECT_EQ(TessBitSet(0).anyClearInRange(0, 0), 0);
+}
+
+TEST_F(LintBitSetsTest, NextSetBitWalksTheSetBitsInOrder) {
+  TessBitSet s(200);
+  for (int64_t bit : {0, 31, 32, 63, 64, 150, 191}) s.setBit(bit, 1);
+  std::vector<int64_t> seen;
+  for (int64_t i = s.nextSetBit(0); i >= 0; i = s.nextSetBit(i + 1)) seen.push_back(i);
+  EXPECT_EQ(seen, (std::vector<int64_t>{0, 31, 32, 63, 64, 150, 191}));
+  EXPECT_EQ(s.nextSetBit(-5), 0);
+  EXPECT_EQ(s.nextSetBit(65), 150);
+  EXPECT_EQ(s.nextSetBit(192), -1);
+  EXPECT_EQ(s.nextSetBit(INT64_MAX), -1);
+  EXPECT_EQ(TessBitSet(0).nextSetBit(0), -1);
+  EXPECT_EQ(TessBitSet(100).nextSetBit(0), -1);
 }
 
 TEST_F(LintBitSetsTest, SetAlgebra) {
