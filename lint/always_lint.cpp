@@ -18,6 +18,7 @@
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
 #include "lint/lint_utils.h"
+#include "lint/reference_lint.h"
 #include "lint/variable_data.h"
 #include "tree/design_object.h"
 #include "tree/expressions.h"
@@ -175,6 +176,7 @@ void lintAlwaysEventControl(VDesignObject* control, VDesignObject* module, int m
   int polarity = 3;
   VDesignObject* candidate = findResetCandidate(body, &polarity);
   std::unique_ptr<VObjectList> list(new VObjectList);
+  forgetSensitivityIndex();
   lintEnv.sensitivityList = list.get();
   const int eventClass = lintSensitivityList(control->getEventControl(), EVENTS_START, list.get());
   lintEnv.clockClass = eventClass;
@@ -191,6 +193,7 @@ void lintAlwaysEventControl(VDesignObject* control, VDesignObject* module, int m
   }
   // The list dies with this block; nothing may keep reading it.
   lintEnv.sensitivityList = nullptr;
+  forgetSensitivityIndex();
 }
 
 // ---- Event lists

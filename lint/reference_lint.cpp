@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <unordered_map>
 #include <vector>
 
 #include "driver/message_ids.h"
@@ -300,24 +301,74 @@ void markSelected(VDesignObject* entry, VDesignObject* variable, TessBitSet& set
   }
 }
 
+bool isNamingEntry(int kind) {
+  return kind == KIND_BIT_SELECT || kind == KIND_PART_SELECT || kind == KIND_IDENTIFIER ||
+         kind == KIND_DOTTED_IDENTIFIER;
+}
+
+// The entries of a long sensitivity list by the variable they name, in list
+// order: a block that reads what its list names walked the whole list for
+// every read, quadratic in the list. Short lists (nearly all) are walked.
+constexpr int kIndexedSensitivityFrom = 16;
+
+struct SensitivityIndex {
+  const VObjectList* list = nullptr;
+  int indexed = 0;  // entries of list read into byVariable
+  std::unordered_map<VDesignObject*, std::vector<VDesignObject*>> byVariable;
+};
+
+SensitivityIndex& sensitivityIndex() {
+  static auto* index = new SensitivityIndex();
+  return *index;
+}
+
+// Calls visit with every entry of the list that names var, in list order,
+// until it returns false.
+template <class Visit>
+void forEachEntryNaming(VObjectList* list, VDesignObject* var, Visit visit) {
+  if (list->size() < kIndexedSensitivityFrom) {
+    for (int i = 0; i < list->size(); ++i) {
+      VDesignObject* entry = list->at(i);
+      if (isNamingEntry(kindOf(entry)) && referencedVariable(entry) == var && !visit(entry)) return;
+    }
+    return;
+  }
+  SensitivityIndex& index = sensitivityIndex();
+  if (index.list != list) {
+    index.list = list;
+    index.indexed = 0;
+    index.byVariable.clear();
+  }
+  // Entries appended since the last call join the index first.
+  for (; index.indexed < list->size(); ++index.indexed) {
+    VDesignObject* entry = list->at(index.indexed);
+    if (isNamingEntry(kindOf(entry))) index.byVariable[referencedVariable(entry)].push_back(entry);
+  }
+  auto found = index.byVariable.find(var);
+  if (found == index.byVariable.end()) return;
+  for (VDesignObject* entry : found->second)
+    if (!visit(entry)) return;
+}
+
 void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet readBits, VDesignObject* ref) {
-  for (int i = 0; i < list->size(); ++i) {
-    VDesignObject* entry = list->at(i);
-    const int k = kindOf(entry);
-    if (k != KIND_BIT_SELECT && k != KIND_PART_SELECT && k != KIND_IDENTIFIER && k != KIND_DOTTED_IDENTIFIER) continue;
-    if (referencedVariable(entry) != var) continue;
-    if (k == KIND_PART_SELECT) {
+  bool namesAll = false;
+  forEachEntryNaming(list, var, [&](VDesignObject* entry) {
+    if (entry->kind() == KIND_PART_SELECT) {
       if (!var->isReported()) {
         TessBitSet range(static_cast<int64_t>(readBits.capacity()));
         range.setBitRange(entry->getIndexLeft(), entry->getIndexRight(), 1);
         readBits.subtract(range);
       }
-      continue;
+      return true;
     }
-    if (entryNamesAll(entry)) return;
+    if (entryNamesAll(entry)) {
+      namesAll = true;
+      return false;
+    }
     readBits.setBit(entry->getIndex(), 0);
-  }
-  if (readBits.isEmpty()) return;
+    return true;
+  });
+  if (namesAll || readBits.isEmpty()) return;
   TessVariableData* d = variableRecord(var);
   if (!d) return;
   VDesignObject* item = lintEnv.item;
@@ -339,15 +390,12 @@ void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet read
 }
 
 void checkModifiedSensitivity(VObjectList* list, VDesignObject* var, VDesignObject* ref) {
-  for (int i = 0; i < list->size(); ++i) {
-    VDesignObject* entry = list->at(i);
-    const int k = kindOf(entry);
-    if (k != KIND_BIT_SELECT && k != KIND_PART_SELECT && k != KIND_IDENTIFIER && k != KIND_DOTTED_IDENTIFIER) continue;
-    if (referencedVariable(entry) == var) {
-      ref->report(WARN_MODIFIED_VAR_IN_SNSTVT_LIST, nullptr);
-      return;
-    }
-  }
+  bool named = false;
+  forEachEntryNaming(list, var, [&](VDesignObject*) {
+    named = true;
+    return false;
+  });
+  if (named) ref->report(WARN_MODIFIED_VAR_IN_SNSTVT_LIST, nullptr);
 }
 
 void markSetInBlock(VDesignObject* ref, VDesignObject* var) {
@@ -356,6 +404,13 @@ void markSetInBlock(VDesignObject* ref, VDesignObject* var) {
 }
 
 }  // namespace
+
+void forgetSensitivityIndex() {
+  SensitivityIndex& index = sensitivityIndex();
+  index.list = nullptr;
+  index.indexed = 0;
+  index.byVariable.clear();
+}
 
 // ---- Ports
 

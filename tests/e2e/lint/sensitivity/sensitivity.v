@@ -50,3 +50,18 @@ module edges(q, clk, bus, d);
   always @(posedge bus) q <= d;
   always @(posedge bus[0]) q <= d;
 endmodule
+
+// A long list, as generated code writes them: the same checks as above
+// with more than sixteen entries (missing reads, a vector listed in part,
+// a listed variable assigned, a missing read met twice).
+module long_list(y, z, v, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, m);
+  output y, z;
+  input [3:0] v;
+  input a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, m;
+  reg y, z;
+  always @(a0 or a1 or a2 or a3 or a4 or a5 or a6 or a7 or a8 or a9 or a10 or a11 or a12 or a13
+           or v[1] or v[3:2] or z) begin
+    y = a0 ^ a1 ^ a2 ^ a3 ^ a4 ^ a5 ^ a6 ^ a7 ^ a8 ^ a9 ^ a10 ^ a11 ^ a12 ^ a13 ^ a14;
+    z = v[1] & v[2] & v[0] & m & m & a15;
+  end
+endmodule
