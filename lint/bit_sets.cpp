@@ -490,6 +490,9 @@ void mergeList(TessvarList* dst, const TessvarList* src) {
 
 void subtractList(TessvarList* dst, const TessvarList* src) {
   if (!dst || !src) return;
+  // Each assignment subtracts the block's whole all-paths list from its
+  // some-paths list, which is mostly empty: that was quadratic in a block.
+  if (dst->size() == 0 && !debugSets) return;
   const TessvarList copy = dst == src ? *src : TessvarList();
   const TessvarList* from = dst == src ? &copy : src;
   if (debugSets) {
