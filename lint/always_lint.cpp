@@ -367,7 +367,10 @@ void clearItemSetYet(VDesignObject* item) {
 
 void clearSetYet(VDesignObject* module) {
   SetYetMarks& marks = setYetMarks();
-  if (module == marks.module && module) {
+  VObjectList* items = module ? module->getObjects() : nullptr;
+  const std::size_t count = items ? static_cast<std::size_t>(items->size()) : 0;
+  // The same module with the same items: only the marks since need clearing.
+  if (module && module == marks.module && count == marks.items.size()) {
     for (VDesignObject* v : marks.marked)
       if (std::binary_search(marks.items.begin(), marks.items.end(), v)) clearItemSetYet(v);
     marks.marked.clear();
@@ -376,7 +379,6 @@ void clearSetYet(VDesignObject* module) {
   marks.module = module;
   marks.items.clear();
   marks.marked.clear();
-  VObjectList* items = module ? module->getObjects() : nullptr;
   for (int i = 0; items && i < items->size(); ++i) {
     marks.items.push_back(items->at(i));
     clearItemSetYet(items->at(i));
