@@ -311,15 +311,44 @@ bool isNamingEntry(int kind) {
 // every read, quadratic in the list. Short lists (nearly all) are walked.
 constexpr int kIndexedSensitivityFrom = 16;
 
+// What the entries of one variable in a long list name, folded as they
+// come: a read then subtracts two sets instead of visiting every entry (a
+// list of all the bits of a wide vector, each read, was quadratic).
+struct NamedEntries {
+  std::vector<VDesignObject*> entries;  // in list order
+  std::size_t folded = 0;               // entries folded into the sets
+  int64_t capacity = -1;                // the capacity the sets are made for
+  bool namesAll = false;                // an entry names every bit
+  TessBitSet bits;                      // bits of constant bit-selects
+  TessBitSet parts;                     // bits of part-selects
+};
+
 struct SensitivityIndex {
   const VObjectList* list = nullptr;
   int indexed = 0;  // entries of list read into byVariable
-  std::unordered_map<VDesignObject*, std::vector<VDesignObject*>> byVariable;
+  std::unordered_map<VDesignObject*, NamedEntries> byVariable;
 };
 
 SensitivityIndex& sensitivityIndex() {
   static auto* index = new SensitivityIndex();
   return *index;
+}
+
+// The entries of a long list that name var, or null when none do.
+NamedEntries* indexedEntries(VObjectList* list, VDesignObject* var) {
+  SensitivityIndex& index = sensitivityIndex();
+  if (index.list != list) {
+    index.list = list;
+    index.indexed = 0;
+    index.byVariable.clear();
+  }
+  // Entries appended since the last call join the index first.
+  for (; index.indexed < list->size(); ++index.indexed) {
+    VDesignObject* entry = list->at(index.indexed);
+    if (isNamingEntry(kindOf(entry))) index.byVariable[referencedVariable(entry)].entries.push_back(entry);
+  }
+  auto found = index.byVariable.find(var);
+  return found == index.byVariable.end() ? nullptr : &found->second;
 }
 
 // Calls visit with every entry of the list that names var, in list order,
@@ -333,24 +362,41 @@ void forEachEntryNaming(VObjectList* list, VDesignObject* var, Visit visit) {
     }
     return;
   }
-  SensitivityIndex& index = sensitivityIndex();
-  if (index.list != list) {
-    index.list = list;
-    index.indexed = 0;
-    index.byVariable.clear();
-  }
-  // Entries appended since the last call join the index first.
-  for (; index.indexed < list->size(); ++index.indexed) {
-    VDesignObject* entry = list->at(index.indexed);
-    if (isNamingEntry(kindOf(entry))) index.byVariable[referencedVariable(entry)].push_back(entry);
-  }
-  auto found = index.byVariable.find(var);
-  if (found == index.byVariable.end()) return;
-  for (VDesignObject* entry : found->second)
-    if (!visit(entry)) return;
+  if (NamedEntries* named = indexedEntries(list, var))
+    for (VDesignObject* entry : named->entries)
+      if (!visit(entry)) return;
 }
 
-void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet readBits, VDesignObject* ref) {
+// Takes from readBits what the list's entries of var name; true when one of
+// them names all of var (nothing is left to miss).
+bool subtractListed(VObjectList* list, VDesignObject* var, TessBitSet& readBits) {
+  if (list->size() >= kIndexedSensitivityFrom) {
+    NamedEntries* named = indexedEntries(list, var);
+    if (!named) return false;
+    if (named->capacity != readBits.capacity()) {
+      named->capacity = readBits.capacity();
+      named->folded = 0;
+      named->namesAll = false;
+      named->bits = TessBitSet(named->capacity);
+      named->parts = TessBitSet(named->capacity);
+    }
+    for (; named->folded < named->entries.size(); ++named->folded) {
+      VDesignObject* entry = named->entries[named->folded];
+      if (entry->kind() == KIND_PART_SELECT) {
+        // A reported variable's part-selects are never applied, and the
+        // mark is not taken back.
+        if (!var->isReported()) named->parts.setBitRange(entry->getIndexLeft(), entry->getIndexRight(), 1);
+      } else if (entryNamesAll(entry)) {
+        named->namesAll = true;
+      } else {
+        named->bits.setBit(entry->getIndex(), 1);
+      }
+    }
+    if (named->namesAll) return true;
+    readBits.subtract(named->bits);
+    if (!var->isReported()) readBits.subtract(named->parts);
+    return false;
+  }
   bool namesAll = false;
   forEachEntryNaming(list, var, [&](VDesignObject* entry) {
     if (entry->kind() == KIND_PART_SELECT) {
@@ -368,6 +414,11 @@ void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet read
     readBits.setBit(entry->getIndex(), 0);
     return true;
   });
+  return namesAll;
+}
+
+void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet readBits, VDesignObject* ref) {
+  const bool namesAll = subtractListed(list, var, readBits);
   if (namesAll || readBits.isEmpty()) return;
   TessVariableData* d = variableRecord(var);
   if (!d) return;
