@@ -359,8 +359,7 @@ SetYetMarks& setYetMarks() {
 
 void clearItemSetYet(VDesignObject* item) {
   if (!item || item->isReported() || !isDataVariableKind(item)) return;
-  TessData* data = getLintData(item);
-  if (data && data->id == TESS_VAR) data->setSetYet(0);
+  if (TessVariableData* data = variableRecord(item)) data->setSetYet(0);
 }
 
 }  // namespace

@@ -29,12 +29,6 @@
 
 namespace {
 
-// The variable record of an object, or null when it has none (or another).
-TessData* varData(VDesignObject* object) {
-  TessData* data = getLintData(object);
-  return data && data->id == TESS_VAR ? data : nullptr;
-}
-
 TessData* portData(VDesignObject* port) { return lintDataMadeAs<TessPortData>(port); }
 
 template <class Visit>
@@ -163,7 +157,7 @@ void printFeeders(VDesignObject* module) {
       return;
     }
     if (!data->getSet()) std::cout << "  Unset\n";
-    TessData* variable = varData(d);
+    TessData* variable = variableRecord(d);
     if (d->kind() == KIND_NAMED_EVENT || isParameterOrSpecparam(d) || (variable && variable->getIsLoopIndex())) return;
     const bool outputVector = directionOf(d) == 2 && d->getRange();
     if (!data->getUsed() && !outputVector) std::cout << "  Unused!!! \n";
@@ -187,7 +181,7 @@ struct LoopMarks {
   std::vector<VDesignObject*> transient;
 
   void mark(VDesignObject* v, bool member) {
-    TessData* data = varData(v);
+    TessData* data = variableRecord(v);
     if (!data) return;
     data->setInLoop(1);
     if (member)
@@ -198,7 +192,7 @@ struct LoopMarks {
   void clearTransient() {
     for (VDesignObject* v : transient)
       if (!reported.count(v))
-        if (TessData* data = varData(v)) data->setInLoop(0);
+        if (TessData* data = variableRecord(v)) data->setInLoop(0);
     transient.clear();
   }
 };
@@ -238,7 +232,7 @@ void markClockPorts(VObjectList* ports, int clockAt, bool hasReset, int resetAt,
 // the ports of a variable that feeds it, and an output it drives, learn the
 // positions of those ports.
 void recordClockPorts(VDesignObject* start, VDesignObject* feeder) {
-  TessData* startData = varData(start);
+  TessData* startData = variableRecord(start);
   VDesignObject* clockPort = firstPortOf(startData ? startData->getFlipflopClock() : nullptr);
   if (!clockPort) return;
   const int clockAt = clockPort->getPosition();
@@ -296,7 +290,7 @@ class LoopSearch {
 };
 
 bool LoopSearch::openSearch(VDesignObject* variable) {
-  TessData* data = varData(variable);
+  TessData* data = variableRecord(variable);
   if (!data) return false;
   if (!hasFeeders(data) || data->getChecked() || data->getInLoop()) {
     data->setChecked(1);
@@ -316,7 +310,7 @@ bool LoopSearch::openSearch(VDesignObject* variable) {
 void LoopSearch::openTrace(VDesignObject* start, VObjectList* feeders, std::size_t visited, int depth) {
   // A port entry as start ends at once: nothing feeds it here.
   if (!isPortEntry(start))
-    if (TessData* data = varData(start)) data->setObservable();
+    if (TessData* data = variableRecord(start)) data->setObservable();
   stack.push_back({true, start, isPortEntry(start) ? nullptr : feeders, 0, depth, visited, nullptr, STEP_NONE});
 }
 
@@ -330,7 +324,7 @@ int LoopSearch::advance() {
     if (!f) continue;
     if (debugLoops) std::cout << "Iterating over " << nameOf(f) << '\n';
     if (isPortEntry(f)) continue;
-    TessData* data = varData(f);
+    TessData* data = variableRecord(f);
     if (data) data->setObservable();
     if (data && data->getInLoop() && !isLocalVar(f)) return 1;
     if (f == start) {
@@ -411,7 +405,7 @@ void LoopSearch::endSearch() {
     Frame done = stack.back();
     stack.pop_back();
     if (debugLoops) {
-      TessData* data = varData(done.var);
+      TessData* data = variableRecord(done.var);
       std::cout << "Expanding " << nameOf(done.var);
       printExprList(data ? data->getFeeders() : nullptr, std::cout, " from ");
       printExprList(visits[done.visited].list, std::cout, " to ");
@@ -449,7 +443,7 @@ void checkCombinationalLoops(VDesignObject* module) {
   std::vector<VDesignObject*> variables;
   forEachDeclaration(module, [&](VDesignObject* d) {
     if (!isSignalVariable(d)) return;
-    TessData* data = varData(d);
+    TessData* data = variableRecord(d);
     if (!data) return;
     variables.push_back(d);
     // Loops found while the items were linted are reported already.
@@ -458,7 +452,7 @@ void checkCombinationalLoops(VDesignObject* module) {
   LoopMarks* saved = loopMarks;
   loopMarks = &marks;
   for (VDesignObject* v : variables) {
-    if (varData(v)->getChecked()) continue;
+    if (variableRecord(v)->getChecked()) continue;
     marks.clearTransient();
     checkCombinationalLoop(v);
   }
@@ -474,8 +468,8 @@ void reportLoop(VDesignObject* variable) {
 }
 
 void checkVarClocksCompatibility(VDesignObject* src, VDesignObject* dst) {
-  TessData* s = varData(src);
-  TessData* d = varData(dst);
+  TessData* s = variableRecord(src);
+  TessData* d = variableRecord(dst);
   VDesignObject* srcClock = s ? s->getFlipflopClock() : nullptr;
   VDesignObject* dstClock = d ? d->getFlipflopClock() : nullptr;
   if (debugClocks) {
@@ -510,7 +504,7 @@ void lintSetObservability(VDesignObject* module) {
     if (!isSignalVariable(d)) return;
     const int direction = directionOf(d);
     if (direction != 2 && direction != 3) return;
-    TessData* data = varData(d);
+    TessData* data = variableRecord(d);
     if (!data) return;
     if (debugObservability) std::cout << "  ^^^^^^^ " << nameOf(d) << '\n';
     data->setObservable();
@@ -520,7 +514,7 @@ void lintSetObservability(VDesignObject* module) {
 void reportUnobservable(VDesignObject* module) {
   forEachDeclaration(module, [](VDesignObject* d) {
     if (!isSignalVariable(d) || d->isReported()) return;
-    TessData* data = varData(d);
+    TessData* data = variableRecord(d);
     if (!data) {
       reportAt(d, WARN_UNOBSERVABLE);
       return;
@@ -543,7 +537,7 @@ bool isObservableExpr(VDesignObject* e) {
 VDesignObject* clockResetVariableOf(VDesignObject* e) {
   if (!e || e->kind() != KIND_IDENTIFIER) return nullptr;
   VDesignObject* variable = e->getObject();
-  TessData* data = varData(variable);
+  TessData* data = variableRecord(variable);
   return data && isClockOrResetUse(data->getUsed()) ? variable : nullptr;
 }
 
@@ -562,7 +556,7 @@ void lintModuleOutputPorts(VDesignObject* module) {
       std::cout << '\n';
       if (v) std::cout << "  Var=" << nameOf(v) << '\n';
     }
-    if (v) data->setUsed(e, varData(v)->getUsed());
+    if (v) data->setUsed(e, variableRecord(v)->getUsed());
     switch (port->getDirection()) {
       case 1:
         if (v) data->setClockVar(v);

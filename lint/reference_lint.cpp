@@ -42,12 +42,6 @@ const char* portNameOf(VDesignObject* port) {
   return name ? name : "";
 }
 
-// Only variable records have the VAR kind: no dynamic cast on every reference.
-TessVariableData* variableRecord(VDesignObject* v) {
-  TessData* data = getLintData(v);
-  return data && data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
-}
-
 bool isTaskOrFunction(VDesignObject* o) { return kindOf(o) == KIND_TASK || isFunctionKind(kindOf(o)); }
 
 bool itemIsTaskOrFunction() { return isTaskOrFunction(lintEnv.item); }

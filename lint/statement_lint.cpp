@@ -48,11 +48,6 @@ bool itemIsProcess() {
   return k == KIND_INITIAL || k == KIND_ALWAYS;
 }
 
-TessVariableData* variableRecord(VDesignObject* variable) {
-  TessData* data = getLintData(variable);
-  return data && data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
-}
-
 TessVariableData* variableRecordMade(VDesignObject* variable) {
   if (!variable) return nullptr;
   if (!getLintData(variable)) setLintData(variable, new TessVariableData(variable));

@@ -157,12 +157,12 @@ void TessVariableData::print(std::ostream& os) {
 
 // ---- Use classes
 
-namespace {
-
-TessVariableData* variableDataOf(VDesignObject* variable) {
-  TessData* data = getLintData(variable);
+TessVariableData* variableRecord(VDesignObject* object) {
+  TessData* data = getLintData(object);
   return data && data->id == TESS_VAR ? static_cast<TessVariableData*>(data) : nullptr;
 }
+
+namespace {
 
 int portDirection(VDesignObject* d) {
   VVariableDecl* variable = objectCast<VVariableDecl>(d);
@@ -274,7 +274,7 @@ void TessVariableData::setObservable() {
     if (!top.queued.empty()) {
       VDesignObject* v = top.queued.front();
       top.queued.erase(top.queued.begin());
-      TessVariableData* d = variableDataOf(v);
+      TessVariableData* d = variableRecord(v);
       if (d && !d->observable) mark(d);
       continue;
     }
@@ -293,7 +293,7 @@ void TessVariableData::setObservable() {
       }
       continue;
     }
-    TessVariableData* d = variableDataOf(v);
+    TessVariableData* d = variableRecord(v);
     if (!d || d->observable) {
       if (debugObservability) std::cout << "  ^^Not calling setObservable for " << nameOf(v) << '\n';
       continue;
@@ -332,7 +332,7 @@ int isDataVariableKind(VDesignObject* object) {
 }
 
 int isLocalVar(VDesignObject* variable) {
-  TessVariableData* data = variableDataOf(variable);
+  TessVariableData* data = variableRecord(variable);
   const int local = data && !data->setInCombBlock.isEmpty();
   if (debugLoops) std::cout << "  var " << nameOf(variable) << " isLocalVar = " << local << '\n';
   return local;
@@ -355,7 +355,7 @@ void markUsedInCombBlock(VDesignObject* reference) {
   if (!select && k != KIND_IDENTIFIER) return;
   VDesignObject* variable = referencedVariable(reference);
   if (select && !isSignalVariable(variable)) return;
-  TessVariableData* data = variableDataOf(variable);
+  TessVariableData* data = variableRecord(variable);
   if (!data) return;
   if (!select) {
     // A whole name covers every bit: no set of its bits needs building.

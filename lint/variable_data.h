@@ -166,6 +166,10 @@ inline bool isAsyncResetUse(int useClass) { return (useClass & (USE_PORT_RESET_H
 inline bool isSyncResetUse(int useClass) { return (useClass & (USE_RESET_HIGH | USE_RESET_LOW)) != 0; }
 inline bool isResetUse(int useClass) { return isAsyncResetUse(useClass) || isSyncResetUse(useClass); }
 
+// The variable record of an object, or null when it has none or another
+// kind of record. Only variable records have the VAR kind, so no dynamic
+// cast is needed on every reference.
+TessVariableData* variableRecord(VDesignObject* object);
 // Integers, nets, regs and reg memories.
 int isSignalVariable(VDesignObject* object);
 // Times, integers, reals, nets, regs and arrays.
