@@ -176,7 +176,6 @@ void lintAlwaysEventControl(VDesignObject* control, VDesignObject* module, int m
   int polarity = 3;
   VDesignObject* candidate = findResetCandidate(body, &polarity);
   std::unique_ptr<VObjectList> list(new VObjectList);
-  forgetSensitivityIndex();
   lintEnv.sensitivityList = list.get();
   const int eventClass = lintSensitivityList(control->getEventControl(), EVENTS_START, list.get());
   lintEnv.clockClass = eventClass;

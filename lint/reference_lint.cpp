@@ -345,20 +345,8 @@ NamedEntries* indexedEntries(VObjectList* list, VDesignObject* var) {
   return found == index.byVariable.end() ? nullptr : &found->second;
 }
 
-// Calls visit with every entry of the list that names var, in list order,
-// until it returns false.
-template <class Visit>
-void forEachEntryNaming(VObjectList* list, VDesignObject* var, Visit visit) {
-  if (list->size() < kIndexedSensitivityFrom) {
-    for (int i = 0; i < list->size(); ++i) {
-      VDesignObject* entry = list->at(i);
-      if (isNamingEntry(kindOf(entry)) && referencedVariable(entry) == var && !visit(entry)) return;
-    }
-    return;
-  }
-  if (NamedEntries* named = indexedEntries(list, var))
-    for (VDesignObject* entry : named->entries)
-      if (!visit(entry)) return;
+bool namesVariable(VDesignObject* entry, VDesignObject* var) {
+  return isNamingEntry(kindOf(entry)) && referencedVariable(entry) == var;
 }
 
 // Takes from readBits what the list's entries of var name; true when one of
@@ -391,24 +379,21 @@ bool subtractListed(VObjectList* list, VDesignObject* var, TessBitSet& readBits)
     if (!var->isReported()) readBits.subtract(named->parts);
     return false;
   }
-  bool namesAll = false;
-  forEachEntryNaming(list, var, [&](VDesignObject* entry) {
+  for (int i = 0; i < list->size(); ++i) {
+    VDesignObject* entry = list->at(i);
+    if (!namesVariable(entry, var)) continue;
     if (entry->kind() == KIND_PART_SELECT) {
       if (!var->isReported()) {
         TessBitSet range(static_cast<int64_t>(readBits.capacity()));
         range.setBitRange(entry->getIndexLeft(), entry->getIndexRight(), 1);
         readBits.subtract(range);
       }
-      return true;
+      continue;
     }
-    if (entryNamesAll(entry)) {
-      namesAll = true;
-      return false;
-    }
+    if (entryNamesAll(entry)) return true;
     readBits.setBit(entry->getIndex(), 0);
-    return true;
-  });
-  return namesAll;
+  }
+  return false;
 }
 
 void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet readBits, VDesignObject* ref) {
@@ -436,10 +421,11 @@ void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet read
 
 void checkModifiedSensitivity(VObjectList* list, VDesignObject* var, VDesignObject* ref) {
   bool named = false;
-  forEachEntryNaming(list, var, [&](VDesignObject*) {
-    named = true;
-    return false;
-  });
+  if (list->size() >= kIndexedSensitivityFrom) {
+    named = indexedEntries(list, var) != nullptr;
+  } else {
+    for (int i = 0; i < list->size() && !named; ++i) named = namesVariable(list->at(i), var);
+  }
   if (named) ref->report(WARN_MODIFIED_VAR_IN_SNSTVT_LIST, nullptr);
 }
 

@@ -25,8 +25,8 @@ bool addFeederCheckLoop(VDesignObject* source, VDesignObject* destination, VDesi
 // driving the same bits, 552, 553 and 628 for different bits.
 void checkMultipleAssign(VDesignObject* reference, VDesignObject* variable, bool allBits, const TessBitSet& bits);
 
-// A new sensitivity list may take the place of the last: the index of the
-// last one's entries is dropped.
+// Drops the index of a sensitivity list's entries; called as the list dies,
+// since a new list may take its place in memory.
 void forgetSensitivityIndex();
 
 #endif
