@@ -113,9 +113,16 @@ int declarationBitWidth(VDesignObject* declaration) {
 
 TessBitSet::TessBitSet(int64_t nBits) {
   if (nBits <= 0) return;
-  const int64_t n = ((nBits - 1) >> 5) + 1;
-  count = static_cast<int32_t>(n);
-  if (count > kInlineWords) heap = new uint32_t[static_cast<std::size_t>(count)]();
+  allocate(static_cast<int32_t>(((nBits - 1) >> 5) + 1));
+}
+
+void TessBitSet::allocate(int32_t n) {
+  if (n <= 1) {
+    small = Small{(static_cast<uint32_t>(n) << 1) | 1u, 0u};
+    return;
+  }
+  block = new uint32_t[static_cast<std::size_t>(n) + 1]();
+  block[0] = static_cast<uint32_t>(n);
 }
 
 TessBitSet::TessBitSet(const TessBitSet& other) { copyFrom(other); }
@@ -124,8 +131,8 @@ TessBitSet::TessBitSet(TessBitSet&& other) noexcept { takeFrom(other); }
 
 TessBitSet& TessBitSet::operator=(const TessBitSet& other) {
   if (this == &other) return *this;
-  if (count == other.count) {
-    std::copy(other.words(), other.words() + count, words());
+  if (wordCount() == other.wordCount()) {
+    std::copy(other.words(), other.words() + wordCount(), words());
     return *this;
   }
   release();
@@ -141,28 +148,26 @@ TessBitSet& TessBitSet::operator=(TessBitSet&& other) noexcept {
 }
 
 void TessBitSet::takeFrom(TessBitSet& other) noexcept {
-  count = other.count;
-  if (count > kInlineWords) {
-    heap = other.heap;
-  } else {
-    local[0] = other.local[0];
-    local[1] = other.local[1];
-  }
-  other.count = 0;
-  other.local[0] = other.local[1] = 0;
+  if (other.isSmall())
+    small = other.small;
+  else
+    block = other.block;
+  other.small = kEmpty;
 }
 
 void TessBitSet::release() {
-  if (count > kInlineWords) delete[] heap;
-  count = 0;
-  local[0] = local[1] = 0;
+  if (!isSmall()) delete[] block;
+  small = kEmpty;
 }
 
 // Into a released set.
 void TessBitSet::copyFrom(const TessBitSet& other) {
-  count = other.count;
-  if (count > kInlineWords) heap = new uint32_t[static_cast<std::size_t>(count)];
-  std::copy(other.words(), other.words() + count, words());
+  if (other.isSmall()) {
+    small = other.small;
+    return;
+  }
+  allocate(other.wordCount());
+  std::copy(other.words(), other.words() + other.wordCount(), words());
 }
 
 TessBitSet::TessBitSet(VDesignObject* reference)
@@ -205,8 +210,9 @@ int64_t TessBitSet::nextSetBit(int64_t from) const {
   if (from >= capacity()) return -1;
   int64_t wi = from >> 5;
   uint32_t w = words()[wi] & maskFrom(from);
+  const int n = wordCount();
   while (w == 0) {
-    if (++wi >= count) return -1;
+    if (++wi >= n) return -1;
     w = words()[wi];
   }
   return wi * 32 + __builtin_ctz(w);
@@ -229,18 +235,20 @@ int TessBitSet::anyClearInRange(int64_t a, int64_t b) const {
 void TessBitSet::intersectWith(const TessBitSet& other) {
   uint32_t* w = words();
   const uint32_t* o = other.words();
-  for (int32_t i = 0; i < count; ++i) w[i] &= i < other.count ? o[i] : 0u;
+  const int32_t n = wordCount();
+  const int32_t m = other.wordCount();
+  for (int32_t i = 0; i < n; ++i) w[i] &= i < m ? o[i] : 0u;
 }
 
 void TessBitSet::unionWith(const TessBitSet& other) {
-  const int32_t n = std::min(count, other.count);
+  const int32_t n = std::min(wordCount(), other.wordCount());
   uint32_t* w = words();
   const uint32_t* o = other.words();
   for (int32_t i = 0; i < n; ++i) w[i] |= o[i];
 }
 
 void TessBitSet::subtract(const TessBitSet& other) {
-  const int32_t n = std::min(count, other.count);
+  const int32_t n = std::min(wordCount(), other.wordCount());
   uint32_t* w = words();
   const uint32_t* o = other.words();
   for (int32_t i = 0; i < n; ++i) w[i] &= ~o[i];
@@ -251,7 +259,7 @@ void TessBitSet::subtract(const TessBitSet& other) {
 void TessBitSet::setAllOf(VDesignObject* declaration) {
   VRange* r = isNetOrReg(declaration) ? declaration->getRange() : nullptr;
   if (!r) {
-    std::fill(words(), words() + count, ~0u);
+    std::fill(words(), words() + wordCount(), ~0u);
     return;
   }
   const int64_t lo = std::max<int64_t>(std::min(r->getLeft(), r->getRight()), 0);
@@ -259,10 +267,10 @@ void TessBitSet::setAllOf(VDesignObject* declaration) {
   if (lo <= hi) setBitRange(lo, hi, 1);
 }
 
-void TessBitSet::clear() { std::fill(words(), words() + count, 0u); }
+void TessBitSet::clear() { std::fill(words(), words() + wordCount(), 0u); }
 
 int TessBitSet::isEmpty() const {
-  return std::all_of(words(), words() + count, [](uint32_t w) { return w == 0; });
+  return std::all_of(words(), words() + wordCount(), [](uint32_t w) { return w == 0; });
 }
 
 void TessBitSet::print(std::ostream& os) const { os << "size=" << wordCount(); }

@@ -30,9 +30,9 @@ class TessBitSet {
   // directly); empty when there is none.
   explicit TessBitSet(VDesignObject* reference);
 
-  int wordCount() const { return count; }
+  int wordCount() const { return isSmall() ? static_cast<int>(small.tag >> 1) : static_cast<int>(block[0]); }
   // The number of bit positions the set can hold.
-  int64_t capacity() const { return static_cast<int64_t>(count) * 32; }
+  int64_t capacity() const { return static_cast<int64_t>(wordCount()) * 32; }
 
   void setBit(int64_t i, int value);
   void setBitRange(int64_t a, int64_t b, int value);
@@ -53,23 +53,33 @@ class TessBitSet {
   const uint32_t* data() const { return words(); }
 
  private:
-  // Sets of up to this many words (most variables) live inline: a variable
-  // record holds several sets and statement lists copy them often.
-  static constexpr int kInlineWords = 2;
+  // A set is one 64-bit cell: a set of at most one word (most variables)
+  // holds its word count and its word there; a larger one holds a heap block
+  // whose first entry is the word count. The low bit of a small cell's tag is
+  // set, which a block's aligned address never has. A variable record holds
+  // five sets and statement lists copy them often.
+  struct Small {
+    uint32_t tag;  // word count * 2 + 1
+    uint32_t word;
+  };
+  static constexpr Small kEmpty = {1u, 0u};
 
-  uint32_t* words() { return count > kInlineWords ? heap : local; }
-  const uint32_t* words() const { return count > kInlineWords ? heap : local; }
+  bool isSmall() const { return (small.tag & 1u) != 0; }
+  uint32_t* words() { return isSmall() ? &small.word : block + 1; }
+  const uint32_t* words() const { return isSmall() ? &small.word : block + 1; }
+  // Sizes an empty set for n words, all clear.
+  void allocate(int32_t n);
   void release();
   // Takes other's words and leaves it empty.
   void takeFrom(TessBitSet& other) noexcept;
   void copyFrom(const TessBitSet& other);
 
-  int32_t count = 0;
   union {
-    uint32_t local[kInlineWords] = {0, 0};
-    uint32_t* heap;
+    Small small = kEmpty;
+    uint32_t* block;
   };
 };
+static_assert(sizeof(TessBitSet) == 8, "a bit set is one cell");
 
 // A reference to some or all bits of one variable (for a memory: words).
 class Tessvar {

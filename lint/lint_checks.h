@@ -51,6 +51,9 @@ void lintModuleOutputPorts(VDesignObject* module);
 void createTestabilityAnalyser();
 void collectTestability(VDesignObject* module);
 void reportTestability(std::ostream& os);
+// Whether this run prints the testability report, the only reader of the
+// variables' cones.
+bool testabilityReported();
 void addCounter(VDesignObject* object);
 void addShiftRegister(VDesignObject* object);
 // Facts for the testability report: edge 1 posedge, else negedge.

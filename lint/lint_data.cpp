@@ -182,7 +182,7 @@ void TessAlwaysData::print(std::ostream& os) {
   if (nTristates) os << "Number of tristates=" << nTristates << '\n';
 }
 
-TessPortData::TessPortData() : TessData(TESS_PORT), feedPorts(new VObjectList(0)), feedVars(new VObjectList(0)) {}
+TessPortData::TessPortData() : TessData(TESS_PORT) {}
 
 TessPortData::~TessPortData() {
   delete feedPorts;
@@ -205,7 +205,7 @@ void TessTaskData::print(std::ostream& os) {
 void TessGateData::print(std::ostream& os) { os << "TessGateData\n"; }
 
 LintInstanceData::LintInstanceData(int portCount) : TessData(TESS_INSTANCE) {
-  for (int i = 0; i < portCount; ++i) instPortVars.push_back(new VObjectList(0));
+  for (int i = 0; i < portCount; ++i) instPortVars.push_back(VObjectList::withRoomFor(0));
 }
 
 LintInstanceData::~LintInstanceData() {

@@ -133,8 +133,10 @@ class TessData {
 #undef TESS_OP_QUIET
 #undef TESS_OP_PURE
 
-  int32_t visited = 0;
-  TessObjectKind id;
+  // Both fit in the word after the table pointer, so a record's first
+  // 32-bit field follows them there.
+  int16_t visited = 0;
+  TessObjectKind id : 16;
 
  protected:
   explicit TessData(TessObjectKind kind) : id(kind) {}
@@ -304,8 +306,9 @@ class TessPortData : public TessData {
   void print(std::ostream& os) override;
 
   int32_t useClass = 0;
-  VObjectList* feedPorts;  // owned
-  VObjectList* feedVars;   // owned
+  // Owned; made by the first feed (collectOutputPortFeeds), null before.
+  VObjectList* feedPorts = nullptr;
+  VObjectList* feedVars = nullptr;
   VDesignObject* clockVar = nullptr;
   unsigned char observable = 0;
   int32_t flipflopClockPort = -1;

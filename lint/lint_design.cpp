@@ -103,6 +103,8 @@ void writeHierarchyListings() {
 
 }  // namespace
 
+bool testabilityReported() { return theApp && theApp->editionSevenFlag; }
+
 void lintDesign() {
   if (!theDesignRun || theDesignRun->linted) return;
   theDesignRun->linted = 1;
@@ -112,7 +114,7 @@ void lintDesign() {
   setTraceSwitches(theOptions ? theOptions->getPlusOption("debug") : nullptr);
   if (dataBaseEdition()) writeTimescaleFile();
   lintUnits();
-  if (theApp && theApp->editionSevenFlag) reportTestability(std::cout);
+  if (testabilityReported()) reportTestability(std::cout);
   if (theApp && theApp->reportMode && theMessageManager && theMessageManager->errorCount() == 0) writeDesignReport();
   if (VParser* parser = theDesignRun->getParser()) parser->getMacroTable()->reportUnused();
   writeHierarchyListings();

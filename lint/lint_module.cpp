@@ -495,8 +495,10 @@ void printPortData(VDesignObject* module) {
       std::cout << "No data" << std::endl;
       return;
     }
-    printObjectList("feedports: ", data->getFeedPorts());
-    printObjectList("feedvars: ", data->getFeedVars());
+    // A port's lists are made by its first feed: without one they are empty.
+    VObjectList none(0);
+    printObjectList("feedports: ", data->getFeedPorts() ? data->getFeedPorts() : &none);
+    printObjectList("feedvars: ", data->getFeedVars() ? data->getFeedVars() : &none);
   });
 }
 

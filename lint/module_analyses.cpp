@@ -298,7 +298,7 @@ bool LoopSearch::openSearch(VDesignObject* variable) {
   }
   if (debugLoops) std::cout << "checkCombinationalLoop for " << nameOf(variable) << '\n';
   data->setChecked(1);
-  VObjectList* all = new VObjectList;
+  VObjectList* all = VObjectList::withRoomFor(0);
   data->setAllFeeders(all);
   visits.push_back({all, {}});
   const std::size_t at = visits.size() - 1;

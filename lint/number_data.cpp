@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "driver/message_ids.h"
 #include "lint/lint_trace.h"
+#include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/expressions.h"
 
@@ -252,15 +254,20 @@ TessNumberData::TessNumberData(VDesignObject* number) : TessData(TESS_UNDEFINED)
       parsed = parseDecimalNumber(number, maxBits);
       break;
   }
-  bits = std::move(parsed.bits);
-  minBits = significantBits(bits);
+  if (!parsed.bits.empty()) {
+    unsigned char* stored = static_cast<unsigned char*>(arenaAlloc(parsed.bits.size()));
+    std::memcpy(stored, parsed.bits.data(), parsed.bits.size());
+    bits = stored;
+    bitCount = static_cast<int32_t>(parsed.bits.size());
+  }
+  minBits = significantBits(parsed.bits);
   if (parsed.number) number->report(parsed.number, nullptr);
 }
 
 void TessNumberData::print(std::ostream& os) {
   static const char letters[] = {'0', '1', 'X', 'Z'};
   os << "Minbits=" << minBits << ", Maxbits=" << maxBits << ", bits=";
-  for (unsigned char b : bits) os << letters[b & 3];
+  for (int32_t i = 0; i < bitCount; ++i) os << letters[bits[i] & 3];
   os << '\n';
 }
 

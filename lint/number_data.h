@@ -6,7 +6,6 @@
 // truncation messages of the constant.
 
 #include <cstdint>
-#include <vector>
 
 #include "lint/lint_data.h"
 
@@ -14,16 +13,19 @@ class TessNumberData : public TessData {
  public:
   explicit TessNumberData(VDesignObject* number);
 
-  const unsigned char* getBits() override { return bits.empty() ? nullptr : bits.data(); }
+  const unsigned char* getBits() override { return bitCount ? bits : nullptr; }
   int getMinBits() override { return minBits; }
   int getMaxBits() override { return maxBits; }
   void print(std::ostream& os) override;
 
-  // One entry per bit, most significant first: 0, 1, 2 (X) or 3 (Z).
-  std::vector<unsigned char> bits;
   int32_t minBits = 1;
   // The constant's width, cut to max_var_width as every stored width is.
   int32_t maxBits = 0;
+  // One entry per bit, most significant first: 0, 1, 2 (X) or 3 (Z). Kept
+  // in the design arena like the record: the lint keeps one for every
+  // based number it meets.
+  int32_t bitCount = 0;
+  const unsigned char* bits = nullptr;
 };
 
 // The width of a based number: its size, 32 when it has none.

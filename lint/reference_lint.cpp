@@ -69,7 +69,7 @@ bool addUnique(VObjectList* list, VDesignObject* o) {
 }
 
 VObjectList* feedersMade(TessVariableData* d) {
-  if (!d->getFeeders()) d->setFeeders(new VObjectList());
+  if (!d->getFeeders()) d->setFeeders(VObjectList::withRoomFor(0));
   return d->getFeeders();
 }
 
@@ -83,18 +83,19 @@ void addFeeder(TessVariableData* d, VDesignObject* feeder) {
     addUnique(list, feeder);
     return;
   }
-  if (!d->feederIndex || d->feederIndex->of != list || d->feederIndex->members.size() != list->size()) {
-    d->feederIndex = std::make_unique<TessVariableData::FeederIndex>();
-    for (int i = 0; i < list->size(); ++i) d->feederIndex->members.insert(list->at(i));
-    d->feederIndex->of = list;
-    if (d->feederIndex->members.size() != list->size()) {
+  TessVariableData::FeederIndex* index = d->feederIndex();
+  if (!index || index->of != list || index->members.size() != list->size()) {
+    index = d->newFeederIndex();
+    for (int i = 0; i < list->size(); ++i) index->members.insert(list->at(i));
+    index->of = list;
+    if (index->members.size() != list->size()) {
       // A list with duplicates of its own: look it up the long way.
-      d->feederIndex.reset();
+      d->dropFeederIndex();
       addUnique(list, feeder);
       return;
     }
   }
-  if (d->feederIndex->members.insert(feeder)) list->append(feeder);
+  if (index->members.insert(feeder)) list->append(feeder);
 }
 
 // The lint record a referenced object gets when it has none: tasks and
@@ -179,6 +180,9 @@ void newAddFeeder(VDesignObject* destination, VDesignObject* source) {
   if (!dst || !src) return;
   if (debugSets)
     std::cout << "newAddFeeder: adding src " << nameOf(source) << " to dst " << nameOf(destination) << '\n';
+  // A design has cones for most of its variables and nothing else reads
+  // them: they are kept only when the report will be printed.
+  if (!testabilityReported()) return;
   dst->getIncone()->insert(source);
   src->getOutcone()->insert(destination);
 }
@@ -219,26 +223,28 @@ void checkMultipleAssign(VDesignObject* reference, VDesignObject* variable, bool
   TessVariableData* d = variableRecord(variable);
   VDesignObject* item = lintEnv.item;
   if (!d || !item) return;
-  std::vector<VDesignObject*>& owners = d->bitOwners;
+  const std::vector<VDesignObject*>& owners = d->bitOwners();
   // Owners are kept for the bits a set of the variable holds; bits past
   // them (past max_var_width, or past the last word) are not tracked.
   if (!d->getWhereAssigned() && owners.empty()) {
     d->setWhereAssigned(item);
     if (!allBits && variable->getRange()) {
-      owners.assign(static_cast<std::size_t>(std::max(declarationBitWidth(variable), 0)), nullptr);
-      const int64_t limit = std::min<int64_t>(static_cast<int64_t>(owners.size()), bits.capacity());
+      std::vector<VDesignObject*>& made = d->bitOwnersMade();
+      made.assign(static_cast<std::size_t>(std::max(declarationBitWidth(variable), 0)), nullptr);
+      const int64_t limit = std::min<int64_t>(static_cast<int64_t>(made.size()), bits.capacity());
       for (int64_t i = bits.nextSetBit(0); i >= 0 && i < limit; i = bits.nextSetBit(i + 1))
-        owners[static_cast<std::size_t>(i)] = item;
+        made[static_cast<std::size_t>(i)] = item;
       d->setWhereBitsAssigned(item);
     }
     return;
   }
   if (!owners.empty()) {
+    std::vector<VDesignObject*>& bitOwners = d->bitOwnersMade();
     const TessBitSet covered = coveredBits(variable, allBits, bits);
-    const int64_t n = std::min<int64_t>(static_cast<int64_t>(owners.size()), covered.capacity());
+    const int64_t n = std::min<int64_t>(static_cast<int64_t>(bitOwners.size()), covered.capacity());
     bool first = true;
     for (int64_t i = covered.nextSetBit(0); i >= 0 && i < n; i = covered.nextSetBit(i + 1)) {
-      VDesignObject*& owner = owners[static_cast<std::size_t>(i)];
+      VDesignObject*& owner = bitOwners[static_cast<std::size_t>(i)];
       if (owner && (owner != item || isContinuousAssign(item))) {
         reference->reportWithObject(sameBitsDriverMessage(d), nullptr, owner, "Previous assignment at");
         return;
@@ -402,7 +408,7 @@ void checkSensitivityRead(VObjectList* list, VDesignObject* var, TessBitSet read
   TessVariableData* d = variableRecord(var);
   if (!d) return;
   VDesignObject* item = lintEnv.item;
-  const std::vector<VDesignObject*>& owners = d->bitOwners;
+  const std::vector<VDesignObject*>& owners = d->bitOwners();
   if (!d->getWhereAssigned() && var->getRange() && !owners.empty()) {
     const int64_t n = std::min<int64_t>(static_cast<int64_t>(owners.size()), readBits.capacity());
     for (int64_t i = readBits.nextSetBit(0); i >= 0 && i < n; i = readBits.nextSetBit(i + 1)) {
@@ -475,6 +481,12 @@ void collectOutputPortFeeds(VDesignObject* var) {
   TessData* portData = portRecordMade(port);
   const char* portName = portNameOf(port);
   if (debugPorts) std::cout << "action&VACT_ADD_TO_OUTPUT_PORT && LintEnv.ModuleOutputPort: " << portName << '\n';
+  // Most ports are never fed: their lists are made here, on the first feed.
+  if (portData && portData->id == TESS_PORT) {
+    TessPortData* p = static_cast<TessPortData*>(portData);
+    if (!p->feedVars) p->feedVars = VObjectList::withRoomFor(0);
+    if (!p->feedPorts) p->feedPorts = VObjectList::withRoomFor(0);
+  }
   VObjectList* feedVars = portData->getFeedVars();
   VObjectList* feedPorts = portData->getFeedPorts();
   if (!listContains(feedVars, var) && isFlipflop(var)) {

@@ -51,8 +51,33 @@ TessVariableData::TessVariableData(VDesignObject* v, int nBits)
       tristate(0) {}
 
 void* TessVariableData::Cones::operator new(std::size_t size) { return arenaAlloc(size); }
+void* TessVariableData::Rare::operator new(std::size_t size) { return arenaAlloc(size); }
+
+TessVariableData::Rare::~Rare() { delete allFeeders; }
+
+TessVariableData::Rare& TessVariableData::rare() {
+  if (!rareFields) rareFields = std::make_unique<Rare>();
+  return *rareFields;
+}
+
+const std::vector<VDesignObject*>& TessVariableData::bitOwners() const {
+  static const std::vector<VDesignObject*> none;
+  return rareFields ? rareFields->bitOwners : none;
+}
+
+TessVariableData::FeederIndex* TessVariableData::newFeederIndex() {
+  rare().feederIndex = std::make_unique<FeederIndex>();
+  return rareFields->feederIndex.get();
+}
+
+void TessVariableData::dropFeederIndex() {
+  if (rareFields) rareFields->feederIndex.reset();
+}
+
+void TessVariableData::setAllFeeders(VObjectList* list) { TessPortData::replaceList(rare().allFeeders, list); }
 
 TessVariableData::Cones& TessVariableData::cones() {
+  std::unique_ptr<Cones>& coneSets = rare().coneSets;
   if (!coneSets) coneSets = std::make_unique<Cones>();
   return *coneSets;
 }
@@ -63,10 +88,7 @@ TessVariableData::Cones& TessVariableData::secondCones() {
   return *first.second;
 }
 
-TessVariableData::~TessVariableData() {
-  delete feeders;
-  delete allFeeders;
-}
+TessVariableData::~TessVariableData() { delete feeders; }
 
 void TessVariableData::setSet(TessBitSet* bits) {
   set = 1;

@@ -40,8 +40,8 @@ class TessVariableData : public TessData {
   void setChecked(int b) override { checked = b; }
   VObjectList* getFeeders() override { return feeders; }
   void setFeeders(VObjectList* list) override { TessPortData::replaceList(feeders, list); }
-  VObjectList* getAllFeeders() override { return allFeeders; }
-  void setAllFeeders(VObjectList* list) override { TessPortData::replaceList(allFeeders, list); }
+  VObjectList* getAllFeeders() override { return rareFields ? rareFields->allFeeders : nullptr; }
+  void setAllFeeders(VObjectList* list) override;
   VDesignObject* getFlipflopClock() override { return flipflopClock; }
   void setFlipflopClock(VDesignObject* v) override;
   VDesignObject* getFlipflopReset() override { return flipflopReset; }
@@ -50,8 +50,8 @@ class TessVariableData : public TessData {
   void setInLoop(int b) override { inLoop = b != 0; }
   VDesignObject* getWhereAssigned() override { return whereAssigned; }
   void setWhereAssigned(VDesignObject* v) override { whereAssigned = v; }
-  VDesignObject* getWhereBitsAssigned() override { return whereBitsAssigned; }
-  void setWhereBitsAssigned(VDesignObject* v) override { whereBitsAssigned = v; }
+  VDesignObject* getWhereBitsAssigned() override { return rareFields ? rareFields->whereBitsAssigned : nullptr; }
+  void setWhereBitsAssigned(VDesignObject* v) override { rare().whereBitsAssigned = v; }
   int getBitset(int i) override;
   void setBitset(int i, int j) override;
   int getBitused(int i) override;
@@ -81,16 +81,24 @@ class TessVariableData : public TessData {
   TessObjectSet* getOutcone(int which) override { return which ? &secondCones().outcone : &cones().outcone; }
   void print(std::ostream& os) override;
 
+  // Fields are ordered for a small record: a design has one for nearly
+  // every variable it touches.
+  int32_t used = 0;  // use class: 1 data, 2/4 clock edges, 8-64 resets, 0xffff plain
   VDesignObject* variable;
-  VObjectList* feeders = nullptr;     // owned, made by the first feeder
-  VObjectList* allFeeders = nullptr;  // owned
+  VObjectList* feeders = nullptr;  // owned, made by the first feeder
   VDesignObject* flipflopClock = nullptr;
   VDesignObject* flipflopReset = nullptr;
   VDesignObject* whereAssigned = nullptr;
-  VDesignObject* whereBitsAssigned = nullptr;
+
+ private:
+  struct Rare;
+  std::unique_ptr<Rare> rareFields;
+
+ public:
   // The item that drives each bit, for a ranged variable first assigned in
   // part (declarationBitWidth entries); empty otherwise.
-  std::vector<VDesignObject*> bitOwners;
+  const std::vector<VDesignObject*>& bitOwners() const;
+  std::vector<VDesignObject*>& bitOwnersMade() { return rare().bitOwners; }
   // The members of a long feeder list, so that adding one without
   // duplicates does not walk the list; made for long lists only, rebuilt
   // when the list is not the one indexed.
@@ -98,15 +106,16 @@ class TessVariableData : public TessData {
     TessObjectSet members;
     const VObjectList* of = nullptr;
   };
-  std::unique_ptr<FeederIndex> feederIndex;
+  FeederIndex* feederIndex() const { return rareFields ? rareFields->feederIndex.get() : nullptr; }
+  FeederIndex* newFeederIndex();
+  void dropFeederIndex();
   TessBitSet setBits;
   TessBitSet usedBits;
   TessBitSet usedInCombBlock;
   TessBitSet setInCombBlock;
   TessBitSet triggeredInCombBlock;
-  int32_t used = 0;  // use class: 1 data, 2/4 clock edges, 8-64 resets, 0xffff plain
   int32_t checked = 0;
-  int32_t setBlocking = 0;
+  int8_t setBlocking = 0;  // the blocking kind of the last set: 0, 1 or 2
   // Flags: a record stands for every variable a design's modules touch.
   unsigned char set : 1;
   unsigned char forced : 1;
@@ -141,7 +150,21 @@ class TessVariableData : public TessData {
   };
   Cones& cones();
   Cones& secondCones();
-  std::unique_ptr<Cones> coneSets;
+
+  // The fields few variables need, made on first need: records are kept
+  // for every variable the design's modules touch.
+  struct Rare {
+    static void* operator new(std::size_t size);  // from the design arena
+    static void operator delete(void*) noexcept {}
+    ~Rare();
+
+    std::vector<VDesignObject*> bitOwners;
+    VDesignObject* whereBitsAssigned = nullptr;
+    std::unique_ptr<FeederIndex> feederIndex;
+    VObjectList* allFeeders = nullptr;  // owned
+    std::unique_ptr<Cones> coneSets;
+  };
+  Rare& rare();
 
   // Whether every bit of the variable's range is in bits; flag and coarse
   // answer for what has no range.

@@ -52,6 +52,9 @@ int designUnitBeingCopied(VDesignObject* unit) { return isOnPath(unitsBeingCopie
 // declaration list, and by name on first demand. Rebuilt when the list has
 // grown, or when a port is no longer at its place (a redeclaration put
 // another object there).
+// Units with fewer ports than this find a port by name without the table.
+constexpr std::size_t kNamedPortsFrom = 16;
+
 struct VDesignUnit::VPortIndex {
   using Entry = VPortEntry;
   int32_t declarationCount = -1;
@@ -106,6 +109,21 @@ VDesignObject* VDesignUnit::getPort(const char* portName) {
   if (!portName) return nullptr;
   for (int pass = 0; pass < 2; ++pass) {
     VPortIndex* index = portIndex(pass == 1);
+    if (index->ports.size() < kNamedPortsFrom) {
+      // A unit's few ports are searched in order: a name table for each of
+      // a design's units would cost more than the search.
+      const VPortIndex::Entry* e = nullptr;
+      for (const VPortIndex::Entry& candidate : index->ports) {
+        const char* n = candidate.port->getPortName();
+        if (n && std::strcmp(n, portName) == 0) {
+          e = &candidate;
+          break;
+        }
+      }
+      if (!e) return nullptr;
+      if (portStillThere(*e)) return e->port;
+      continue;
+    }
     if (!index->namesBuilt) {
       for (std::size_t i = 0; i < index->ports.size(); ++i)
         if (const char* n = index->ports[i].port->getPortName()) index->byName.emplace(n, static_cast<int32_t>(i));

@@ -110,7 +110,9 @@ int VObjectList::append(VDesignObject* object) {
   if (count == capacity) {
     // Doubling rather than ten more each time: a flat netlist module holds
     // hundreds of thousands of items, and fixed steps would copy quadratically.
-    const int32_t grownCapacity = capacity + (capacity > 10 ? capacity : 10);
+    // A list made without room (the lint's feeder and port lists, most of
+    // which stay empty or hold one or two) starts with two.
+    const int32_t grownCapacity = capacity == 0 ? 2 : capacity + (capacity > 10 ? capacity : 10);
     VDesignObject** grown = allocItems(grownCapacity);
     if (count) std::memcpy(grown, items, sizeof(VDesignObject*) * count);
     freeItemArray(items, capacity);

@@ -246,6 +246,32 @@ TEST_F(LintBitSetsTest, CopiesOwnTheirWords) {
   EXPECT_EQ(bitsOf(c), Bits{3});
 }
 
+// Sets of one word and of several are stored differently: copies and moves
+// between the two forms keep each set's size and bits.
+TEST_F(LintBitSetsTest, CopiesAndMovesBetweenSmallAndLargeSets) {
+  const int64_t sizes[] = {0, 1, 32, 33, 100};
+  for (int64_t from : sizes) {
+    for (int64_t to : sizes) {
+      const Bits bits = from > 32 ? Bits{0, from - 1} : from > 0 ? Bits{from - 1} : Bits{};
+      const TessBitSet source = setOf(from, bits);
+      TessBitSet copied = setOf(to, {0});
+      copied = source;
+      EXPECT_EQ(copied.wordCount(), source.wordCount()) << from << "->" << to;
+      EXPECT_EQ(bitsOf(copied), bits) << from << "->" << to;
+      TessBitSet moved = setOf(to, {0});
+      TessBitSet taken(source);
+      moved = std::move(taken);
+      EXPECT_EQ(bitsOf(moved), bits) << from << "->" << to;
+      EXPECT_EQ(taken.wordCount(), 0);
+      TessBitSet built(std::move(moved));
+      EXPECT_EQ(bitsOf(built), bits) << from << "->" << to;
+      EXPECT_EQ(built.capacity(), source.capacity());
+      built.setBit(0, 1);
+      EXPECT_EQ(bitsOf(source), bits);
+    }
+  }
+}
+
 TEST_F(LintBitSetsTest, AllOfADeclaration) {
   theOptions->maxVarWidth = 100;
   Bits zeroTo31;

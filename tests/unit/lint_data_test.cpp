@@ -299,10 +299,9 @@ TEST_F(LintDataTest, PortTaskFunctionGateAndInstanceRecords) {
   TessPortData port;
   EXPECT_EQ(port.getFlipflopClockPort(), -1);
   EXPECT_EQ(port.getFlipflopResetPort(), -1);
-  ASSERT_NE(port.getFeedPorts(), nullptr);
-  ASSERT_NE(port.getFeedVars(), nullptr);
-  EXPECT_EQ(port.getFeedPorts()->size(), 0);
-  EXPECT_NE(port.getFeedPorts(), port.getFeedVars());
+  // The lists are made by the port's first feed.
+  EXPECT_EQ(port.getFeedPorts(), nullptr);
+  EXPECT_EQ(port.getFeedVars(), nullptr);
   port.setUsed(nullptr, 4);
   EXPECT_EQ(port.getUsed(), 4);
   EXPECT_EQ(port.getObservable(), 0);

@@ -3,6 +3,7 @@
 // bit by bit), self-loops, sensitivity reads, blocking style, input targets,
 // inferred flip-flops and the feeder records.
 
+#include "driver/application.h"
 #include "driver/message_ids.h"
 #include "driver/options.h"
 #include "lint/lint_actions.h"
@@ -112,11 +113,11 @@ TEST_F(LintReferenceTest, PerBitOwnersStopAtTheTrackedWidth) {
   theOptions->maxVarWidth = 8;
   setLintData(u->findLocal("h"), new TessVariableData(u->findLocal("h")));
   EXPECT_EQ(lint(H_LOW, ACTION_COMB_TARGET, always[0]), "");
-  EXPECT_EQ(record("h")->bitOwners.size(), 8u);
+  EXPECT_EQ(record("h")->bitOwners().size(), 8u);
   EXPECT_EQ(lint(H_HIGH, ACTION_COMB_TARGET, always[1]), "");
   EXPECT_EQ(lint(H_HIGH, ACTION_COMB_TARGET, always[2]), "");
   EXPECT_EQ(lint(H1, ACTION_COMB_TARGET, always[1]), "415:h[1] 415");
-  EXPECT_EQ(record("h")->bitOwners.size(), 8u);
+  EXPECT_EQ(record("h")->bitOwners().size(), 8u);
 }
 
 TEST_F(LintReferenceTest, ReadsThatFeedTheVariablesBeingSet) {
@@ -130,6 +131,13 @@ TEST_F(LintReferenceTest, ReadsThatFeedTheVariablesBeingSet) {
   EXPECT_TRUE(record("a")->getInLoop());
   ASSERT_NE(record("a")->getFeeders(), nullptr);
   EXPECT_EQ(record("a")->getFeeders()->size(), 2);
+  // Only the testability report reads the cones: other runs keep none.
+  EXPECT_TRUE(record("a")->getIncone()->empty());
+  EXPECT_TRUE(record("b")->getOutcone()->empty());
+  theApp = new VApplication(7);
+  newAddFeeder(u->findLocal("a"), u->findLocal("b"));
+  delete theApp;
+  theApp = nullptr;
   EXPECT_TRUE(record("a")->getIncone()->contains(u->findLocal("b")));
   EXPECT_TRUE(record("b")->getOutcone()->contains(u->findLocal("a")));
   // A variable set earlier in the block is a local one: no loop through it.

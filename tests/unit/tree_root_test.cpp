@@ -192,8 +192,12 @@ TEST_F(TreeRootTest, ObjectListGrowth) {
   EXPECT_EQ(copy->count, 0);
   EXPECT_EQ(copy->items, nullptr);
   VDecimalNumber* one = new VDecimalNumber(1);
+  // A list without room starts small: most such lists hold one or two.
   EXPECT_EQ(copy->append(one), 1);
-  EXPECT_EQ(copy->capacity, 10);
+  EXPECT_EQ(copy->capacity, 2);
+  copy->append(one);
+  copy->append(one);
+  EXPECT_EQ(copy->capacity, 12);
   EXPECT_EQ(copy->items[0], one);
   delete copy;
 }

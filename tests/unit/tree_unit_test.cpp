@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/unit/tree_fixture.h"
 #include "tree/design_units.h"
@@ -146,6 +147,28 @@ TEST_F(TreeUnitTest, PortsByPositionAndByName) {
   EXPECT_EQ(m.getPort(2), nullptr);  // b's position
   empty->setPosition(2);
   EXPECT_EQ(m.getPort(2), empty);
+}
+
+// Units with few ports are searched in order and larger ones through a name
+// table: both find the first port of a name, and neither a port taken away.
+TEST_F(TreeUnitTest, PortsByNameInSmallAndLargeUnits) {
+  for (int n : {3, 15, 16, 40}) {
+    VModuleDefinition& m = *new VModuleDefinition("m", nullptr);
+    std::vector<VModulePort*> ports;
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back("p" + std::to_string(i));
+    for (int i = 0; i < n; ++i) {
+      ports.push_back(new VModulePort(new TestExpr(names[i].c_str()), names[i].c_str()));
+      m.declare(ports.back());
+    }
+    VModulePort* twin = new VModulePort(new TestExpr("q"), names[0].c_str());
+    m.declare(twin);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(m.getPort(names[i].c_str()), ports[i]) << n << " " << i;
+    EXPECT_EQ(m.getPort("missing"), nullptr) << n;
+    m.redeclare(ports[n - 1], new VRegDecl(names[n - 1].c_str()));
+    EXPECT_EQ(m.getPort(names[n - 1].c_str()), nullptr) << n;
+    EXPECT_EQ(m.getPort(names[0].c_str()), ports[0]) << n;
+  }
 }
 
 TEST_F(TreeUnitTest, UsedLibraryUnitsAreMarkedThroughTheirInstances) {
