@@ -39,6 +39,7 @@ void tessaryMain(int argc, char** argv, VEntryScope scope) {
   theApp = new VApplication;
   app_setup_signals(argv, theApp->productName, theApp->versionText);
   app_raise_stack_limit();
+  app_return_large_blocks();
 
   if (argc == 1 || (argc == 2 && strcmp(argv[1], "-help") == 0)) {
     printUsage();

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +120,14 @@ void app_raise_stack_limit() {
   if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kWanted) return;
   limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || limit.rlim_max > kWanted ? kWanted : limit.rlim_max;
   setrlimit(RLIMIT_STACK, &limit);
+}
+
+void app_return_large_blocks() {
+#if defined(__GLIBC__)
+  // A fixed threshold also stops the allocator from raising it each time
+  // such a block is freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void app_error_printf(const char* format, ...) {

@@ -15,6 +15,10 @@ void app_setup_signals(const char* const* argv, const char* productName, const c
 // 120 MB (60 MB under the address sanitizer), or to the hard limit when
 // that is lower.
 void app_raise_stack_limit();
+// Blocks of 128 KB and more get mappings of their own, returned when freed:
+// the tables that double as a design is read otherwise leave their old
+// arrays behind as holes in the heap that the peak memory keeps.
+void app_return_large_blocks();
 
 // Formats to standard error, appends a newline and flushes. Never called from
 // a signal handler.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <iostream>
+#include <new>
 
 #include "tree/arena.h"
 #include "tree/design_object.h"
@@ -42,6 +43,18 @@ void printClockEdge(const VClockEdge* entry, std::ostream& os) {
       os << " unknown_polarity";
       break;
   }
+}
+
+void VClockEdgeList::push_back(const VClockEdge& entry) {
+  if (count == capacity) {
+    // The old array stays in the arena: lists are short.
+    const int32_t grown = capacity ? capacity * 2 : 1;
+    VClockEdge** array = static_cast<VClockEdge**>(arenaAlloc(sizeof(VClockEdge*) * static_cast<std::size_t>(grown)));
+    for (int32_t i = 0; i < count; ++i) array[i] = entries[i];
+    entries = array;
+    capacity = grown;
+  }
+  entries[count++] = new (arenaAlloc(sizeof(VClockEdge))) VClockEdge(entry);
 }
 
 int printClockList(const VClockEdgeList* list, const char* label, std::ostream& os) {
@@ -163,7 +176,7 @@ void TessModuleData::print(std::ostream& os) {
 
 namespace {
 
-void printEdgeVariable(const char* label, const std::optional<VClockEdge>& edge, std::ostream& os) {
+void printEdgeVariable(const char* label, const VClockEdge* edge, std::ostream& os) {
   if (!edge || !edge->variable) return;
   os << label;
   edge->variable->printOn(os);
@@ -173,9 +186,9 @@ void printEdgeVariable(const char* label, const std::optional<VClockEdge>& edge,
 }  // namespace
 
 void TessAlwaysData::print(std::ostream& os) {
-  printEdgeVariable("clock=", clock, os);
-  printEdgeVariable("reset=", reset, os);
-  printEdgeVariable("synchronous reset=", syncreset, os);
+  printEdgeVariable("clock=", getClock(0), os);
+  printEdgeVariable("reset=", getReset(0), os);
+  printEdgeVariable("synchronous reset=", getSyncreset(0), os);
   os << (combinational ? "Combinational" : !sequential ? "Mixed" : "Sequential") << '\n';
   if (nFlipflops) os << "Number of flipflops=" << nFlipflops << '\n';
   if (nLatches) os << "Number of latches=" << nLatches << '\n';
@@ -205,6 +218,7 @@ void TessTaskData::print(std::ostream& os) {
 void TessGateData::print(std::ostream& os) { os << "TessGateData\n"; }
 
 LintInstanceData::LintInstanceData(int portCount) : TessData(TESS_INSTANCE) {
+  if (portCount > 0) instPortVars.reserve(static_cast<std::size_t>(portCount));
   for (int i = 0; i < portCount; ++i) instPortVars.push_back(VObjectList::withRoomFor(0));
 }
 

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <unordered_set>
 #include <vector>
@@ -36,15 +35,16 @@ struct VClockEdge {
 };
 
 // Entries keep their addresses while the list grows, so a check may hold one.
-// Each entry has its own block: lists hold one or two entries, and a deque's
-// first block alone is larger than a module's whole record.
+// Entries and the array of them come from the design arena, like the records
+// that hold the lists: a list holds one or two entries, and a module record
+// has three lists.
 class VClockEdgeList {
  public:
   class const_iterator {
    public:
-    explicit const_iterator(const std::unique_ptr<VClockEdge>* at) : at(at) {}
+    explicit const_iterator(VClockEdge* const* at) : at(at) {}
     const VClockEdge& operator*() const { return **at; }
-    const VClockEdge* operator->() const { return at->get(); }
+    const VClockEdge* operator->() const { return *at; }
     const_iterator& operator++() {
       ++at;
       return *this;
@@ -53,23 +53,25 @@ class VClockEdgeList {
     bool operator==(const const_iterator& other) const { return at == other.at; }
 
    private:
-    const std::unique_ptr<VClockEdge>* at;
+    VClockEdge* const* at;
   };
 
-  std::size_t size() const { return entries.size(); }
-  bool empty() const { return entries.empty(); }
-  void push_back(const VClockEdge& entry) { entries.push_back(std::make_unique<VClockEdge>(entry)); }
+  std::size_t size() const { return static_cast<std::size_t>(count); }
+  bool empty() const { return count == 0; }
+  void push_back(const VClockEdge& entry);
   VClockEdge& operator[](std::size_t i) { return *entries[i]; }
   const VClockEdge& operator[](std::size_t i) const { return *entries[i]; }
-  VClockEdge& front() { return *entries.front(); }
-  const VClockEdge& front() const { return *entries.front(); }
-  VClockEdge& back() { return *entries.back(); }
-  const VClockEdge& back() const { return *entries.back(); }
-  const_iterator begin() const { return const_iterator(entries.data()); }
-  const_iterator end() const { return const_iterator(entries.data() + entries.size()); }
+  VClockEdge& front() { return *entries[0]; }
+  const VClockEdge& front() const { return *entries[0]; }
+  VClockEdge& back() { return *entries[count - 1]; }
+  const VClockEdge& back() const { return *entries[count - 1]; }
+  const_iterator begin() const { return const_iterator(entries); }
+  const_iterator end() const { return const_iterator(entries + count); }
 
  private:
-  std::vector<std::unique_ptr<VClockEdge>> entries;
+  VClockEdge** entries = nullptr;
+  int32_t count = 0;
+  int32_t capacity = 0;
 };
 
 // The variable's name and its polarity word.
@@ -217,11 +219,11 @@ class TessModuleData : public TessData {
 
   void print(std::ostream& os) override;
 
+  int32_t synType = 0;  // 0 none yet, 1 non-synthesizable, 2 comb., 3 seq., 4 both
   VClockEdgeList clocks;
   VClockEdgeList resets;
   VClockEdgeList syncresets;
   unsigned char isTop = 0;
-  int32_t synType = 0;  // 0 none yet, 1 non-synthesizable, 2 comb., 3 seq., 4 both
   unsigned char hasInstantiations = 0;
   unsigned char hasComplexAssign = 0;
   unsigned char behavioral = 0;
@@ -247,15 +249,15 @@ class TessModuleData : public TessData {
 
 class TessAlwaysData : public TessData {
  public:
-  TessAlwaysData() : TessData(TESS_ALWAYS) {}
+  TessAlwaysData() : TessData(TESS_ALWAYS), hasClock(0), hasReset(0), hasSyncreset(0) {}
 
   // An always block has at most one of each: the index is not looked at.
-  VClockEdge* getClock(int) override { return clock ? &*clock : nullptr; }
-  void setClock(const VClockEdge& x) override { clock = x; }
-  VClockEdge* getReset(int) override { return reset ? &*reset : nullptr; }
-  void setReset(const VClockEdge& x) override { reset = x; }
-  VClockEdge* getSyncreset(int) override { return syncreset ? &*syncreset : nullptr; }
-  void setSyncreset(const VClockEdge& x) override { syncreset = x; }
+  VClockEdge* getClock(int) override { return hasClock ? &clock : nullptr; }
+  void setClock(const VClockEdge& x) override { clock = x, hasClock = 1; }
+  VClockEdge* getReset(int) override { return hasReset ? &reset : nullptr; }
+  void setReset(const VClockEdge& x) override { reset = x, hasReset = 1; }
+  VClockEdge* getSyncreset(int) override { return hasSyncreset ? &syncreset : nullptr; }
+  void setSyncreset(const VClockEdge& x) override { syncreset = x, hasSyncreset = 1; }
   int getCombinational() override { return combinational; }
   void setCombinational(int b) override { combinational = b != 0; }
   int getSequential() override { return sequential; }
@@ -271,15 +273,19 @@ class TessAlwaysData : public TessData {
 
   void print(std::ostream& os) override;
 
-  std::optional<VClockEdge> clock;
-  std::optional<VClockEdge> reset;
-  std::optional<VClockEdge> syncreset;
-  unsigned char combinational = 0;
-  unsigned char sequential = 0;
   int32_t nFlipflops = 0;
+  VClockEdge clock;
+  VClockEdge reset;
+  VClockEdge syncreset;
   int32_t nLatches = 0;
   int32_t nTristates = 0;
   int32_t tristateBlock = 0;
+  unsigned char combinational = 0;
+  unsigned char sequential = 0;
+  // Which of the three entries were set.
+  unsigned char hasClock : 1;
+  unsigned char hasReset : 1;
+  unsigned char hasSyncreset : 1;
 };
 
 class TessPortData : public TessData {

@@ -95,6 +95,40 @@ VValuePool<VWordPair, 100000> pairPool;
 
 void* heldHeapAlloc(std::size_t n) { return heapBytes(n); }
 
+namespace {
+
+// Tables of a few slots stay in the heap.
+constexpr std::size_t kMappedTableFrom = std::size_t(128) << 10;
+
+}  // namespace
+
+void* tableBlockAlloc(std::size_t n) {
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+  if (n >= kMappedTableFrom) {
+    void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    // Lookups land anywhere in a large table: huge pages spare the misses in
+    // the address translation as well as most of the page faults.
+    if (n >= kHugePage) madvise(p, n, MADV_HUGEPAGE);
+    return p;
+  }
+#endif
+  void* p = std::calloc(n ? n : 1, 1);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+void tableBlockFree(void* block, std::size_t n) {
+  if (!block) return;
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+  if (n >= kMappedTableFrom) {
+    munmap(block, n);
+    return;
+  }
+#endif
+  std::free(block);
+}
+
 void* arenaAllocSlow(std::size_t size) {
   arenaTotal += static_cast<uint32_t>(size);
   if (size > ARENA_BLOCK_SIZE) return heapBytes(size);

@@ -43,6 +43,12 @@ inline void* arenaAlloc(std::size_t size) {
 // General-heap storage that is never released and not counted in arenaTotal.
 void* heldHeapAlloc(std::size_t n);
 
+// Zeroed storage for large tables that are replaced as they grow: a large
+// block has a mapping of its own, backed by huge pages where the system
+// allows, and goes back to the system when freed. Free with the size given.
+void* tableBlockAlloc(std::size_t n);
+void tableBlockFree(void* block, std::size_t n);
+
 void* allocValueBytes(std::size_t n);
 uint32_t* allocValueWords(std::size_t n);
 uint32_t* allocValuePairs(std::size_t n);  // n pairs of words

@@ -8,7 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "tree/arena.h"
 
 // A map may fill up to LoadPercent of its slots before it doubles.
 template <class K, class V, unsigned LoadPercent = 50>
@@ -16,6 +17,11 @@ class VPointerMap {
   static_assert(LoadPercent >= 10 && LoadPercent <= 90, "linear probing needs free slots");
 
  public:
+  VPointerMap() = default;
+  VPointerMap(const VPointerMap&) = delete;
+  VPointerMap& operator=(const VPointerMap&) = delete;
+  ~VPointerMap() { tableBlockFree(slots, capacity * sizeof(VSlot)); }
+
   V* find(const K* key) const {
     if (count == 0) return nullptr;
     for (std::size_t i = slotOf(key);; i = (i + 1) & mask) {
@@ -27,7 +33,7 @@ class VPointerMap {
   // Binds the key, replacing what it had.
   void set(const K* key, V* value) {
     if (!key) return;
-    if ((count + 1) * 100 > slots.size() * LoadPercent) grow();
+    if ((count + 1) * 100 > capacity * LoadPercent) grow();
     std::size_t i = slotOf(key);
     while (slots[i].key && slots[i].key != key) i = (i + 1) & mask;
     if (!slots[i].key) ++count;
@@ -68,17 +74,21 @@ class VPointerMap {
     return static_cast<std::size_t>(h >> 32) & mask;
   }
 
+  // A zeroed block is a table of empty slots.
   void grow() {
-    std::vector<VSlot> old;
-    old.swap(slots);
-    slots.assign(old.empty() ? 64 : old.size() * 2, VSlot{});
-    mask = slots.size() - 1;
+    VSlot* old = slots;
+    const std::size_t oldCapacity = capacity;
+    capacity = oldCapacity ? oldCapacity * 2 : 64;
+    slots = static_cast<VSlot*>(tableBlockAlloc(capacity * sizeof(VSlot)));
+    mask = capacity - 1;
     count = 0;
-    for (const VSlot& s : old)
-      if (s.key) set(s.key, s.value);
+    for (std::size_t i = 0; i < oldCapacity; ++i)
+      if (old[i].key) set(old[i].key, old[i].value);
+    tableBlockFree(old, oldCapacity * sizeof(VSlot));
   }
 
-  std::vector<VSlot> slots;
+  VSlot* slots = nullptr;
+  std::size_t capacity = 0;
   std::size_t mask = 0;
   std::size_t count = 0;
 };
