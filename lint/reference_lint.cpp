@@ -175,13 +175,15 @@ TessBitSet coveredBits(VDesignObject* var, bool allBits, const TessBitSet& bits)
 // ---- Feeders and loops
 
 void newAddFeeder(VDesignObject* destination, VDesignObject* source) {
+  // Only the testability report reads the cones (and the trace shows them).
+  if (!debugSets && !testabilityReported()) return;
   TessVariableData* dst = variableRecord(destination);
   TessVariableData* src = variableRecord(source);
   if (!dst || !src) return;
   if (debugSets)
     std::cout << "newAddFeeder: adding src " << nameOf(source) << " to dst " << nameOf(destination) << '\n';
-  // A design has cones for most of its variables and nothing else reads
-  // them: they are kept only when the report will be printed.
+  // A design has cones for most of its variables: they are kept only when
+  // the report will be printed.
   if (!testabilityReported()) return;
   dst->getIncone()->insert(source);
   src->getOutcone()->insert(destination);
@@ -598,6 +600,9 @@ const UseLevel kUseLevels[] = {
     {ACTION_USED_DATA, USE_DATA},
     {ACTION_USED_PLAIN, USE_PLAIN},
 };
+constexpr uint32_t kAnyUseLevel = ACTION_USE_DATA | ACTION_USE_POSEDGE_CLOCK | ACTION_USE_NEGEDGE_CLOCK |
+                                  ACTION_USE_PORT_RESET_HIGH | ACTION_USE_PORT_RESET_LOW | ACTION_USE_RESET_HIGH |
+                                  ACTION_USE_RESET_LOW | ACTION_EVENT_CONTROL | ACTION_USED_DATA | ACTION_USED_PLAIN;
 
 void noteClockedTarget(VDesignObject* var, TessData* data, VDesignObject* ref, uint32_t action, bool allBits,
                        const TessBitSet& bits) {
@@ -723,10 +728,12 @@ void lintReference(VDesignObject* ref, uint32_t action, VDesignObject* scope) {
   if ((action & ACTION_ADD_TO_OUTPUT_PORT) && lintEnv.moduleOutputPort) collectOutputPortFeeds(var);
   if ((action & ACTION_FEED_INPUT_PORT) && lintEnv.inputPort) addFeederCheckLoop(lintEnv.inputPort, var, ref);
   if ((action & ACTION_ADD_TO_OUTPUT_LIST) && lintEnv.outputList) lintEnv.outputList->addTessvar(new Tessvar(ref));
-  for (const UseLevel& level : kUseLevels) {
-    if (!(action & level.bit)) continue;
-    data->setUsed(ref, level.useClass);
-    if (level.bit == ACTION_EVENT_CONTROL && isParameterOrSpecparam(var)) ref->report(WARN_CONST_EVENT_CTRL, nullptr);
+  if (action & kAnyUseLevel) {
+    for (const UseLevel& level : kUseLevels) {
+      if (!(action & level.bit)) continue;
+      data->setUsed(ref, level.useClass);
+      if (level.bit == ACTION_EVENT_CONTROL && isParameterOrSpecparam(var)) ref->report(WARN_CONST_EVENT_CTRL, nullptr);
+    }
   }
   if (actionReads(action)) data->setUsedBits(allBits ? nullptr : &bits);
   if (action & ACTION_PROCEDURAL_TARGET) {

@@ -279,23 +279,30 @@ VDesignObject* variableBehind(VDesignObject* feeder) {
 // Depth first through the feeders, as a recursion would go, on a stack of
 // its own: feeder chains are as long as the design is deep.
 void TessVariableData::setObservable() {
+  if (debugObservability) std::cout << "   ^^TessVariableData::setObservable\n";
+  observable = 1;
+  // Most variables have no feeders: nothing more to walk.
+  if (!feeders || feeders->size() == 0) return;
   struct Frame {
     TessVariableData* data;
     int next;
-    std::vector<VDesignObject*> queued;  // variables to mark before the next feeder
+    // Variables to mark before the next feeder: a feeder, then its
+    // flip-flop's clock and reset.
+    VDesignObject* queued[3];
+    int queuedAt;
+    int queuedCount;
   };
   std::vector<Frame> stack;
   auto mark = [&stack](TessVariableData* d) {
     if (debugObservability) std::cout << "   ^^TessVariableData::setObservable\n";
     d->observable = 1;
-    stack.push_back({d, 0, {}});
+    stack.push_back({d, 0, {}, 0, 0});
   };
-  mark(this);
+  stack.push_back({this, 0, {}, 0, 0});
   while (!stack.empty()) {
     Frame& top = stack.back();
-    if (!top.queued.empty()) {
-      VDesignObject* v = top.queued.front();
-      top.queued.erase(top.queued.begin());
+    if (top.queuedAt < top.queuedCount) {
+      VDesignObject* v = top.queued[top.queuedAt++];
       TessVariableData* d = variableRecord(v);
       if (d && !d->observable) mark(d);
       continue;
@@ -321,9 +328,11 @@ void TessVariableData::setObservable() {
       continue;
     }
     if (debugObservability) std::cout << "  ^^Calling setObservable for " << nameOf(v) << '\n';
-    top.queued = {v};
-    if (d->flipflopClock) top.queued.push_back(d->flipflopClock);
-    if (d->flipflopReset) top.queued.push_back(d->flipflopReset);
+    top.queuedAt = 0;
+    top.queuedCount = 0;
+    top.queued[top.queuedCount++] = v;
+    if (d->flipflopClock) top.queued[top.queuedCount++] = d->flipflopClock;
+    if (d->flipflopReset) top.queued[top.queuedCount++] = d->flipflopReset;
   }
 }
 
