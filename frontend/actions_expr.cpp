@@ -245,10 +245,15 @@ void _portrangeselect() {
 
 // ---- Selects.
 
-void _bitselect() { attachObject(new VBitSelect(objectOf(itemChild(0)), objectOf(itemChild(1)))); }
+// A select needs what it selects from: a repair can leave a range or an
+// index without it (a case item "[3:0]:"), and that is no expression.
+void _bitselect() {
+  if (VDesignObject* target = objectOf(itemChild(0))) attachObject(new VBitSelect(target, objectOf(itemChild(1))));
+}
 
 void _rangeselect() {
-  attachObject(new VPartSelect(objectOf(itemChild(0)), objectCast<VRange>(objectOf(itemChild(1)))));
+  if (VDesignObject* target = objectOf(itemChild(0)))
+    attachObject(new VPartSelect(target, objectCast<VRange>(objectOf(itemChild(1)))));
 }
 
 void _functioncall() {

@@ -134,10 +134,11 @@ TEST_F(LintReferenceTest, ReadsThatFeedTheVariablesBeingSet) {
   // Only the testability report reads the cones: other runs keep none.
   EXPECT_TRUE(record("a")->getIncone()->empty());
   EXPECT_TRUE(record("b")->getOutcone()->empty());
+  VApplication* const app = theApp;
   theApp = new VApplication(7);
   newAddFeeder(u->findLocal("a"), u->findLocal("b"));
   delete theApp;
-  theApp = nullptr;
+  theApp = app;
   EXPECT_TRUE(record("a")->getIncone()->contains(u->findLocal("b")));
   EXPECT_TRUE(record("b")->getOutcone()->contains(u->findLocal("a")));
   // A variable set earlier in the block is a local one: no loop through it.
