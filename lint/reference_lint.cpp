@@ -175,16 +175,16 @@ TessBitSet coveredBits(VDesignObject* var, bool allBits, const TessBitSet& bits)
 // ---- Feeders and loops
 
 void newAddFeeder(VDesignObject* destination, VDesignObject* source) {
-  // Only the testability report reads the cones (and the trace shows them).
-  if (!debugSets && !testabilityReported()) return;
+  // Only the testability report reads the cones (and the trace shows them):
+  // a design has cones for most of its variables.
+  const bool kept = testabilityReported();
+  if (!debugSets && !kept) return;
   TessVariableData* dst = variableRecord(destination);
   TessVariableData* src = variableRecord(source);
   if (!dst || !src) return;
   if (debugSets)
     std::cout << "newAddFeeder: adding src " << nameOf(source) << " to dst " << nameOf(destination) << '\n';
-  // A design has cones for most of its variables: they are kept only when
-  // the report will be printed.
-  if (!testabilityReported()) return;
+  if (!kept) return;
   dst->getIncone()->insert(source);
   src->getOutcone()->insert(destination);
 }
@@ -588,7 +588,7 @@ struct UseLevel {
   int useClass;
 };
 
-const UseLevel kUseLevels[] = {
+constexpr UseLevel kUseLevels[] = {
     {ACTION_USE_DATA, USE_DATA},
     {ACTION_USE_POSEDGE_CLOCK, USE_POSEDGE_CLOCK},
     {ACTION_USE_NEGEDGE_CLOCK, USE_NEGEDGE_CLOCK},
@@ -600,9 +600,12 @@ const UseLevel kUseLevels[] = {
     {ACTION_USED_DATA, USE_DATA},
     {ACTION_USED_PLAIN, USE_PLAIN},
 };
-constexpr uint32_t kAnyUseLevel = ACTION_USE_DATA | ACTION_USE_POSEDGE_CLOCK | ACTION_USE_NEGEDGE_CLOCK |
-                                  ACTION_USE_PORT_RESET_HIGH | ACTION_USE_PORT_RESET_LOW | ACTION_USE_RESET_HIGH |
-                                  ACTION_USE_RESET_LOW | ACTION_EVENT_CONTROL | ACTION_USED_DATA | ACTION_USED_PLAIN;
+// Every bit of the table: most actions have none, and skip the walk.
+constexpr uint32_t kAnyUseLevel = [] {
+  uint32_t bits = 0;
+  for (const UseLevel& level : kUseLevels) bits |= level.bit;
+  return bits;
+}();
 
 void noteClockedTarget(VDesignObject* var, TessData* data, VDesignObject* ref, uint32_t action, bool allBits,
                        const TessBitSet& bits) {

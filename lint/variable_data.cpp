@@ -279,10 +279,6 @@ VDesignObject* variableBehind(VDesignObject* feeder) {
 // Depth first through the feeders, as a recursion would go, on a stack of
 // its own: feeder chains are as long as the design is deep.
 void TessVariableData::setObservable() {
-  if (debugObservability) std::cout << "   ^^TessVariableData::setObservable\n";
-  observable = 1;
-  // Most variables have no feeders: nothing more to walk.
-  if (!feeders || feeders->size() == 0) return;
   struct Frame {
     TessVariableData* data;
     int next;
@@ -296,9 +292,10 @@ void TessVariableData::setObservable() {
   auto mark = [&stack](TessVariableData* d) {
     if (debugObservability) std::cout << "   ^^TessVariableData::setObservable\n";
     d->observable = 1;
-    stack.push_back({d, 0, {}, 0, 0});
+    // Most variables have no feeders: nothing to walk from them.
+    if (d->feeders && d->feeders->size() > 0) stack.push_back({d, 0, {}, 0, 0});
   };
-  stack.push_back({this, 0, {}, 0, 0});
+  mark(this);
   while (!stack.empty()) {
     Frame& top = stack.back();
     if (top.queuedAt < top.queuedCount) {

@@ -61,6 +61,26 @@ struct VDesignUnit::VPortIndex {
   std::vector<Entry> ports;
   bool namesBuilt = false;
   std::unordered_map<std::string_view, int32_t> byName;  // position in ports
+
+  // The first port of that name, or null.
+  const Entry* named(const char* portName) {
+    if (ports.size() < kNamedPortsFrom) {
+      // A unit's few ports are searched in order: a name table for each of
+      // a design's units would cost more than the search.
+      for (const Entry& e : ports) {
+        const char* n = e.port->getPortName();
+        if (n && std::strcmp(n, portName) == 0) return &e;
+      }
+      return nullptr;
+    }
+    if (!namesBuilt) {
+      for (std::size_t i = 0; i < ports.size(); ++i)
+        if (const char* n = ports[i].port->getPortName()) byName.emplace(n, static_cast<int32_t>(i));
+      namesBuilt = true;
+    }
+    auto found = byName.find(portName);
+    return found == byName.end() ? nullptr : &ports[static_cast<std::size_t>(found->second)];
+  }
 };
 
 VDesignUnit::VDesignUnit(const char* n, VDesignObject* parentScope)
@@ -108,31 +128,9 @@ VDesignUnit::VPortIndex* VDesignUnit::portIndex(bool rebuild) {
 VDesignObject* VDesignUnit::getPort(const char* portName) {
   if (!portName) return nullptr;
   for (int pass = 0; pass < 2; ++pass) {
-    VPortIndex* index = portIndex(pass == 1);
-    if (index->ports.size() < kNamedPortsFrom) {
-      // A unit's few ports are searched in order: a name table for each of
-      // a design's units would cost more than the search.
-      const VPortIndex::Entry* e = nullptr;
-      for (const VPortIndex::Entry& candidate : index->ports) {
-        const char* n = candidate.port->getPortName();
-        if (n && std::strcmp(n, portName) == 0) {
-          e = &candidate;
-          break;
-        }
-      }
-      if (!e) return nullptr;
-      if (portStillThere(*e)) return e->port;
-      continue;
-    }
-    if (!index->namesBuilt) {
-      for (std::size_t i = 0; i < index->ports.size(); ++i)
-        if (const char* n = index->ports[i].port->getPortName()) index->byName.emplace(n, static_cast<int32_t>(i));
-      index->namesBuilt = true;
-    }
-    auto found = index->byName.find(portName);
-    if (found == index->byName.end()) return nullptr;
-    const VPortIndex::Entry& e = index->ports[found->second];
-    if (portStillThere(e)) return e.port;
+    const VPortIndex::Entry* e = portIndex(pass == 1)->named(portName);
+    if (!e) return nullptr;
+    if (portStillThere(*e)) return e->port;
   }
   return nullptr;
 }
