@@ -12,6 +12,10 @@
 
 int32_t evalConstantInt(VDesignObject* expr, VDesignObject* scope) {
   if (!expr) return 0;
+  // A resolved decimal number is its own value: ranges and indices are full
+  // of them, and a run made for each costs more than the rest of the step.
+  if (expr->kind() == KIND_DECIMAL_NUMBER && expr->getType() == VALUE_WORD && expr->getWidth() == 32)
+    return expr->getDecimalNumber();
   expr->linkExpr(scope, 0);
   // The conversion is made for this evaluation only; the tree keeps the
   // expression itself.

@@ -151,7 +151,7 @@ void VFileName::setBuildScope(VDesignObject* scope) {
 }
 
 TessData* nodeLintData(const VNodeInfo* info) {
-  if (!info) return nullptr;
+  if (!info || !info->hasLintRecord) return nullptr;
   VLintRecordCache::Entry& entry = lintRecordCache().at(info);
   if (entry.key != info) entry = {info, lintRecords().find(info)};
   return entry.value;
@@ -159,6 +159,7 @@ TessData* nodeLintData(const VNodeInfo* info) {
 
 void setNodeLintData(const VNodeInfo* info, TessData* data) {
   if (!info) return;
+  const_cast<VNodeInfo*>(info)->hasLintRecord = data != nullptr;
   if (data)
     lintRecords().set(info, data);
   else
@@ -197,6 +198,7 @@ VDesignObject::VDesignObject(int kind) {
   info->line = 0;
   info->reported = 0;
   info->resolved = 0;
+  info->hasLintRecord = 0;
   info->synthesisWarnings = theMessageManager ? theMessageManager->synthesisWarningsFlag() : 1;
   const char* file = nullptr;
   int line = 0;

@@ -60,7 +60,10 @@ class VFileName {
 struct VNodeInfo {
   uint8_t kind;
   uint8_t reported;
-  uint8_t resolved;
+  uint8_t resolved : 1;
+  // Set while a lint record is bound, so that the many objects without one
+  // are answered without a table lookup.
+  uint8_t hasLintRecord : 1;
   unsigned char synthesisWarnings;
   int32_t line;
   VFileName file;  // null reads as "UNKNOWN_FILE"; also holds the building module
