@@ -59,8 +59,8 @@ void traceToken(const ParseTables& t, int token) {
 // The tables of the token loop, held in locals: nothing changes them while
 // a parse runs.
 struct VLoopTables {
-  const std::int16_t* shifts;  // [shiftRow[state] + token]
-  const std::uint32_t* shiftRow;
+  const VParseEngine::VShiftEntry* shifts;  // [shiftStart[state] + token]
+  const std::uint16_t* shiftStart;
   const std::int16_t* gotos;  // [gotoRow[state] + symbol - terminals]
   const std::uint32_t* gotoRow;
   size_t terminals;
@@ -68,15 +68,17 @@ struct VLoopTables {
   const std::int16_t* leftSide;
 
   explicit VLoopTables(const VParseEngine& e)
-      : shifts(e.shiftTargets.data()),
-        shiftRow(e.shiftRow.data()),
+      : shifts(e.shiftEntries.data()),
+        shiftStart(e.shiftStart.data()),
         gotos(e.gotoTargets.data()),
         gotoRow(e.gotoRow.data()),
         terminals(static_cast<size_t>(e.tables->terminalCount)),
         length(e.tables->length),
         leftSide(e.tables->leftSide) {}
   int shift(int state, int token) const {
-    return shifts[shiftRow[state] + static_cast<size_t>(token)];
+    const std::uint16_t start = shiftStart[state];
+    const VParseEngine::VShiftEntry entry = shifts[start + static_cast<size_t>(token)];
+    return entry.row == start ? entry.target : 0;
   }
   int jump(int state, int symbol) const {
     return gotos[gotoRow[state] + static_cast<size_t>(symbol) - terminals];
@@ -135,29 +137,61 @@ bool commentChecksWanted() {
 void indexTables(VParseEngine& e) {
   const ParseTables& t = *e.tables;
   const void* lists[4] = {t.accessingSymbol, t.shiftList, t.gotoList, t.gotoIndex};
-  if (std::equal(lists, lists + 4, e.indexedLists) && !e.shiftTargets.empty()) return;
+  if (std::equal(lists, lists + 4, e.indexedLists) && !e.shiftEntries.empty()) return;
   const size_t states = static_cast<size_t>(t.stateCount);
   const size_t terminals = static_cast<size_t>(t.terminalCount);
   const size_t nonterminals = static_cast<size_t>(t.nonterminalCount);
-  // States that share a list share a row: half the rows of the grammar's
-  // tables, and fewer pages for every run to fill.
-  e.shiftTargets.clear();
-  e.gotoTargets.clear();
-  e.shiftRow.assign(states, 0);
-  e.gotoRow.assign(states, 0);
+  // The shift rows, folded: each distinct list's row goes to the first
+  // start from which its targets fall on free entries (no two rows start
+  // at the same place), so the table is a few times the number of shifts
+  // instead of states times terminals.
+  e.shiftEntries.clear();
+  e.shiftStart.assign(states, 0);
   const std::int16_t* accessing = t.accessingSymbol + t.productionCount;
-  std::map<int, std::uint32_t> shiftRowOfList;
+  std::map<int, std::uint16_t> startOfList;
+  std::vector<bool> startTaken;
+  std::vector<std::pair<int, std::int16_t>> row;  // (token, target)
+  size_t firstFree = 0;
   for (size_t s = 0; s < states; ++s) {
-    const auto made = shiftRowOfList.emplace(t.shiftIndex[s], static_cast<std::uint32_t>(e.shiftTargets.size()));
-    e.shiftRow[s] = made.first->second;
-    if (!made.second) continue;
-    e.shiftTargets.resize(e.shiftTargets.size() + terminals, 0);
-    std::int16_t* row = e.shiftTargets.data() + e.shiftRow[s];
+    const auto known = startOfList.find(t.shiftIndex[s]);
+    if (known != startOfList.end()) {
+      e.shiftStart[s] = known->second;
+      continue;
+    }
+    row.clear();
     for (const std::int16_t* g = t.shiftList + t.shiftIndex[s]; *g; ++g) {
       const int token = accessing[*g];
-      if (token >= 0 && static_cast<size_t>(token) < terminals && !row[token]) row[token] = *g;
+      if (token < 0 || static_cast<size_t>(token) >= terminals) continue;
+      // The first entry of a token is its answer.
+      if (std::none_of(row.begin(), row.end(), [token](const auto& r) { return r.first == token; }))
+        row.emplace_back(token, *g);
     }
+    while (firstFree < e.shiftEntries.size() && e.shiftEntries[firstFree].target) ++firstFree;
+    size_t start = row.empty() ? firstFree : (firstFree > static_cast<size_t>(row[0].first) ? firstFree - row[0].first : 0);
+    for (;; ++start) {
+      if (start < startTaken.size() && startTaken[start]) continue;
+      const bool fits = std::all_of(row.begin(), row.end(), [&](const auto& r) {
+        const size_t i = start + static_cast<size_t>(r.first);
+        return i >= e.shiftEntries.size() || !e.shiftEntries[i].target;
+      });
+      if (fits) break;
+    }
+    if (start >= 0xFFFF) {
+      printf("Internal error: the shift table does not fold into 16-bit rows\n");
+      flushStandardOutput();
+      theApp->exit(1, 1);
+    }
+    if (startTaken.size() <= start) startTaken.resize(start + 1, false);
+    startTaken[start] = true;
+    // Every row reads terminals entries from its start.
+    if (e.shiftEntries.size() < start + terminals) e.shiftEntries.resize(start + terminals, VParseEngine::VShiftEntry{0, 0xFFFF});
+    for (const auto& r : row)
+      e.shiftEntries[start + static_cast<size_t>(r.first)] = VParseEngine::VShiftEntry{r.second, static_cast<std::uint16_t>(start)};
+    e.shiftStart[s] = static_cast<std::uint16_t>(start);
+    startOfList.emplace(t.shiftIndex[s], static_cast<std::uint16_t>(start));
   }
+  e.gotoTargets.clear();
+  e.gotoRow.assign(states, 0);
   // A goto list runs on into the lists after it: the first match from its
   // start is the answer. One sweep from the last entry down keeps the first
   // match from here of every symbol; each state takes the row at its start
@@ -183,7 +217,7 @@ void indexTables(VParseEngine& e) {
     }
     e.gotoRow[static_cast<size_t>(s)] = static_cast<std::uint32_t>(e.gotoTargets.size() - nonterminals);
   }
-  e.shiftTargets.shrink_to_fit();
+  e.shiftEntries.shrink_to_fit();
   e.gotoTargets.shrink_to_fit();
   std::copy(lists, lists + 4, e.indexedLists);
 }

@@ -95,12 +95,18 @@ struct VParseEngine {
   const char* previousTokenPosition = nullptr;
 
   // Shift and goto targets by state and symbol, derived from the lists with
-  // the same first-match answers; states whose lists are the same share a
-  // row, and shiftRow and gotoRow give where a state's row starts. indexedLists
-  // names the lists they were derived from.
-  std::vector<std::int16_t> shiftTargets;  // [shiftRow[state] + token]
+  // the same first-match answers. A state's shifts are few: the rows of all
+  // states lie folded into one small table, each row at its own start, and
+  // an entry holds the start of the row it belongs to. States whose goto
+  // lists are the same share a row, and gotoRow gives where a state's row
+  // starts. indexedLists names the lists they were derived from.
+  struct VShiftEntry {
+    std::int16_t target;
+    std::uint16_t row;  // start of the owning row
+  };
+  std::vector<VShiftEntry> shiftEntries;    // [shiftStart[state] + token]
+  std::vector<std::uint16_t> shiftStart;
   std::vector<std::int16_t> gotoTargets;   // [gotoRow[state] + symbol - terminalCount]
-  std::vector<std::uint32_t> shiftRow;
   std::vector<std::uint32_t> gotoRow;
   const void* indexedLists[4] = {};
 
@@ -138,7 +144,9 @@ inline int findGoto(const ParseTables& t, int state, int symbol) {
 void resetEngine();
 
 inline int shiftTarget(const VParseEngine& e, int state, int token) {
-  return e.shiftTargets[e.shiftRow[static_cast<size_t>(state)] + static_cast<size_t>(token)];
+  const std::uint16_t start = e.shiftStart[static_cast<size_t>(state)];
+  const VParseEngine::VShiftEntry entry = e.shiftEntries[start + static_cast<size_t>(token)];
+  return entry.row == start ? entry.target : 0;
 }
 inline int gotoTarget(const VParseEngine& e, int state, int symbol) {
   return e.gotoTargets[e.gotoRow[static_cast<size_t>(state)] + static_cast<size_t>(symbol - e.tables->terminalCount)];

@@ -83,38 +83,19 @@ VOriginTable& origins() {
   return *table;
 }
 
-// Lint records by the node information they hang at: only linted objects
-// have one.
-// Fuller than the default: repeated lookups are answered by the cache below,
-// and the table's slots are a large part of the lint's memory.
-using VLintRecordMap = VPointerMap<VNodeInfo, TessData, 75>;
+// The lint records, in the order they were bound: a node holds its
+// record's place in the list. Slot 0 stands for none; nodes bound after the
+// last slot was taken find their records in a table instead.
+constexpr uint32_t kOverflowSlot = (1u << 21) - 1;
 
-VLintRecordMap& lintRecords() {
-  static auto* records = new VLintRecordMap();
-  return *records;
+std::vector<TessData*>& lintRecordList() {
+  static auto* list = new std::vector<TessData*>(1, nullptr);
+  return *list;
 }
 
-// The lint asks for the records of one module's objects over and over, and
-// the table of a large design is far out of cache: the latest answer per
-// slot (records and their absence alike) is kept in a small table that every
-// change of the records passes through.
-struct VLintRecordCache {
-  struct Entry {
-    const VNodeInfo* key = nullptr;
-    TessData* value = nullptr;
-  };
-  static constexpr unsigned kBits = 12;
-  Entry entries[1u << kBits];
-
-  Entry& at(const VNodeInfo* key) {
-    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
-    return entries[h >> (64 - kBits)];
-  }
-};
-
-VLintRecordCache& lintRecordCache() {
-  static auto* cache = new VLintRecordCache();
-  return *cache;
+VPointerMap<VNodeInfo, TessData>& overflowLintRecords() {
+  static auto* records = new VPointerMap<VNodeInfo, TessData>();
+  return *records;
 }
 
 int pliErrorDepth = 0;
@@ -151,20 +132,35 @@ void VFileName::setBuildScope(VDesignObject* scope) {
 }
 
 TessData* nodeLintData(const VNodeInfo* info) {
-  if (!info || !info->hasLintRecord) return nullptr;
-  VLintRecordCache::Entry& entry = lintRecordCache().at(info);
-  if (entry.key != info) entry = {info, lintRecords().find(info)};
-  return entry.value;
+  if (!info || !info->lintSlot) return nullptr;
+  if (info->lintSlot != kOverflowSlot) return lintRecordList()[info->lintSlot];
+  return overflowLintRecords().find(info);
 }
 
 void setNodeLintData(const VNodeInfo* info, TessData* data) {
   if (!info) return;
-  const_cast<VNodeInfo*>(info)->hasLintRecord = data != nullptr;
-  if (data)
-    lintRecords().set(info, data);
-  else
-    lintRecords().erase(info);
-  lintRecordCache().at(info) = {info, data};
+  VNodeInfo* node = const_cast<VNodeInfo*>(info);
+  if (node->lintSlot == kOverflowSlot) {
+    if (data) {
+      overflowLintRecords().set(info, data);
+    } else {
+      overflowLintRecords().erase(info);
+      node->lintSlot = 0;
+    }
+  } else if (node->lintSlot) {
+    // A record taken away leaves its slot empty; records are never freed.
+    lintRecordList()[node->lintSlot] = data;
+    if (!data) node->lintSlot = 0;
+  } else if (data) {
+    std::vector<TessData*>& list = lintRecordList();
+    if (list.size() < kOverflowSlot) {
+      node->lintSlot = static_cast<uint32_t>(list.size());
+      list.push_back(data);
+    } else {
+      overflowLintRecords().set(info, data);
+      node->lintSlot = kOverflowSlot;
+    }
+  }
 }
 
 VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
@@ -174,19 +170,10 @@ VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
   return *this;
 }
 
-VNodeHandle::~VNodeHandle() {
-  if (own.kind == kShared || lintRecords().empty()) return;
-  if (TessData* data = nodeLintData(&own)) {
-    // Records are never freed; this one stays reachable for a leak checker.
-    static auto* released = new std::vector<TessData*>();
-    released->push_back(data);
-    setNodeLintData(&own, nullptr);
-  }
-}
-
 void VNodeHandle::takeOwn(const VNodeInfo& info) {
   TessData* data = nodeLintData(&info);
   own = info;
+  own.lintSlot = 0;  // a slot of its own, not the source's
   setNodeLintData(&own, data);
 }
 
@@ -198,7 +185,7 @@ VDesignObject::VDesignObject(int kind) {
   info->line = 0;
   info->reported = 0;
   info->resolved = 0;
-  info->hasLintRecord = 0;
+  info->lintSlot = 0;
   info->synthesisWarnings = theMessageManager ? theMessageManager->synthesisWarningsFlag() : 1;
   const char* file = nullptr;
   int line = 0;

@@ -56,15 +56,14 @@ class VFileName {
 
 // Packed into 12 bytes: one record stands in every object of a design of
 // millions, and the kinds and flags all fit a byte. The lint record of a
-// node is kept beside it (nodeLintData).
+// node is found through its slot in the run's list of records
+// (nodeLintData).
 struct VNodeInfo {
-  uint8_t kind;
-  uint8_t reported;
-  uint8_t resolved : 1;
-  // Set while a lint record is bound, so that the many objects without one
-  // are answered without a table lookup.
-  uint8_t hasLintRecord : 1;
-  unsigned char synthesisWarnings;
+  uint32_t kind : 8;
+  uint32_t reported : 1;
+  uint32_t resolved : 1;
+  uint32_t synthesisWarnings : 1;
+  uint32_t lintSlot : 21;  // 0: no lint record
   int32_t line;
   VFileName file;  // null reads as "UNKNOWN_FILE"; also holds the building module
 };
@@ -82,9 +81,6 @@ class VNodeHandle {
  public:
   VNodeHandle() : own() {}
   VNodeHandle(const VNodeHandle&) = delete;
-  // An object that dies (in a test, say) leaves no lint record behind for
-  // the next object at its address.
-  ~VNodeHandle();
   VNodeInfo* operator->() const { return get(); }
   VNodeInfo& operator*() const { return *get(); }
   operator VNodeInfo*() const { return get(); }

@@ -224,4 +224,18 @@ TEST_F(ParserEngineTest, StackOverflowEndsWithStatusEleven) {
   EXPECT_GT(firstComplete, 30);
 }
 
+TEST_F(ParserEngineTest, FoldedShiftRowsAnswerAsTheLists) {
+  parseRecorded("module m;\nendmodule\n");
+  const ParseTables& t = *theEngine.tables;
+  int shifts = 0;
+  for (int state = 0; state < t.stateCount; ++state)
+    for (int token = 0; token < t.terminalCount; ++token) {
+      const int want = findShift(t, state, token);
+      ASSERT_EQ(shiftTarget(theEngine, state, token), want) << "state " << state << " token " << token;
+      shifts += want != 0;
+    }
+  // Folded, the table is far smaller than a row for every state.
+  EXPECT_LT(theEngine.shiftEntries.size(), static_cast<size_t>(4 * shifts + 2 * t.terminalCount));
+}
+
 }  // namespace
