@@ -21,11 +21,8 @@ VIdentifierTable::VIdentifierTable(int initialCapacity, int ignoreCaseFlag) : ig
 }
 
 VIdentifierTable::~VIdentifierTable() {
-  delete[] keys;
-  delete[] lengths;
-  delete[] values;
-  delete[] index;
-  delete[] slotHashes;
+  delete[] entries;
+  delete[] slots;
 }
 
 namespace {
@@ -73,8 +70,8 @@ uint32_t VIdentifierTable::hashOf(const char* text, int length) const {
 }
 
 bool VIdentifierTable::sameText(int entry, const char* text, int length) const {
-  if (lengths[entry] != length) return false;
-  const char* key = keys[entry];
+  if (entries[entry].length != length) return false;
+  const char* key = entries[entry].key;
   if (!ignoreCase) return sameBytes(key, text, length);
   for (int i = 0; i < length; ++i)
     if (fold.lower[static_cast<unsigned char>(key[i])] != fold.lower[static_cast<unsigned char>(text[i])]) return false;
@@ -85,12 +82,13 @@ int VIdentifierTable::find(const char* text, int length) {
   lastHash = hashOf(text, length);
   int slot = static_cast<int>(lastHash % static_cast<uint32_t>(indexSize));
   for (int probes = 0; probes < indexSize; ++probes) {
-    const int entry = index[slot];
+    const VSlot here = slots[slot];
+    const int entry = here.entry;
     if (entry < 0) {
       lastSlot = slot;
       return -1;
     }
-    if (slotHashes[slot] == lastHash && sameText(entry, text, length)) {
+    if (here.hash == lastHash && sameText(entry, text, length)) {
       lastSlot = slot;
       return entry;
     }
@@ -107,40 +105,25 @@ int VIdentifierTable::append(const char* text, int length, int code) {
     rebuild(capacity * 2);
     find(text, length);
   }
-  assert(lastSlot >= 0 && index[lastSlot] < 0);
+  assert(lastSlot >= 0 && slots[lastSlot].entry < 0);
   const int entry = count;
-  keys[entry] = texts.copy(text, static_cast<size_t>(length));
-  lengths[entry] = length;
-  values[entry] = code;
-  index[lastSlot] = entry;
-  slotHashes[lastSlot] = lastHash;
+  entries[entry] = VEntry{texts.copy(text, static_cast<size_t>(length)), length, code};
+  slots[lastSlot] = VSlot{entry, lastHash};
   ++count;
   return entry;
 }
 
 void VIdentifierTable::allocateArrays(int newCapacity) {
-  const char** oldKeys = keys;
-  int* oldLengths = lengths;
-  int* oldValues = values;
+  VEntry* oldEntries = entries;
   capacity = newCapacity;
   indexSize = static_cast<int>(static_cast<int64_t>(newCapacity) * 6 / 5);
   if (indexSize < 1) indexSize = 1;
-  keys = new const char*[capacity];
-  lengths = new int[capacity];
-  values = new int[capacity];
-  for (int i = 0; i < count; ++i) {
-    keys[i] = oldKeys[i];
-    lengths[i] = oldLengths[i];
-    values[i] = oldValues[i];
-  }
-  delete[] oldKeys;
-  delete[] oldLengths;
-  delete[] oldValues;
-  delete[] index;
-  delete[] slotHashes;
-  index = new int[indexSize];
-  slotHashes = new uint32_t[indexSize];
-  for (int i = 0; i < indexSize; ++i) index[i] = -1;
+  entries = new VEntry[capacity];
+  for (int i = 0; i < count; ++i) entries[i] = oldEntries[i];
+  delete[] oldEntries;
+  delete[] slots;
+  slots = new VSlot[indexSize];
+  for (int i = 0; i < indexSize; ++i) slots[i] = VSlot{-1, 0};
 }
 
 void VIdentifierTable::rebuild(int newCapacity) {
@@ -149,12 +132,11 @@ void VIdentifierTable::rebuild(int newCapacity) {
   allocateArrays(newCapacity);
   // The entries keep their numbers; only their slots are found again.
   for (int entry = 0; entry < count; ++entry) {
-    const uint32_t h = hashOf(keys[entry], lengths[entry]);
+    const uint32_t h = hashOf(entries[entry].key, entries[entry].length);
     int slot = static_cast<int>(h % static_cast<uint32_t>(indexSize));
-    while (index[slot] >= 0)
+    while (slots[slot].entry >= 0)
       if (++slot == indexSize) slot = 0;
-    index[slot] = entry;
-    slotHashes[slot] = h;
+    slots[slot] = VSlot{entry, h};
   }
 }
 

@@ -34,9 +34,9 @@ class VIdentifierTable {
   // Enters the spelling of every terminal with its code.
   void preloadTerminals();
 
-  const char* text(int entry) const { return keys[entry]; }
-  int textLength(int entry) const { return lengths[entry]; }
-  int code(int entry) const { return values[entry]; }
+  const char* text(int entry) const { return entries[entry].key; }
+  int textLength(int entry) const { return entries[entry].length; }
+  int code(int entry) const { return entries[entry].value; }
   int getCount() const { return count; }
   int getCapacity() const { return capacity; }
   int getIndexSize() const { return indexSize; }
@@ -49,11 +49,19 @@ class VIdentifierTable {
 
   int capacity = 0;
   int indexSize = 0;
-  const char** keys = nullptr;
-  int* lengths = nullptr;
-  int* values = nullptr;
-  int* index = nullptr;
-  uint32_t* slotHashes = nullptr;
+  // An entry's fields and a slot's fields lie together: a lookup of a
+  // large design's name misses the cache once per record, not per field.
+  struct VEntry {
+    const char* key;
+    int length;
+    int value;
+  };
+  struct VSlot {
+    int entry;  // -1: free
+    uint32_t hash;
+  };
+  VEntry* entries = nullptr;
+  VSlot* slots = nullptr;
   int count = 0;
   int lastSlot = 0;
   uint32_t lastHash = 0;
