@@ -75,11 +75,7 @@ struct VLoopTables {
         terminals(static_cast<size_t>(e.tables->terminalCount)),
         length(e.tables->length),
         leftSide(e.tables->leftSide) {}
-  int shift(int state, int token) const {
-    const std::uint16_t start = shiftStart[state];
-    const VParseEngine::VShiftEntry entry = shifts[start + static_cast<size_t>(token)];
-    return entry.row == start ? entry.target : 0;
-  }
+  int shift(int state, int token) const { return foldedShift(shifts, shiftStart[state], token); }
   int jump(int state, int symbol) const {
     return gotos[gotoRow[state] + static_cast<size_t>(symbol) - terminals];
   }
@@ -166,8 +162,14 @@ void indexTables(VParseEngine& e) {
       if (std::none_of(row.begin(), row.end(), [token](const auto& r) { return r.first == token; }))
         row.emplace_back(token, *g);
     }
+    // No start below the first free entry less the row's lowest token fits.
     while (firstFree < e.shiftEntries.size() && e.shiftEntries[firstFree].target) ++firstFree;
-    size_t start = row.empty() ? firstFree : (firstFree > static_cast<size_t>(row[0].first) ? firstFree - row[0].first : 0);
+    size_t start = firstFree;
+    if (!row.empty()) {
+      size_t lowest = terminals;
+      for (const auto& r : row) lowest = std::min(lowest, static_cast<size_t>(r.first));
+      start = firstFree > lowest ? firstFree - lowest : 0;
+    }
     for (;; ++start) {
       if (start < startTaken.size() && startTaken[start]) continue;
       const bool fits = std::all_of(row.begin(), row.end(), [&](const auto& r) {

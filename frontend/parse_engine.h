@@ -143,10 +143,13 @@ inline int findGoto(const ParseTables& t, int state, int symbol) {
 // they changed.
 void resetEngine();
 
-inline int shiftTarget(const VParseEngine& e, int state, int token) {
-  const std::uint16_t start = e.shiftStart[static_cast<size_t>(state)];
-  const VParseEngine::VShiftEntry entry = e.shiftEntries[start + static_cast<size_t>(token)];
+// A folded row's entry for the token, when the row owns it.
+inline int foldedShift(const VParseEngine::VShiftEntry* entries, std::uint16_t start, int token) {
+  const VParseEngine::VShiftEntry entry = entries[start + static_cast<size_t>(token)];
   return entry.row == start ? entry.target : 0;
+}
+inline int shiftTarget(const VParseEngine& e, int state, int token) {
+  return foldedShift(e.shiftEntries.data(), e.shiftStart[static_cast<size_t>(state)], token);
 }
 inline int gotoTarget(const VParseEngine& e, int state, int symbol) {
   return e.gotoTargets[e.gotoRow[static_cast<size_t>(state)] + static_cast<size_t>(symbol - e.tables->terminalCount)];

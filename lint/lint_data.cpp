@@ -197,6 +197,11 @@ void TessAlwaysData::print(std::ostream& os) {
 
 TessPortData::TessPortData() : TessData(TESS_PORT) {}
 
+void TessPortData::makeFeedLists() {
+  if (!feedVars) feedVars = VObjectList::withRoomFor(0);
+  if (!feedPorts) feedPorts = VObjectList::withRoomFor(0);
+}
+
 TessPortData::~TessPortData() {
   delete feedPorts;
   delete feedVars;

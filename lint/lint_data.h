@@ -310,6 +310,8 @@ class TessPortData : public TessData {
   void setFlipflopResetPort(int position) override { flipflopResetPort = position; }
 
   void print(std::ostream& os) override;
+  // Makes the feed lists, which wait for the port's first feed.
+  void makeFeedLists();
 
   int32_t useClass = 0;
   // Owned; made by the first feed (collectOutputPortFeeds), null before.

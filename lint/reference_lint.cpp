@@ -484,11 +484,7 @@ void collectOutputPortFeeds(VDesignObject* var) {
   const char* portName = portNameOf(port);
   if (debugPorts) std::cout << "action&VACT_ADD_TO_OUTPUT_PORT && LintEnv.ModuleOutputPort: " << portName << '\n';
   // Most ports are never fed: their lists are made here, on the first feed.
-  if (portData && portData->id == TESS_PORT) {
-    TessPortData* p = static_cast<TessPortData*>(portData);
-    if (!p->feedVars) p->feedVars = VObjectList::withRoomFor(0);
-    if (!p->feedPorts) p->feedPorts = VObjectList::withRoomFor(0);
-  }
+  if (portData && portData->id == TESS_PORT) static_cast<TessPortData*>(portData)->makeFeedLists();
   VObjectList* feedVars = portData->getFeedVars();
   VObjectList* feedPorts = portData->getFeedPorts();
   if (!listContains(feedVars, var) && isFlipflop(var)) {

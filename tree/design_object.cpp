@@ -140,27 +140,22 @@ TessData* nodeLintData(const VNodeInfo* info) {
 void setNodeLintData(const VNodeInfo* info, TessData* data) {
   if (!info) return;
   VNodeInfo* node = const_cast<VNodeInfo*>(info);
-  if (node->lintSlot == kOverflowSlot) {
-    if (data) {
-      overflowLintRecords().set(info, data);
-    } else {
-      overflowLintRecords().erase(info);
-      node->lintSlot = 0;
-    }
-  } else if (node->lintSlot) {
-    // A record taken away leaves its slot empty; records are never freed.
-    lintRecordList()[node->lintSlot] = data;
-    if (!data) node->lintSlot = 0;
-  } else if (data) {
-    std::vector<TessData*>& list = lintRecordList();
+  std::vector<TessData*>& list = lintRecordList();
+  if (!node->lintSlot) {
+    // A node takes the next slot with its first record. Records are never
+    // freed, so slots are not reused.
+    if (!data) return;
     if (list.size() < kOverflowSlot) {
       node->lintSlot = static_cast<uint32_t>(list.size());
       list.push_back(data);
-    } else {
-      overflowLintRecords().set(info, data);
-      node->lintSlot = kOverflowSlot;
+      return;
     }
+    node->lintSlot = kOverflowSlot;
   }
+  if (node->lintSlot == kOverflowSlot)
+    overflowLintRecords().set(info, data);
+  else
+    list[node->lintSlot] = data;
 }
 
 VNodeHandle& VNodeHandle::operator=(VNodeInfo* shared) {
