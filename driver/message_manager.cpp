@@ -169,7 +169,6 @@ int VMessageManager::emit(int number, const char* detail, const char* file, int 
 
 void VMessageManager::formatLineBody(std::string& out, int number, const char* file, int line, const char* msgText,
                                      const char* detail, bool ruleTag) {
-  out.clear();
   if (ruleTag || number < 100) out += ' ';
   if (ruleTag || number < 10) out += ' ';
   std::string macroPart;
@@ -195,23 +194,37 @@ void VMessageManager::printMessageLine(char sev, int number, const char* file, i
     printRuleLine(ruleId, number, file, line, msgText, detail);
     return;
   }
-  const int err = isError(number);
-  std::string tag(1, '(');
-  tag += sev;
-  appendDecimal(tag, number, 0);
-  tag += ")  ";
-  theApp->printReportLine(tag.c_str(), err, 0);
+  lineBuffer.assign(1, '(');
+  lineBuffer += sev;
+  appendDecimal(lineBuffer, number, 0);
+  lineBuffer += ")  ";
+  const size_t tagLength = lineBuffer.size();
   formatLineBody(lineBuffer, number, file, line, msgText, detail, false);
-  theApp->printReportLine(lineBuffer.c_str(), err, 1);
+  writeLine(tagLength, isError(number));
+}
+
+void VMessageManager::writeLine(size_t tagLength, int err) {
+  // The scrambled writer writes every text on its own, and where a failed
+  // write falls in the held report follows those texts: there the tag stays
+  // one text and the body another. Elsewhere the line is one text, so one
+  // call into the stream before the line's flush.
+  if (theApp->scrambling()) {
+    const std::string tag = lineBuffer.substr(0, tagLength);
+    theApp->printReportLine(tag.c_str(), err, 0);
+    theApp->printReportLine(lineBuffer.c_str() + tagLength, err, 1);
+  } else {
+    theApp->printReportLine(lineBuffer.c_str(), err, 1);
+  }
 }
 
 void VMessageManager::printRuleLine(const char* ruleId, int number, const char* file, int line, const char* msgText,
                                     const char* detail) {
-  const int err = isError(number);
-  std::string tag = std::string("(") + ruleId + ")  ";
-  theApp->printReportLine(tag.c_str(), err, 0);
+  lineBuffer.assign(1, '(');
+  lineBuffer += ruleId;
+  lineBuffer += ")  ";
+  const size_t tagLength = lineBuffer.size();
   formatLineBody(lineBuffer, number, file, line, msgText, detail, true);
-  theApp->printReportLine(lineBuffer.c_str(), err, 1);
+  writeLine(tagLength, isError(number));
 }
 
 void VMessageManager::reportOutOfMemory() {
