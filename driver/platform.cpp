@@ -139,6 +139,10 @@ void app_error_printf(const char* format, ...) {
   fflush(stderr);
 }
 
+// Defined only in a build with profile counters (the training run of the
+// profile-guided release build); null everywhere else.
+extern "C" void __gcov_dump(void) __attribute__((weak));
+
 void app_exit(long long code) {
   if (code < 0) {
     fflush(stdout);
@@ -149,6 +153,8 @@ void app_exit(long long code) {
   // status into 6.
   code = finishOutputs(code);
   fflush(stderr);
+  // _exit skips the exit handler that would write the counters.
+  if (__gcov_dump) __gcov_dump();
   // Only the low byte reaches the parent on this platform.
   _exit(static_cast<int>(code & 0xffffffff));
 }

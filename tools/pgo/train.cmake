@@ -1,0 +1,33 @@
+# The training run of the profile-guided release build, in the build with
+# profile counters: checks a generated design and the lint fixtures, so the
+# counts come from the work tessary does on real designs.
+#
+#   cmake -DPROGRAM=... -DGENERATOR=... -DSOURCE_DIR=... -DWORK_DIR=... -P train.cmake
+
+# Counts add up over runs; a retrained build starts from none.
+file(GLOB_RECURSE old_counts "${WORK_DIR}/*.gcda")
+if(old_counts)
+  file(REMOVE ${old_counts})
+endif()
+
+set(run_dir "${WORK_DIR}/pgo-run")
+file(REMOVE_RECURSE "${run_dir}")
+file(MAKE_DIRECTORY "${run_dir}")
+
+execute_process(COMMAND "${GENERATOR}" 100000 "${run_dir}/design.v"
+                OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "profile training: the design generator failed (${status})")
+endif()
+
+file(GLOB_RECURSE fixtures "${SOURCE_DIR}/samples/*.v" "${SOURCE_DIR}/tests/e2e/lint/*.v")
+foreach(input "${run_dir}/design.v" ${fixtures})
+  # A fixture may end with a non-zero status on purpose; only a run that
+  # could not start is a failure.
+  execute_process(COMMAND "${PROGRAM}" -q "${input}" WORKING_DIRECTORY "${run_dir}"
+                  OUTPUT_FILE "${run_dir}/last.out" ERROR_FILE "${run_dir}/last.err" RESULT_VARIABLE status)
+  if(NOT status MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "profile training: ${PROGRAM} did not run on ${input}: ${status}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${run_dir}")
