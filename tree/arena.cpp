@@ -9,6 +9,10 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 #include "tree/expressions.h"
@@ -50,10 +54,35 @@ void* regionBytes(std::size_t n) {
   regionNext += n;
   return p;
 }
+
+#if defined(__GLIBC__)
+// The general heap (lists, symbol tables, record lists: about a sixth of a
+// large design's memory) is advised for huge pages too. It grows in steps of
+// kHeapStep, and each step is advised when the next block of the design is
+// taken, before much of it is touched.
+constexpr std::size_t kHeapStep = std::size_t(64) << 20;
+char* heapAdvisedEnd = nullptr;
+
+void adviseHeap() {
+  if (!heapAdvisedEnd) {
+    mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
+    heapAdvisedEnd = static_cast<char*>(sbrk(0));
+  }
+  char* end = static_cast<char*>(sbrk(0));
+  if (end == reinterpret_cast<char*>(-1) || end <= heapAdvisedEnd) return;
+  const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  char* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(heapAdvisedEnd) + page - 1) & ~(page - 1));
+  if (end > start) madvise(start, static_cast<std::size_t>(end - start), MADV_HUGEPAGE);
+  heapAdvisedEnd = end;
+}
+#endif
 #endif
 
 void* heapBytes(std::size_t n) {
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__)
+  adviseHeap();
+#endif
   if (n >= (std::size_t(64) << 10))
     if (void* p = regionBytes(n)) return p;
 #endif
