@@ -56,20 +56,27 @@ void* regionBytes(std::size_t n) {
 }
 
 #if defined(__GLIBC__)
-// The general heap (lists, symbol tables, record lists: about a sixth of a
-// large design's memory) is advised for huge pages too. It grows in steps of
-// kHeapStep, and each step is advised when the next block of the design is
-// taken, before much of it is touched.
+// Past its first kHeapSmall, the general heap (lists, symbol tables, record
+// lists: about a sixth of a large design's memory) is advised for huge pages
+// too: it then grows in steps of kHeapStep, each advised when the next block
+// of the design is taken, before much of it is touched. A small heap keeps
+// its 4 KB pages, whose partly used ones cost less memory.
+constexpr std::size_t kHeapSmall = std::size_t(32) << 20;
 constexpr std::size_t kHeapStep = std::size_t(64) << 20;
+char* heapBase = nullptr;
 char* heapAdvisedEnd = nullptr;
 
 void adviseHeap() {
-  if (!heapAdvisedEnd) {
-    mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
-    heapAdvisedEnd = static_cast<char*>(sbrk(0));
-  }
   char* end = static_cast<char*>(sbrk(0));
-  if (end == reinterpret_cast<char*>(-1) || end <= heapAdvisedEnd) return;
+  if (end == reinterpret_cast<char*>(-1)) return;
+  if (!heapBase) heapBase = end;
+  if (!heapAdvisedEnd) {
+    if (end < heapBase || static_cast<std::size_t>(end - heapBase) < kHeapSmall) return;
+    mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
+    heapAdvisedEnd = end;
+    return;
+  }
+  if (end <= heapAdvisedEnd) return;
   const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   char* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(heapAdvisedEnd) + page - 1) & ~(page - 1));
   if (end > start) madvise(start, static_cast<std::size_t>(end - start), MADV_HUGEPAGE);
