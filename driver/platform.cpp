@@ -11,6 +11,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,10 +184,23 @@ VFileStatus fileStatus(const char* path) {
 namespace {
 
 // Reads an open file to its end and closes it.
+// The text of a large file goes into memory that the kernel may back with
+// huge pages: one fault per 2 MB of it instead of per 4 KB.
+void adviseHugePages(const char* p, size_t n) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
+  constexpr uintptr_t huge = uintptr_t(2) << 20;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + huge - 1) & ~(huge - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) & ~(huge - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 bool readOpenFile(int fd, std::string& text, bool convertLineEnds, size_t reserveExtra) {
   struct stat sb;
-  if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0)
+  if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0) {
     text.reserve(static_cast<size_t>(sb.st_size) + reserveExtra);
+    adviseHugePages(text.data(), text.capacity());
+  }
   char buf[1 << 16];
   for (;;) {
     ssize_t n = read(fd, buf, sizeof buf);

@@ -30,7 +30,7 @@ std::vector<void*>& heldBlocks() {
 }
 
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
-// Large never-freed blocks are carved from regions that the kernel may back
+// Never-freed blocks are carved from regions that the kernel may back
 // with huge pages, one fault per 2 MB instead of per 4 KB: faults were a
 // third of the time of a large design. (Not in a sanitizer build: the leak
 // checker does not look for pointers in mapped regions.)
@@ -90,8 +90,7 @@ void* heapBytes(std::size_t n) {
 #if defined(__GLIBC__)
   adviseHeap();
 #endif
-  if (n >= (std::size_t(64) << 10))
-    if (void* p = regionBytes(n)) return p;
+  if (void* p = regionBytes(n)) return p;
 #endif
   void* p = ::operator new(n ? n : 1);
   heldBlocks().push_back(p);
