@@ -133,6 +133,36 @@ void app_return_large_blocks() {
 #endif
 }
 
+void app_advise_huge_pages(void* p, size_t n) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+void app_advise_heap() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+  constexpr size_t kHeapSmall = size_t(32) << 20;
+  constexpr size_t kHeapStep = size_t(64) << 20;
+  static char* heapBase = nullptr;
+  static char* advisedEnd = nullptr;
+  char* end = static_cast<char*>(sbrk(0));
+  if (end == reinterpret_cast<char*>(-1)) return;
+  if (!heapBase) heapBase = end;
+  if (!advisedEnd) {
+    if (end < heapBase || static_cast<size_t>(end - heapBase) < kHeapSmall) return;
+    mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
+    advisedEnd = end;
+    return;
+  }
+  if (end <= advisedEnd) return;
+  app_advise_huge_pages(advisedEnd, static_cast<size_t>(end - advisedEnd));
+  advisedEnd = end;
+#endif
+}
+
 void app_error_printf(const char* format, ...) {
   va_list ap;
   va_start(ap, format);
@@ -183,23 +213,13 @@ VFileStatus fileStatus(const char* path) {
 
 namespace {
 
-// Reads an open file to its end and closes it.
-// The text of a large file goes into memory that the kernel may back with
-// huge pages: one fault per 2 MB of it instead of per 4 KB.
-void adviseHugePages(const char* p, size_t n) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
-  constexpr uintptr_t huge = uintptr_t(2) << 20;
-  const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + huge - 1) & ~(huge - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) & ~(huge - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
+// Reads an open file to its end and closes it. The text of a large file goes
+// into memory advised for huge pages.
 bool readOpenFile(int fd, std::string& text, bool convertLineEnds, size_t reserveExtra) {
   struct stat sb;
   if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_size > 0) {
     text.reserve(static_cast<size_t>(sb.st_size) + reserveExtra);
-    adviseHugePages(text.data(), text.capacity());
+    app_advise_huge_pages(text.data(), text.capacity());
   }
   char buf[1 << 16];
   for (;;) {

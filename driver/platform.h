@@ -19,6 +19,15 @@ void app_raise_stack_limit();
 // the tables that double as a design is read otherwise leave their old
 // arrays behind as holes in the heap that the peak memory keeps.
 void app_return_large_blocks();
+// Asks the kernel to back the whole pages of [p, p + n) with huge pages:
+// one fault per 2 MB instead of per 4 KB. Nothing off Linux or under the
+// address sanitizer.
+void app_advise_huge_pages(void* p, size_t n);
+// Past its first 32 MB the general heap grows in steps of 64 MB, each
+// advised for huge pages at the first call after it: called as the design
+// takes its blocks, before much of a step is touched. A small heap keeps its
+// 4 KB pages, whose partly used ones cost less memory.
+void app_advise_heap();
 
 // Formats to standard error, appends a newline and flushes. Never called from
 // a signal handler.

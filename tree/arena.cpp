@@ -9,12 +9,9 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
-#include <unistd.h>
-#endif
-#if defined(__GLIBC__)
-#include <malloc.h>
 #endif
 
+#include "driver/platform.h"
 #include "tree/expressions.h"
 
 uint32_t arenaTotal = 0;
@@ -46,7 +43,7 @@ void* regionBytes(std::size_t n) {
     void* raw = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
     char* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(raw) + kHugePage - 1) & ~(kHugePage - 1));
-    madvise(aligned, size, MADV_HUGEPAGE);
+    app_advise_huge_pages(aligned, size);
     regionNext = aligned;
     regionEnd = aligned + size;
   }
@@ -54,42 +51,11 @@ void* regionBytes(std::size_t n) {
   regionNext += n;
   return p;
 }
-
-#if defined(__GLIBC__)
-// Past its first kHeapSmall, the general heap (lists, symbol tables, record
-// lists: about a sixth of a large design's memory) is advised for huge pages
-// too: it then grows in steps of kHeapStep, each advised when the next block
-// of the design is taken, before much of it is touched. A small heap keeps
-// its 4 KB pages, whose partly used ones cost less memory.
-constexpr std::size_t kHeapSmall = std::size_t(32) << 20;
-constexpr std::size_t kHeapStep = std::size_t(64) << 20;
-char* heapBase = nullptr;
-char* heapAdvisedEnd = nullptr;
-
-void adviseHeap() {
-  char* end = static_cast<char*>(sbrk(0));
-  if (end == reinterpret_cast<char*>(-1)) return;
-  if (!heapBase) heapBase = end;
-  if (!heapAdvisedEnd) {
-    if (end < heapBase || static_cast<std::size_t>(end - heapBase) < kHeapSmall) return;
-    mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
-    heapAdvisedEnd = end;
-    return;
-  }
-  if (end <= heapAdvisedEnd) return;
-  const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  char* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(heapAdvisedEnd) + page - 1) & ~(page - 1));
-  if (end > start) madvise(start, static_cast<std::size_t>(end - start), MADV_HUGEPAGE);
-  heapAdvisedEnd = end;
-}
-#endif
 #endif
 
 void* heapBytes(std::size_t n) {
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
-#if defined(__GLIBC__)
-  adviseHeap();
-#endif
+  app_advise_heap();
   if (void* p = regionBytes(n)) return p;
 #endif
   void* p = ::operator new(n ? n : 1);
@@ -144,7 +110,7 @@ void* tableBlockAlloc(std::size_t n) {
     if (p == MAP_FAILED) throw std::bad_alloc();
     // Lookups land anywhere in a large table: huge pages spare the misses in
     // the address translation as well as most of the page faults.
-    if (n >= kHugePage) madvise(p, n, MADV_HUGEPAGE);
+    if (n >= kHugePage) app_advise_huge_pages(p, n);
     return p;
   }
 #endif
