@@ -22,13 +22,8 @@ build=${1:-$root/build-bench}
 sizes=("$@")
 [ ${#sizes[@]} -eq 0 ] && sizes=(500000 1000000 2000000)
 
-if [ ! -x /usr/bin/time ]; then
-  echo "run_bench.sh needs /usr/bin/time for the peak memory" >&2
-  exit 1
-fi
-
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-cmake --build "$build" -j 4 --target tessary gen_design front_bench > /dev/null
+cmake --build "$build" -j 4 --target tessary gen_design front_bench run_timed > /dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -64,9 +59,9 @@ for n in "${sizes[@]}"; do
         out="$work/report"
         rm -f "$out"
       fi
-      /usr/bin/time -f '%U %S %e %M' -o "$work/time" "${program[@]}" -q "$design" > "$out"
+      "$build/bench/run_timed" "$work/time" "${program[@]}" -q "$design" > "$out"
       read -r user sys wall rss < "$work/time"
-      cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.3f", u + s }')
+      cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.6f", u + s }')
       if [ -z "$best_cpu" ] || awk -v a="$cpu" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then
         best_cpu=$cpu
         best_wall=$wall
@@ -75,7 +70,7 @@ for n in "${sizes[@]}"; do
     done
   awk -v s="$stage" -v n="$lines" -v b="$bytes" -v c="$best_cpu" -v w="$best_wall" -v k="$peak" 'BEGIN {
     if (c <= 0) c = 0.001
-    printf "%-10s %10d %11d %8.2f %8.2f %11.0f %8.1f %10.1f %11.1f\n", s, n, b, c, w, n / c, b / c / 1e6, k / 1024, k * 1024 / n
+    printf "%-10s %10d %11d %8.3f %8.3f %11.0f %8.1f %10.1f %11.1f\n", s, n, b, c, w, n / c, b / c / 1e6, k / 1024, k * 1024 / n
   }'
   done
 done

@@ -19,7 +19,7 @@ build=${1:-$root/build-bench}
 n0=${2:-8000}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-cmake --build "$build" -j 4 --target tessary > /dev/null
+cmake --build "$build" -j 4 --target tessary run_timed > /dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-scaling.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -73,12 +73,11 @@ for shape in processes wires instances bits-seq bits-comb regs-comb sensitivity 
     generate "$shape" "$n" > "$work/m.v"
     best=""
     for run in 1 2 3; do
-      /usr/bin/time -f '%U %S' -o "$work/time" "$build/tessary" -q "$work/m.v" > /dev/null || true
-      # The last line: time puts a line about a non-zero status before it.
-      cpu=$(tail -n 1 "$work/time" | awk '{ printf "%.3f", $1 + $2 }')
+      "$build/bench/run_timed" "$work/time" "$build/tessary" -q "$work/m.v" > /dev/null || true
+      cpu=$(awk '{ printf "%.6f", $1 + $2 }' "$work/time")
       if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$cpu; fi
     done
-    ratio=$(awk -v a="$best" -v b="$previous" 'BEGIN { if (b == "" || b + 0 < 0.005) print "-"; else printf "%.1f", a / b }')
+    ratio=$(awk -v a="$best" -v b="$previous" 'BEGIN { if (b == "" || b + 0 < 0.0005) print "-"; else printf "%.1f", a / b }')
     printf '%-16s %8d %8.3f %7s\n' "$shape" "$n" "$best" "$ratio"
     previous=$best
   done
