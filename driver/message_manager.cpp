@@ -167,8 +167,24 @@ int VMessageManager::emit(int number, const char* detail, const char* file, int 
   return 1;
 }
 
-void VMessageManager::formatLineBody(std::string& out, int number, const char* file, int line, const char* msgText,
-                                     const char* detail, bool ruleTag) {
+void VMessageManager::printMessageLine(char sev, int number, const char* file, int line, const char* msgText,
+                                       const char* detail) {
+  const char* ruleId = nullptr;
+  if (theApp && theApp->activeRuleSet()) ruleId = theApp->activeRuleSet()->ruleName(number);
+  if (ruleId) {
+    printRuleLine(ruleId, number, file, line, msgText, detail);
+    return;
+  }
+  lineBuffer.assign(1, '(');
+  lineBuffer += sev;
+  appendDecimal(lineBuffer, number, 0);
+  lineBuffer += ")  ";
+  finishLine(lineBuffer.size(), number, file, line, msgText, detail, false);
+}
+
+void VMessageManager::finishLine(size_t tagLength, int number, const char* file, int line, const char* msgText,
+                                 const char* detail, bool ruleTag) {
+  std::string& out = lineBuffer;
   if (ruleTag || number < 100) out += ' ';
   if (ruleTag || number < 10) out += ' ';
   std::string macroPart;
@@ -184,36 +200,17 @@ void VMessageManager::formatLineBody(std::string& out, int number, const char* f
     if (msgText) out += ": ";
     out += detail;
   }
-}
-
-void VMessageManager::printMessageLine(char sev, int number, const char* file, int line, const char* msgText,
-                                       const char* detail) {
-  const char* ruleId = nullptr;
-  if (theApp && theApp->activeRuleSet()) ruleId = theApp->activeRuleSet()->ruleName(number);
-  if (ruleId) {
-    printRuleLine(ruleId, number, file, line, msgText, detail);
-    return;
-  }
-  lineBuffer.assign(1, '(');
-  lineBuffer += sev;
-  appendDecimal(lineBuffer, number, 0);
-  lineBuffer += ")  ";
-  const size_t tagLength = lineBuffer.size();
-  formatLineBody(lineBuffer, number, file, line, msgText, detail, false);
-  writeLine(tagLength, isError(number));
-}
-
-void VMessageManager::writeLine(size_t tagLength, int err) {
+  const int err = isError(number);
   // The scrambled writer writes every text on its own, and where a failed
   // write falls in the held report follows those texts: there the tag stays
   // one text and the body another. Elsewhere the line is one text, so one
   // call into the stream before the line's flush.
   if (theApp->scrambling()) {
-    const std::string tag = lineBuffer.substr(0, tagLength);
+    const std::string tag = out.substr(0, tagLength);
     theApp->printReportLine(tag.c_str(), err, 0);
-    theApp->printReportLine(lineBuffer.c_str() + tagLength, err, 1);
+    theApp->printReportLine(out.c_str() + tagLength, err, 1);
   } else {
-    theApp->printReportLine(lineBuffer.c_str(), err, 1);
+    theApp->printReportLine(out.c_str(), err, 1);
   }
 }
 
@@ -222,9 +219,7 @@ void VMessageManager::printRuleLine(const char* ruleId, int number, const char* 
   lineBuffer.assign(1, '(');
   lineBuffer += ruleId;
   lineBuffer += ")  ";
-  const size_t tagLength = lineBuffer.size();
-  formatLineBody(lineBuffer, number, file, line, msgText, detail, true);
-  writeLine(tagLength, isError(number));
+  finishLine(lineBuffer.size(), number, file, line, msgText, detail, true);
 }
 
 void VMessageManager::reportOutOfMemory() {

@@ -73,12 +73,11 @@ class VMessageManager {
   void addSuppressionByName(const char* text, int condition, const char* file, int line);
 
  private:
-  // Appends everything of a message line after its tag: alignment, position,
-  // the per-module mark, the macro part, text and detail.
-  void formatLineBody(std::string& out, int number, const char* file, int line, const char* text, const char* detail,
-                      bool ruleTag);
-  // Writes lineBuffer, whose first tagLength bytes are the tag.
-  void writeLine(size_t tagLength, int err);
+  // lineBuffer holds a message line's tag (its first tagLength bytes):
+  // appends the rest (alignment, position, the per-module mark, the macro
+  // part, text and detail) and writes the line.
+  void finishLine(size_t tagLength, int number, const char* file, int line, const char* text, const char* detail,
+                  bool ruleTag);
 
   int syntaxErrors = 0;
   int errors = 0;

@@ -20,8 +20,8 @@ void app_raise_stack_limit();
 // arrays behind as holes in the heap that the peak memory keeps.
 void app_return_large_blocks();
 // Asks the kernel to back the whole pages of [p, p + n) with huge pages:
-// one fault per 2 MB instead of per 4 KB. Nothing off Linux or under the
-// address sanitizer.
+// one fault per 2 MB instead of per 4 KB. Nothing for less than 2 MB of
+// whole pages, off Linux or under the address sanitizer.
 void app_advise_huge_pages(void* p, size_t n);
 // Past its first 32 MB the general heap grows in steps of 64 MB, each
 // advised for huge pages at the first call after it: called as the design

@@ -110,7 +110,7 @@ void* tableBlockAlloc(std::size_t n) {
     if (p == MAP_FAILED) throw std::bad_alloc();
     // Lookups land anywhere in a large table: huge pages spare the misses in
     // the address translation as well as most of the page faults.
-    if (n >= kHugePage) app_advise_huge_pages(p, n);
+    app_advise_huge_pages(p, n);
     return p;
   }
 #endif
