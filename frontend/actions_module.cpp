@@ -104,9 +104,12 @@ void declarePortDirection(int direction) {
   }
   if (!name) return;
   if (inTaskOrFunction()) {
-    if (VDesignObject* earlier = currentScope->findLocal(name)) reportAlreadyDefined(name, earlier);
+    VDesignObject* earlier = currentScope->findLocal(name);
+    if (earlier) reportAlreadyDefined(name, earlier);
     VRegDecl* argument = new VRegDecl(name, globalRange);
     argument->setDirection(direction);
+    // An argument hides a name of the module as any declaration does.
+    if (!earlier) checkHides(argument, name);
     currentScope->declare(argument);
     return;
   }
