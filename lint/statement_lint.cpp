@@ -367,12 +367,10 @@ void checkEventExpression(VDesignObject* e) {
     case KIND_PART_SELECT:
     case KIND_CONCATENATION:
     case KIND_EDGE_EXPR:
+    case KIND_EVENT_OR:
+      // The list passes as a whole; its operands meet the expression lint
+      // that follows, which reports a constant among them.
       return;
-    case KIND_EVENT_OR: {
-      VObjectList* operands = e->getExprs();
-      for (int i = 0; operands && i < operands->size(); ++i) checkEventExpression(operands->at(i));
-      return;
-    }
     case KIND_BITWISE_OP:
       e->report(e->getOp() == OP_BIT_OR ? WARN_WRONG_OR_TYPE : WARN_BAD_EVNT_EXPR, nullptr);
       return;
