@@ -89,6 +89,7 @@ void declareImplicitly(const char* name) {
     reportMessage(ERR_UNDEF_VAR, name, actionFile(), actionLine());
     VRegDecl* placeholder = new VRegDecl(name);
     placeholder->nodeInfo->reported = 1;
+    placeholder->implicitDeclaration = 1;
     currentScope->declare(placeholder);
   }
 }

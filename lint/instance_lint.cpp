@@ -20,6 +20,7 @@
 #include "lint/lint_trace.h"
 #include "lint/lint_utils.h"
 #include "lint/variable_data.h"
+#include "lint/width_checks.h"
 #include "tree/declarations.h"
 #include "tree/design_object.h"
 #include "tree/module_items.h"
@@ -184,7 +185,8 @@ void lintPortConnections(VDesignObject* instance) {
     // The unit's ports have the widths of its own parameter values: with
     // values of the instance's own they say nothing about this instance.
     const int width = port->getWidth();
-    if (width != 0 && width != e->getWidth() && !overridden) reportAt(e, WARN_INCMPTBL_WIDTH);
+    if (width != 0 && width != e->getWidth() && !overridden && !standsForUndefinedName(e))
+      reportAt(e, WARN_INCMPTBL_WIDTH);
     checkPortExpression(e);
     checkPortConnectionName(port, e);
   }

@@ -14,6 +14,7 @@
 #include "lint/lint_utils.h"
 #include "lint/number_data.h"
 #include "tree/connections.h"
+#include "tree/declarations.h"
 #include "tree/design_object.h"
 #include "tree/expressions.h"
 #include "tree/object_kind.h"
@@ -24,6 +25,22 @@
 int64_t exprWidth(VDesignObject* e) { return objectCast<VExpr>(e) ? e->getWidth() : 0; }
 int64_t exprMinWidth(VDesignObject* e) { return objectCast<VExpr>(e) ? e->getMinWidth() : 0; }
 int exprType(VDesignObject* e) { return objectCast<VExpr>(e) ? e->getType() : VALUE_NONE; }
+
+bool standsForUndefinedName(VDesignObject* e) {
+  while (e && e->kind() == KIND_CONVERSION) e = e->getExpr();
+  if (!e) return false;
+  switch (e->kind()) {
+    case KIND_CONCATENATION:
+    case KIND_MULTIPLE_CONCATENATION: {
+      VObjectList* parts = e->getExprs();
+      for (int i = 0; parts && i < parts->size(); ++i)
+        if (standsForUndefinedName(parts->at(i))) return true;
+      return false;
+    }
+    default:
+      return isImplicitDeclaration(referencedVariable(e));
+  }
+}
 
 bool isDecimalZero(VDesignObject* e) {
   return e && e->kind() == KIND_DECIMAL_NUMBER && e->getDecimalNumber() == 0;
@@ -110,7 +127,7 @@ int conversionMessage(int k, int t, int64_t width, VDesignObject* value) {
 
 void checkWidthAndType(int64_t a, int t, int64_t b, int k, VDesignObject* scope, VDesignObject* value,
                        VDesignObject* destination) {
-  if (!value) return;
+  if (!value || standsForUndefinedName(value) || standsForUndefinedName(destination)) return;
   const int conversion = conversionMessage(k, t, a, value);
   // A conversion that was reported says enough; 327 is only a hint.
   if (conversion && value->report(conversion, nullptr) && conversion != WARN_CONV_0_OR_1_TO_BIT) return;
@@ -178,7 +195,7 @@ void checkArgumentWidth(VDesignObject* argument, VDesignObject* declaration, VDe
 // ---- Operands
 
 void checkOperandWidth(VDesignObject* operand, int64_t w, int T) {
-  if (!operand) return;
+  if (!operand || standsForUndefinedName(operand)) return;
   const int c = exprType(operand);
   const int64_t n = exprWidth(operand);
   if (isVectorType(T) && c == VALUE_BIT) {

@@ -35,6 +35,12 @@ bool isDecimalZeroOrOne(VDesignObject* e);
 int argumentDestinationWidth(VDesignObject* declaration);
 int argumentDestinationType(VDesignObject* declaration);
 
+// Whether a value or destination is, or holds as a part of a concatenation,
+// a name that nothing declares: its width is only that of the one-bit
+// stand-in, and the undefined-name error has said what is wrong, so no width
+// or type message is reported at it.
+bool standsForUndefinedName(VDesignObject* e);
+
 // What the checks read of an expression; a non-expression answers 0.
 int64_t exprWidth(VDesignObject* e);
 int64_t exprMinWidth(VDesignObject* e);

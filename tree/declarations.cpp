@@ -182,6 +182,7 @@ void VVariableDecl::copyFrom(VDesignObject* source, VDesignObject* scopeArg) {
   VModuleItem::copyFrom(source, scopeArg);
   name = source->getName();
   direction = source->getDirection();
+  if (VVariableDecl* variable = objectCast<VVariableDecl>(source)) implicitDeclaration = variable->implicitDeclaration;
 }
 
 VRegDeclBase::VRegDeclBase(const char* n, VRange* r) : VVariableDecl(n), range(r) {}

@@ -217,13 +217,24 @@ class VVariableDecl : public VTriggeredItem {
 
   VVariableRun& variableRun() { return runAs<VVariableRun>(); }
 
-  int16_t direction = 0;  // 0 none, 1 input, 2 output, 3 inout; first, into the item's last word
+  int8_t direction = 0;  // 0 none, 1 input, 2 output, 3 inout; first, into the item's last word
+  // Made by resolution or the front end in place of a name nothing
+  // declares (messages 102 and 629): the error says what is wrong, so no
+  // width or type message follows at it.
+  uint8_t implicitDeclaration = 0;
   const char* name;
   VDesignObject* variableScope = nullptr;
 
  protected:
   VItemRun* newRun() override { return newItemRun<VVariableRun>(this); }
 };
+
+// Whether a declaration stands in place of a name nothing declares.
+inline bool isImplicitDeclaration(VDesignObject* declaration) {
+  VVariableDecl* variable = declaration && declaration->kind() == KIND_REG_VAR ? objectCast<VVariableDecl>(declaration)
+                                                                               : nullptr;
+  return variable && variable->implicitDeclaration;
+}
 
 class VRegDeclBase : public VVariableDecl {
  public:

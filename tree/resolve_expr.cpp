@@ -63,6 +63,7 @@ VRegDecl* implicitReg(const char* name, VDesignObject* at, VDesignObject* scope)
   reg->setLocation(at);
   reg->setBuildScope(at->buildScope());
   reg->nodeInfo->reported = 1;
+  reg->implicitDeclaration = 1;
   bindPlaceholder(scope, reg);
   return reg;
 }
