@@ -14,7 +14,9 @@
 #include "frontend/macros.h"
 #include "frontend/parse_engine.h"
 #include "frontend/pragma.h"
+#include "frontend/terminals.h"
 #include "tree/time_scale.h"
+#include "tree/verilog_writer.h"
 
 VParser* theParser = nullptr;
 void (*commentCheck)(const char*) = nullptr;
@@ -27,6 +29,17 @@ int checkCommentsSwitch = -1;
 int lexerFinestPrecision() { return theLexer ? theLexer->finestPrecision : 0; }
 
 bool scanningLibraries() { return theDesignRun && theDesignRun->isScanningLibraries(); }
+
+// A word the lexer would read as a keyword: its entry in the identifier
+// table carries a code other than a name's (the table folds case under -u).
+bool lexerKeyword(const char* word) {
+  VIdentifierTable* table = theLexer ? theLexer->identifierTable() : nullptr;
+  if (!table) return false;
+  const int entry = table->find(word);
+  if (entry < 0) return false;
+  const int code = table->code(entry);
+  return code != TOKEN_IDENTIFIER && code != TOKEN_SYSTEM_IDENTIFIER;
+}
 
 }  // namespace
 
@@ -48,6 +61,7 @@ VParser::VParser()
   lexer->setSourceList(this);
   theLexer = lexer;
   finestPrecisionQuery = lexerFinestPrecision;
+  keywordQuery = lexerKeyword;
 }
 
 VParser::~VParser() {

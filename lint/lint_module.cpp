@@ -28,6 +28,7 @@
 #include "tree/module_items.h"
 #include "tree/object_kind.h"
 #include "tree/object_list.h"
+#include "tree/verilog_writer.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool libraryUnitSkipped(VDesignObject* unit) {
 }
 
 void printUnit(VDesignObject* unit) {
-  unit->printOn(std::cout);
+  printSourceText(std::cout, unit);
   std::cout << '\n';
   std::cout.flush();
 }

@@ -47,6 +47,9 @@ struct VWriterState {
   bool udpMode = false;
   int connectionsPerLine = 0;
   int instanceCounter = 0;
+  // Set while text is written to be read again (-L), where every name that
+  // is not a plain identifier is escaped.
+  bool sourceText = false;
 };
 
 VWriterState state;
@@ -337,15 +340,18 @@ void printAssignmentText(VDesignObject* lhs, VDesignObject* rhs, const char* op,
 
 void resetWriterState() { state = VWriterState(); }
 
+bool (*keywordQuery)(const char* word) = nullptr;
+
 namespace {
 
-// Whether a name holds a character that only an escaped name may hold. A
-// table, because every report of a name asks and strpbrk rebuilds its set on
-// each call.
+// Whether a message detail escapes a name: when it holds one of the
+// characters that cannot stand in a simple identifier, the dot and the
+// dollar sign aside. A table, because every report of a name asks and
+// strpbrk rebuilds its set on each call.
 bool needsEscape(const char* name) {
   static const auto special = [] {
     std::array<bool, 256> table{};
-    for (const char* c = "`~!@#%^&*()+|=-[]{};:,./<>?'\"\\"; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+    for (const char* c = "`~!@#%^&*()+|=-[]{};:,/<>?'\"\\"; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
     return table;
   }();
   for (; *name; ++name)
@@ -353,10 +359,59 @@ bool needsEscape(const char* name) {
   return false;
 }
 
+bool isIdentifierStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool isIdentifierPart(unsigned char c) { return isIdentifierStart(c) || (c >= '0' && c <= '9') || c == '$'; }
+
+// A name that reads back as itself when written bare: a letter or
+// underscore, then letters, digits, underscores and dollar signs, and no
+// keyword. ifnone is a keyword of the language that the grammar leaves out;
+// other tools read it as one.
+bool isPlainIdentifier(const char* name) {
+  if (!isIdentifierStart(static_cast<unsigned char>(*name))) return false;
+  for (const char* c = name + 1; *c; ++c)
+    if (!isIdentifierPart(static_cast<unsigned char>(*c))) return false;
+  if (keywordQuery && keywordQuery(name)) return false;
+  return std::strcmp(name, "ifnone") != 0;
+}
+
+// A name in text to be read again: bare when plain, else escaped with its
+// closing blank.
+void printSourceName(std::ostream& os, const char* name) {
+  if (!*name) return;
+  if (isPlainIdentifier(name))
+    os << name;
+  else
+    os << '\\' << name << ' ';
+}
+
+// System task and function names stand as they are; scrambling and
+// legalisation treat them as printIdentifier does.
+void printSystemName(const char* name, std::ostream& os) {
+  if (!name) return;
+  if (nameScrambling())
+    os << mangleName(name);
+  else if (dataBaseMode())
+    os << legalizeIdentifier(name);
+  else
+    os << name;
+}
+
 }  // namespace
+
+void printSourceText(std::ostream& os, VDesignObject* object) {
+  if (!object) return;
+  const bool outer = state.sourceText;
+  state.sourceText = true;
+  object->printOn(os);
+  state.sourceText = outer;
+}
 
 void printEscapedName(std::ostream& os, const char* name) {
   if (!name) return;
+  if (state.sourceText) {
+    printSourceName(os, name);
+    return;
+  }
   if (needsEscape(name)) {
     os << '\\' << name << ' ';
     return;
@@ -366,14 +421,21 @@ void printEscapedName(std::ostream& os, const char* name) {
 
 void printIdentifier(const char* name, std::ostream& os) {
   if (!name) return;
-  if (nameScrambling())
-    os << mangleName(name);
-  else if (dataBaseMode())
+  if (nameScrambling()) {
+    const char* replacement = mangleName(name);
+    // A name that keeps its text (one that begins with "$") must still
+    // read back as a name.
+    if (state.sourceText && replacement == name)
+      printSourceName(os, name);
+    else
+      os << replacement;
+  } else if (dataBaseMode()) {
     os << legalizeIdentifier(name);
-  else
-    // Escaped names are kept without their backslash; written bare they
-    // would read back as other tokens.
-    printEscapedName(os, name);
+  } else if (state.sourceText) {
+    printSourceName(os, name);
+  } else {
+    os << name;
+  }
 }
 
 void printCommaList(std::ostream& os, VObjectList* list) {
@@ -581,7 +643,7 @@ void VPartSelect::printOn(std::ostream& os) {
 }
 
 void VSysFunctionCall::printOn(std::ostream& os) {
-  printIdentifier(name, os);
+  printSystemName(name, os);
   if (listCount(arguments) > 0) {
     os << ' ';
     printList(os, arguments, '(', ')');
@@ -823,7 +885,7 @@ void VTaskEnableStatement::printOn(std::ostream& os) {
 }
 
 void VSystemTaskEnableStatement::printOn(std::ostream& os) {
-  printIdentifier(name, os);
+  printSystemName(name, os);
   printArguments(os, arguments);
   os << ';';
 }

@@ -11,12 +11,25 @@ class VDesignObject;
 class VObjectList;
 
 // A name as a Verilog identifier: escaped, with its closing blank, when it
-// holds a character that a simple identifier cannot.
+// holds a character that a simple identifier cannot (the dot and the dollar
+// sign aside); in source text whenever it is not a plain identifier.
 void printEscapedName(std::ostream& os, const char* name);
 
 // An identifier of the design: scrambled under -Ls, legalised in the
-// data-base edition, else as it is. Nothing for a null name.
+// data-base edition, else as it is; in source text escaped, with its
+// closing blank, when it is not a plain identifier (a letter or underscore,
+// then letters, digits, underscores and dollar signs, and no keyword).
+// Nothing for a null name.
 void printIdentifier(const char* name, std::ostream& os);
+
+// Writes an object as source text to be read again (the -L form), where
+// every name that is not a plain identifier is escaped. Message details and
+// the other texts write names as they are.
+void printSourceText(std::ostream& os, VDesignObject* object);
+
+// Whether a word reads as a keyword rather than a name, as the front end
+// reads it (without regard to case under -u); the front end installs it.
+extern bool (*keywordQuery)(const char* word);
 
 // The elements' texts separated by ", "; a null element leaves its place
 // empty. printList puts the two characters around the list.

@@ -148,7 +148,7 @@ TEST_F(TreeDeclarationTest, ReportWithContextTexts) {
       {new VRegDecl("x"), earlierHere, "x (previously in line 3)"},
       {new VRegDecl("x"), earlierThere, "x (previously in file b.v, line 3)"},
       {new VRegDecl("x"), nullptr, "x"},
-      {new VRegDecl("a+b"), earlierHere, "\\a+b  (previously in line 3)"},
+      {new VRegDecl("a+b"), earlierHere, "a+b (previously in line 3)"},
       {new VModulePort(new TestExpr("{a, b}"), nullptr), earlierHere, "{a, b} (previously in line 3)"},
       {instance, named, "sub(instance sub u1 ();), port data_in"},
       {instance, new VPortConnection(new TestExpr("w[3]")), "sub(instance sub u1 ();), port w[3]"},

@@ -75,7 +75,7 @@ TEST_F(WriterDesignTest, Declarations) {
       {new VRealDecl("r"), "real r;"},
       {timeDecl, "time t0;"},
       {new VEventDecl("go"), "event go;"},
-      {new VEventDecl("a+b"), "event \\a+b ;"},
+      {new VEventDecl("a+b"), "event a+b;"},
       {new VRegMemoryDecl("mem", range(0, 15), range(7, 0)), "reg [7:0] mem [0:15];"},
       {new VRegMemoryDecl("bits", range(0, 3), nullptr), "reg bits [0:3];"},
       {new VIntegerArrayDecl("ia", range(1, 4)), "integer ia [1:4];"},
@@ -375,7 +375,11 @@ TEST_F(WriterDesignTest, BriefTexts) {
     const char* brief;
   } cases[] = {
       {reg("q"), "q"},
-      {reg("a+b"), "\\a+b "},
+      // A declaration's name stands as it is; the items' default brief
+      // escapes the characters no simple name holds, the dot aside.
+      {reg("a+b"), "a+b"},
+      {reg("a.b"), "a.b"},
+      {new VEventDecl("a.b"), "a.b"},
       {new VIntegerArrayDecl("ia", range(1, 2)), "ia"},
       {new VEventDecl("a+b"), "\\a+b "},
       {new VParameterDecl("W", nullptr, num(1)), "W"},

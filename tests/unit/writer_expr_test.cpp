@@ -1,6 +1,8 @@
 // The Verilog text of expressions: operands in parentheses by precedence,
 // numbers, selects and calls, connections, strengths, ranges and delays.
 
+#include <cstring>
+
 #include "tests/unit/writer_fixture.h"
 
 using WriterExprTest = WriterTest;
@@ -91,11 +93,10 @@ TEST_F(WriterExprTest, PrimariesAndNumbers) {
   VIdentifier* a = id("a");
   expectTexts({
       {new VDottedIdentifier({"top", "u1", "w"}), "top.u1.w"},
-      // An escaped name keeps its escape.
-      {bin(OP_ADD, id("a+b"), id("n$1")), "\\a+b  + n$1"},
-      {new VDottedIdentifier({"top", "u[1]", "w"}), "top.\\u[1] .w"},
-      // A name holding a dot reads back as one name only escaped.
-      {id("a.b"), "\\a.b "},
+      // Outside source text a name stands as it is.
+      {bin(OP_ADD, id("a+b"), id("n$1")), "a+b + n$1"},
+      {new VDottedIdentifier({"top", "u[1]", "w"}), "top.u[1].w"},
+      {id("a.b"), "a.b"},
       {new VBitSelect(a, num(3)), "a[3]"},
       {new VMemorySelect(id("mem"), bin(OP_ADD, id("i"), num(1))), "mem[i + 1]"},
       {new VPartSelect(id("bus"), range(7, 0)), "bus[7:0]"},
@@ -125,6 +126,54 @@ TEST_F(WriterExprTest, PrimariesAndNumbers) {
       {new VRealNumber(1e10), "1.00000e+10"},
       {bin(OP_BIT_XNOR, a, id("b")), "a ~^  b"},
   });
+}
+
+TEST_F(WriterExprTest, SourceTextEscapesEveryNameThatIsNotPlain) {
+  // The front end answers for the keywords; two stand for them here.
+  bool (*const installed)(const char*) = keywordQuery;
+  keywordQuery = [](const char* word) { return std::strcmp(word, "module") == 0 || std::strcmp(word, "or") == 0; };
+  VPortConnection* namedConnection = new VPortConnection(id("a.b"));
+  namedConnection->setPortName("in.1");
+  struct {
+    VDesignObject* object;
+    const char* text;
+  } cases[] = {
+      {id("data_1"), "data_1"},
+      {id("_x"), "_x"},
+      {id("n$1"), "n$1"},
+      {id("Module"), "Module"},
+      {id("6A"), "\\6A "},
+      {id("$x"), "\\$x "},
+      {id("module"), "\\module "},
+      {id("or"), "\\or "},
+      {id("ifnone"), "\\ifnone "},
+      {id("a.b"), "\\a.b "},
+      {id("v[0]"), "\\v[0] "},
+      {id("c+d"), "\\c+d "},
+      {new VBitSelect(id("v[0]"), num(1)), "\\v[0] [1]"},
+      // Hierarchical names keep their dots between parts.
+      {new VDottedIdentifier({"top", "u[1]", "w"}), "top.\\u[1] .w"},
+      {new VDottedIdentifier({"top", "module", "w"}), "top.\\module .w"},
+      // System names stand as they are.
+      {sysCall("$random", listOf({id("$seed")})), "$random (\\$seed )"},
+      {new VSystemTaskEnableStatement("$display", listOf({id("6A")})), "$display (\\6A );"},
+      {new VEventDecl("$e"), "event \\$e ;"},
+      {new VRegDecl("1x", range(3, 0)), "reg [3:0] \\1x ;"},
+      {namedConnection, ".\\in.1 (\\a.b )"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sourceTextOf(c.object), c.text);
+    // Outside source text, as in a message detail, the name stands as it is.
+    if (c.object->kind() == KIND_IDENTIFIER) {
+      EXPECT_EQ(textOf(c.object), c.object->getName());
+    }
+  }
+  // A scrambled name is escaped already; one that keeps its text is
+  // escaped as a plain name would be.
+  applyArgs({"-Ls"});
+  EXPECT_EQ(sourceTextOf(bin(OP_ADD, id("data"), id("$x"))), "\\b  + \\$x ");
+  EXPECT_EQ(sourceTextOf(sysCall("$time")), "$time");
+  keywordQuery = installed;
 }
 
 TEST_F(WriterExprTest, DataBaseForms) {

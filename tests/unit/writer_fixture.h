@@ -11,6 +11,7 @@
 #include "tree/declarations.h"
 #include "tree/module_items.h"
 #include "tree/name_mangling.h"
+#include "tree/verilog_writer.h"
 
 inline VIdentifier* id(const char* name) { return new VIdentifier(name); }
 inline VDecimalNumber* num(int32_t v) { return new VDecimalNumber(v); }
@@ -61,6 +62,13 @@ inline VAssignmentStatement* assign(VDesignObject* l, VDesignObject* r, int bloc
 inline std::string textOf(VDesignObject* object) {
   std::ostringstream os;
   object->printOn(os);
+  return os.str();
+}
+
+// The text as -L writes it, to be read again.
+inline std::string sourceTextOf(VDesignObject* object) {
+  std::ostringstream os;
+  printSourceText(os, object);
   return os.str();
 }
 

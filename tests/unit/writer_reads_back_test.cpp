@@ -209,9 +209,9 @@ VUdpDefinition* richPrimitive() {
 
 std::string written() {
   std::ostringstream os;
-  richPrimitive()->printOn(os);
+  printSourceText(os, richPrimitive());
   os << '\n';
-  richModule()->printOn(os);
+  printSourceText(os, richModule());
   os << '\n';
   return os.str();
 }
