@@ -1,9 +1,12 @@
 // The access functions and the process-wide property maps.
 #include "LUMBRA/access.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "LUMBRA/design.h"
 #include "LUMBRA/factory.h"
@@ -77,11 +80,23 @@ namespace {
 
 const char* readString(VObject* object, const char* (VObject::*op)()) { return (object->*op)(); }
 
-// Full names share one buffer that grows with the name; each call overwrites
-// the previous one.
+// Full names are answered from one shared buffer that each call overwrites.
+// A name too long for it moves to a larger buffer, and the smaller one is
+// kept: an answer handed out before never points into freed storage.
 const char* readString(VObject* object, const char* (VObject::*op)(std::string&)) {
-  static auto* fullName = new std::string;
-  return (object->*op)(*fullName);
+  static auto* work = new std::string;
+  static auto* buffers = new std::vector<std::unique_ptr<char[]>>;
+  static std::size_t room = 0;
+  const char* name = (object->*op)(*work);
+  if (!name) return nullptr;
+  std::size_t length = std::strlen(name);
+  if (buffers->empty() || length + 1 > room) {
+    room = std::max<std::size_t>(room == 0 ? 1024 : room * 2, length + 1);
+    buffers->emplace_back(new char[room]);
+  }
+  char* answer = buffers->back().get();
+  std::memcpy(answer, name, length + 1);
+  return answer;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "LUMBRA/process.h"
+
 namespace {
 
 bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -195,12 +197,14 @@ VCommandLine::VCommandLine(int argc, const char* const* argv) {
   std::vector<std::string> tokens;
   FlattenArgs flatten;
   if (flatten.parseCommandLine(argc, argv, tokens, "") != ALL_OK) {
+    VOutputWrite writing;
     std::fputs(flatten.errorText().c_str(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
     complete_ = false;
   }
   auto missing = [](const char* option) {
+    VOutputWrite writing;
     std::printf("Missing %s argument\n", option);
     std::fflush(stdout);
   };

@@ -12,6 +12,7 @@
 #include "LUMBRA/access.h"
 #include "LUMBRA/frontend.h"
 #include "LUMBRA/messages.h"
+#include "LUMBRA/process.h"
 #include "LUMBRA/source_reader.h"
 
 namespace {
@@ -156,6 +157,7 @@ bool CFrontEnd::tryLibraryFile(const std::string& base, const std::string& exten
 
 void CFrontEnd::printNameList(const std::vector<std::string>& names, const char* heading) {
   if (!debugLib()) return;
+  VOutputWrite writing;
   std::printf("%s\n", heading);
   for (const std::string& name : names) std::printf("  Name = %s\n", name.c_str());
   std::fflush(stdout);

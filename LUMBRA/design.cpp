@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "LUMBRA/process.h"
 #include "LUMBRA/value.h"
 #include "LUMBRA/vpi_codes.h"
 
@@ -75,6 +76,7 @@ void* VDesign::alloc(std::size_t bytes) {
 
 void VDesign::print(uint32_t mask, const char* text) {
   if (!text) return;
+  VOutputWrite writing;
   if (mask & 1u) std::fputs(text, stdout);
   if (mask & 2u) std::fputs(text, stderr);
   for (int channel = 2; channel < kChannels; ++channel) {
@@ -184,4 +186,6 @@ int rangeWidth(VObject* left, VObject* right) {
   return width > INT_MAX ? INT_MAX : static_cast<int>(width);
 }
 
-int isListEmpty(const VHandleList& list) { return list.empty() ? 1 : 0; }
+// An iterator stops at the first null entry, so a list that starts with one
+// yields nothing.
+int isListEmpty(const VHandleList& list) { return list.empty() || list.at(0) == nullptr ? 1 : 0; }

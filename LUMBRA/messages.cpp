@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LUMBRA/design.h"
+#include "LUMBRA/process.h"
 
 int printMessageV(const char* format, std::va_list args) {
   // Formatted into a growable buffer: a long file name or source text is
@@ -20,8 +21,10 @@ int printMessageV(const char* format, std::va_list args) {
   buffer.resize(static_cast<std::size_t>(length));
   if (VDesign* design = currentDesign())
     design->print(5, buffer.c_str());
-  else
+  else {
+    VOutputWrite writing;
     std::fputs(buffer.c_str(), stdout);
+  }
   return length;
 }
 

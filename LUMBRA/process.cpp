@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +13,8 @@
 
 namespace {
 
-// The report is prepared when the handlers are installed: a handler may only
-// write prepared bytes and end the process.
+// The report is prepared when the handlers are installed: the handler only
+// formats the signal's number.
 char reportHead[] = "\n!!! Caught signal ";
 char reportTail[512];
 std::size_t reportTailLength = 0;
@@ -35,8 +37,26 @@ void writeAll(const char* bytes, std::size_t length) {
   }
 }
 
+// Writes to standard output under way, and the status an interrupt or a
+// terminate left for when they are done.
+volatile sig_atomic_t outputsBusy = 0;
+volatile sig_atomic_t pendingStatus = -1;
+
+// Only between writes is standard output's buffer whole, so only then is it
+// written out.
+[[noreturn]] void endWithStatus(int status) {
+  std::fflush(stdout);
+  _exit(status);
+}
+
 extern "C" void app_signal_handler(int signalNumber) {
-  if (signalNumber == SIGINT || signalNumber == SIGTERM) _exit(128 + signalNumber);
+  if (signalNumber == SIGINT || signalNumber == SIGTERM) {
+    if (outputsBusy) {
+      pendingStatus = 128 + signalNumber;
+      return;
+    }
+    endWithStatus(128 + signalNumber);
+  }
   char number[16];
   std::size_t length = 0;
   char digits[16];
@@ -49,7 +69,10 @@ extern "C" void app_signal_handler(int signalNumber) {
   writeAll(reportHead, sizeof(reportHead) - 1);
   writeAll(number, length);
   writeAll(reportTail, reportTailLength);
-  _exit(1);
+  // After a fault in the middle of a write the buffer may be half updated:
+  // it is left alone then.
+  if (outputsBusy) _exit(1);
+  endWithStatus(1);
 }
 
 }  // namespace
@@ -74,9 +97,21 @@ void app_setup_signals(const char* productName, const char* versionText) {
   struct sigaction action;
   std::memset(&action, 0, sizeof(action));
   action.sa_handler = app_signal_handler;
-  action.sa_flags = SA_ONSTACK;
+  // A write that an interrupt waits for goes on where it was.
+  action.sa_flags = SA_ONSTACK | SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (int signalNumber : {SIGINT, SIGTERM, SIGILL, SIGABRT, SIGFPE, SIGSEGV}) sigaction(signalNumber, &action, nullptr);
+}
+
+VOutputWrite::VOutputWrite() {
+  outputsBusy = outputsBusy + 1;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+VOutputWrite::~VOutputWrite() {
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  outputsBusy = outputsBusy - 1;
+  if (outputsBusy == 0 && pendingStatus >= 0) endWithStatus(pendingStatus);
 }
 
 void app_exit(int code) {

@@ -136,16 +136,6 @@ std::string fitDigits(const std::string& digits, int count) {
 
 int digitCount(int width, int bitsPerChar) { return width > 0 ? (width + bitsPerChar - 1) / bitsPerChar : 0; }
 
-std::string unsignedDigits(uint32_t value, unsigned radix) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), kDigits[value % radix]);
-    value /= radix;
-  } while (value != 0);
-  return digits;
-}
-
 // The character form of bytes, most significant first, without leading
 // zero bytes (which would end the text).
 std::string characters(const std::vector<unsigned char>& bytesMsbFirst) {
@@ -153,6 +143,53 @@ std::string characters(const std::vector<unsigned char>& bytesMsbFirst) {
   for (unsigned char byte : bytesMsbFirst)
     if (byte != 0 || !text.empty()) text += static_cast<char>(byte);
   return text;
+}
+
+// The two's-complement pattern of an integer at a width: its own 32 bits,
+// the sign repeated above them, nothing above the width. Every format shows
+// this one pattern.
+unsigned patternBit(int32_t value, int width, int position) {
+  if (position < 0 || position >= width) return 0;
+  if (position >= 32) return value < 0 ? 1u : 0u;
+  return (static_cast<uint32_t>(value) >> position) & 1u;
+}
+
+// The number the pattern spells: read as signed when the integer is
+// negative, so that -5 is -5 at any width it fits, and as unsigned
+// otherwise.
+long long readingAtWidth(int32_t value, int width) {
+  if (width >= 32) return value;
+  uint32_t mask = (1u << width) - 1u;
+  uint32_t pattern = static_cast<uint32_t>(value) & mask;
+  if (value < 0 && (pattern >> (width - 1)) & 1u) return static_cast<long long>(pattern) - (1ll << width);
+  return pattern;
+}
+
+// The digits of the pattern at the width, most significant first; the top
+// digit holds what is left of the width.
+std::string patternDigits(int32_t value, int width, int bitsPerChar) {
+  static const char kDigits[] = "0123456789abcdef";
+  int count = digitCount(width, bitsPerChar);
+  std::string digits(static_cast<std::size_t>(count), '0');
+  for (int d = 0; d < count; ++d) {
+    unsigned digit = 0;
+    for (int bit = bitsPerChar - 1; bit >= 0; --bit) digit = (digit << 1) | patternBit(value, width, d * bitsPerChar + bit);
+    digits[static_cast<std::size_t>(count - 1 - d)] = kDigits[digit];
+  }
+  return digits;
+}
+
+// A vector of the width holding the integer's pattern.
+VpiVecVal* vectorFromInteger(int32_t value, int width) {
+  if (width <= 0) width = 32;
+  VpiVecVal* vector = newVector(width);
+  int words = (width + 31) / 32;
+  for (int word = 0; word < words; ++word) {
+    uint32_t aval = 0;
+    for (int bit = 31; bit >= 0; --bit) aval = (aval << 1) | patternBit(value, width, word * 32 + bit);
+    vector[word].aval = aval;
+  }
+  return vector;
 }
 
 void cannotConvert(int from, int to, int width) {
@@ -242,25 +279,30 @@ int32_t convertFromBinStrToInt(const char* text) {
 }
 
 char* newConvertFromInt(int32_t value, int width, int bitsPerChar) {
-  uint32_t bits = static_cast<uint32_t>(value);
-  bool narrow = width > 0 && width < 32;
-  if (narrow) bits &= (1u << width) - 1u;
+  // A width of 0 is the integer's own 32 bits, written without leading zero
+  // digits.
+  int bits = width > 0 ? width : 32;
   switch (bitsPerChar) {
     case 0:
-      return keepText(narrow ? std::to_string(bits) : std::to_string(value));
+      return keepText(std::to_string(readingAtWidth(value, bits)));
     case 1:
     case 3:
     case 4: {
-      unsigned radix = 1u << bitsPerChar;
-      return keepText(fitDigits(unsignedDigits(bits, radix), digitCount(width, bitsPerChar)));
+      std::string digits = patternDigits(value, bits, bitsPerChar);
+      if (width <= 0) {
+        std::size_t first = digits.find_first_not_of('0');
+        digits.erase(0, first == std::string::npos ? digits.size() - 1 : first);
+      }
+      return keepText(digits);
     }
     case 8: {
-      std::vector<unsigned char> bytes = {static_cast<unsigned char>(bits >> 24), static_cast<unsigned char>(bits >> 16),
-                                          static_cast<unsigned char>(bits >> 8), static_cast<unsigned char>(bits)};
-      std::string text = characters(bytes);
-      std::size_t count = static_cast<std::size_t>(digitCount(width, 8));
-      if (count > 0 && text.size() > count) text = text.substr(text.size() - count);
-      return keepText(text);
+      std::vector<unsigned char> bytes;
+      for (int position = digitCount(bits, 8) * 8 - 8; position >= 0; position -= 8) {
+        unsigned byte = 0;
+        for (int bit = 7; bit >= 0; --bit) byte = (byte << 1) | patternBit(value, bits, position + bit);
+        bytes.push_back(static_cast<unsigned char>(byte));
+      }
+      return keepText(characters(bytes));
     }
     default:
       return keepText("");
@@ -404,8 +446,7 @@ void valueConvert(const VpiValue* from, int sourceWidth, VpiValue* to, int width
         case vpiIntVal: to->value.integer = integer; return;
         case vpiRealVal: to->value.real = integer; return;
         case vpiVectorVal:
-          to->value.vector = newVector(width);
-          to->value.vector[0].aval = static_cast<uint32_t>(integer);
+          to->value.vector = vectorFromInteger(integer, width);
           return;
         default: to->value.str = newConvertFromInt(integer, width, bitsOfFormat(wanted)); return;
       }
@@ -424,8 +465,7 @@ void valueConvert(const VpiValue* from, int sourceWidth, VpiValue* to, int width
             to->value.real = integer;
           return;
         case vpiVectorVal:
-          to->value.vector = newVector(width);
-          to->value.vector[0].aval = static_cast<uint32_t>(integer);
+          to->value.vector = vectorFromInteger(integer, width);
           return;
         default: to->value.str = newConvertFromInt(integer, width, bitsOfFormat(wanted)); return;
       }

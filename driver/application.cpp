@@ -19,6 +19,7 @@ namespace {
 const char* const kNotice = " -- Copyright (C) Corvane inc. All rights reserved.";
 
 void putLine(const char* text) {
+  VStandardOutputWrite writing;
   fputs(text, stdout);
   fputc('\n', stdout);
   flushStandardOutput();
@@ -61,6 +62,7 @@ void VApplication::printReportLine(const char* text, int isError, int newline) {
     if (newline) scramble("\n");
     return;
   }
+  VStandardOutputWrite writing;
   fputs(text, stdout);
   if (newline) {
     fputc('\n', stdout);
@@ -77,6 +79,7 @@ void VApplication::printInfo(const char* message, const char* detail, int newlin
     if (newline) scramble("\n");
     return;
   }
+  VStandardOutputWrite writing;
   fputs(message, stdout);
   if (detail) {
     fputc(' ', stdout);

@@ -280,6 +280,16 @@ void endOnSignal(int status) {
   // Between operations the files are consistent: they are written out as
   // they are, without freeing anything.
   VOutputRegistry::writeOutAndClose(false);
+  if (fflush(stdout) != 0) noteFailure("standard output", errno);
   if (failureNoted) reportFailure();
   _exit(status);
 }
+
+void flushStandardOutputAfterFault() {
+  // A fault inside an output operation may have left its buffer half
+  // updated: it is not written then.
+  if (busy == 0) fflush(stdout);
+}
+
+VStandardOutputWrite::VStandardOutputWrite() { enter(); }
+VStandardOutputWrite::~VStandardOutputWrite() { leave(); }

@@ -76,10 +76,25 @@ void flushStandardOutput();
 long long finishOutputs(long long status);
 
 // The end of the process on an interrupt or a terminate, with the given
-// status, once the open files are written out and closed. For a signal
+// status, once the open files and standard output are written out. For a signal
 // handler: when an output operation is under way it returns at once, and
 // the process ends as soon as that operation is done.
 void endOnSignal(int status);
+
+// Writes standard output out after a fault, unless the fault came in the
+// middle of an output operation.
+void flushStandardOutputAfterFault();
+
+// Marks a write to standard output under way for its lifetime: an interrupt
+// or a terminate that arrives meanwhile ends the process once it is done,
+// so that standard output is written out whole.
+class VStandardOutputWrite {
+ public:
+  VStandardOutputWrite();
+  ~VStandardOutputWrite();
+  VStandardOutputWrite(const VStandardOutputWrite&) = delete;
+  VStandardOutputWrite& operator=(const VStandardOutputWrite&) = delete;
+};
 
 // Removes the temporary files still open, for the end after a fault, when
 // nothing else may be touched. Signal-safe.

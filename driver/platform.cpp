@@ -70,6 +70,7 @@ void app_signal_handler(int sig) {
   at = appendText(line, at, sizeof line, ")\n");
   writeAll(2, line, at);
   removeTemporaryFiles();
+  flushStandardOutputAfterFault();
   _exit(1);
 }
 
@@ -105,7 +106,9 @@ void app_setup_signals(const char* const* argv, const char* productName, const c
   memset(&sa, 0, sizeof sa);
   sa.sa_handler = app_signal_handler;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
+  // A write that an interrupt waits for (see endOnSignal) goes on where it
+  // was instead of failing.
+  sa.sa_flags = SA_ONSTACK | SA_RESETHAND | SA_RESTART;
   const int signals[] = {SIGINT, SIGTERM, SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS};
   for (int s : signals) sigaction(s, &sa, nullptr);
 }

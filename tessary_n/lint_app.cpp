@@ -7,6 +7,7 @@
 
 #include "LUMBRA/frontend.h"
 #include "LUMBRA/library.h"
+#include "LUMBRA/process.h"
 
 const char* const kProgramName = "tessary_n";
 const char* const kProgramVersion = "4.20";
@@ -76,6 +77,7 @@ bool lintWarn(int number, const char* text, vpiHandle object, vpiHandle position
   if (!place) return false;
   int line = vpi_get(vpiLineNo, place);
   if (line <= 0) return false;
+  VOutputWrite writing;
   std::printf("(W%d)  %s%s", number, number < 100 ? " " : "", number < 10 ? " " : "");
   // Names and texts are printed as arguments; a missing one is left out.
   if (const char* file = vpi_get_str(vpiFile, place)) {

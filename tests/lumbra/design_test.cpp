@@ -176,6 +176,21 @@ TEST_F(LumbraHierarchy, FullNames) {
   EXPECT_EQ(std::string(vpi_get_str(vpiFullName, deep)), "top.blk.x." + longName);
 }
 
+TEST_F(LumbraHierarchy, AFullNameHandedOutSurvivesALongerOne) {
+  const char* first = vpi_get_str(vpiFullName, x);
+  std::string longName(5000, 'l');
+  auto* deep = new TestObject(vpiReg, longName.c_str());
+  vpi_put_handle(vpiParent, deep, x);
+  const char* second = vpi_get_str(vpiFullName, deep);
+  EXPECT_EQ(std::string(second), "top.blk.x." + longName);
+  // The buffer moved to hold the long name; the first answer still points
+  // at storage that was never freed.
+  EXPECT_STREQ(first, "top.blk.x");
+  const char* third = vpi_get_str(vpiFullName, top);
+  EXPECT_STREQ(third, "top");
+  EXPECT_EQ(third, second) << "one shared buffer, overwritten by each call";
+}
+
 TEST_F(LumbraHierarchy, ParentLoopsEndTheWalk) {
   auto* a = new TestObject(vpiNamedBegin, "a");
   auto* b = new TestObject(vpiNamedBegin, "b");
@@ -205,4 +220,12 @@ TEST_F(LumbraDesign, RangeWidthAndIntegerValues) {
   EXPECT_EQ(isListEmpty(list), 1);
   list.add(constant(1));
   EXPECT_EQ(isListEmpty(list), 0);
+  // An iterator stops at a null entry: a list that starts with one is empty
+  // however much follows.
+  VHandleList startsWithNull;
+  startsWithNull.add(nullptr);
+  startsWithNull.add(constant(2));
+  EXPECT_EQ(isListEmpty(startsWithNull), 1);
+  VVectorIterator iterator(&startsWithNull);
+  EXPECT_EQ(iterator.scan(), nullptr);
 }

@@ -1,5 +1,6 @@
 // The conversion routines, one table of cases each, with the messages they
 // print.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -111,6 +112,22 @@ TEST_F(LumbraValue, FromInteger) {
       {0x4142, 0, 8, "AB"},
       {0x41424344, 16, 8, "CD"},
       {0, 0, 8, ""},
+      // A negative integer is one two's-complement pattern at any width: the
+      // sign repeats above 32 bits, and decimal reads the pattern as signed.
+      {-5, 31, 0, "-5"},
+      {-5, 33, 0, "-5"},
+      {-5, 8, 0, "-5"},
+      {-5, 3, 0, "3"},
+      {-5, 2, 0, "-1"},
+      {200, 8, 0, "200"},
+      {-5, 33, 1, "111111111111111111111111111111011"},
+      {-5, 31, 1, "1111111111111111111111111111011"},
+      {-5, 33, 4, "1fffffffb"},
+      {-5, 36, 4, "ffffffffb"},
+      {-5, 33, 3, "77777777773"},
+      {-5, 8, 3, "373"},
+      {-5, 40, 8, "\xff\xff\xff\xff\xfb"},
+      {5, 40, 4, "0000000005"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();
@@ -262,4 +279,67 @@ TEST_F(LumbraValue, NumbersBetweenFormats) {
   VpiValue fromDecimal = wanted(vpiIntVal);
   valueConvert(&decimal, 32, &fromDecimal, 32);
   EXPECT_EQ(fromDecimal.value.integer, 12);
+}
+
+namespace {
+
+// The bits, least significant first, that a digit text of n bits per
+// character spells, as far as the width.
+std::string bitsOf(const char* text, int bitsPerChar, int width) {
+  std::string bits;
+  for (std::size_t i = std::strlen(text); i-- > 0;) {
+    int digit = text[i] <= '9' ? text[i] - '0' : text[i] - 'a' + 10;
+    for (int bit = 0; bit < bitsPerChar; ++bit) bits += (digit >> bit) & 1 ? '1' : '0';
+  }
+  bits.resize(static_cast<std::size_t>(width), '0');
+  return bits;
+}
+
+}  // namespace
+
+TEST_F(LumbraValue, OneObjectAnswersOneNumberInEveryFormat) {
+  struct Stored {
+    int format;
+    const char* text;
+    double real;
+  } stored[] = {{vpiIntVal, nullptr, 0}, {vpiDecStrVal, "-5", 0}, {vpiRealVal, nullptr, -5.5}};
+  for (const Stored& s : stored) {
+    for (int width : {3, 4, 8, 31, 32, 33, 40, 64, 70}) {
+      VpiValue from;
+      from.format = s.format;
+      if (s.format == vpiIntVal) from.value.integer = -5;
+      if (s.format == vpiDecStrVal) from.value.str = const_cast<char*>(s.text);
+      if (s.format == vpiRealVal) from.value.real = s.real;
+      auto get = [&](int format) {
+        VpiValue to = wanted(format);
+        valueConvert(&from, width, &to, width);
+        return to;
+      };
+      std::string pattern = bitsOf(get(vpiBinStrVal).value.str, 1, width);
+      SCOPED_TRACE("stored format " + std::to_string(s.format) + ", width " + std::to_string(width));
+      EXPECT_EQ(std::strlen(get(vpiBinStrVal).value.str), static_cast<std::size_t>(width));
+      EXPECT_EQ(bitsOf(get(vpiOctStrVal).value.str, 3, width), pattern);
+      EXPECT_EQ(bitsOf(get(vpiHexStrVal).value.str, 4, width), pattern);
+      VpiVecVal* vector = get(vpiVectorVal).value.vector;
+      std::string vectorBits;
+      for (int bit = 0; bit < width; ++bit) {
+        EXPECT_EQ((vector[bit / 32].bval >> (bit % 32)) & 1u, 0u);
+        vectorBits += (vector[bit / 32].aval >> (bit % 32)) & 1u ? '1' : '0';
+      }
+      EXPECT_EQ(vectorBits, pattern);
+      if (width % 32 != 0) {
+        EXPECT_EQ(vector[width / 32].aval >> (width % 32), 0u) << "nothing above the width";
+      }
+      // Decimal reads the same pattern as a signed number.
+      long long reading = 0;
+      int low = std::min(width, 32);
+      for (int bit = low - 1; bit >= 0; --bit) reading = reading * 2 + (pattern[bit] == '1');
+      if (pattern[low - 1] == '1') reading -= 1ll << low;
+      for (int bit = low; bit < width; ++bit) EXPECT_EQ(pattern[bit], pattern[low - 1]) << "the sign, bit " << bit;
+      // A decimal text answers itself in its own format, whatever the width.
+      if (s.format != vpiDecStrVal || width >= 4) {
+        EXPECT_EQ(std::string(get(vpiDecStrVal).value.str), std::to_string(reading));
+      }
+    }
+  }
 }

@@ -143,6 +143,44 @@ TEST_F(OutputsDeathTest, AnInterruptWritesTheFilesOut) {
   }
 }
 
+TEST_F(OutputsDeathTest, StandardOutputReachesAFileOnEverySignal) {
+  struct Case {
+    int sig;
+    int status;
+  } cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGSEGV, 1}, {SIGBUS, 1}, {SIGABRT, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          if (!freopen("stdout.txt", "w", stdout)) _exit(3);
+          app_setup_signals(nullptr, "Tessary", "4.20");
+          printf("a trace line, not flushed\n");
+          raise(c.sig);
+          _exit(4);
+        },
+        ::testing::ExitedWithCode(c.status), "");
+    EXPECT_EQ(readAll("stdout.txt"), "a trace line, not flushed\n") << "signal " << c.sig;
+    unlink("stdout.txt");
+  }
+}
+
+TEST_F(OutputsDeathTest, AnInterruptDuringAReportLineWaitsForItsEnd) {
+  EXPECT_EXIT(
+      {
+        if (!freopen("stdout.txt", "w", stdout)) _exit(3);
+        app_setup_signals(nullptr, "Tessary", "4.20");
+        {
+          VStandardOutputWrite writing;
+          fputs("the tag, ", stdout);
+          raise(SIGTERM);
+          fputs("the body\n", stdout);
+        }
+        fputs("never written\n", stdout);
+        _exit(4);
+      },
+      ::testing::ExitedWithCode(143), "");
+  EXPECT_EQ(readAll("stdout.txt"), "the tag, the body\n");
+}
+
 TEST_F(OutputsDeathTest, TheNormalEndWritesTheFilesOut) {
   EXPECT_EXIT(
       {
