@@ -124,3 +124,17 @@ TEST(LumbraCodes, EveryIteratedListHasItsAdder) {
   EXPECT_EQ(kinds["named"], 2);
   EXPECT_EQ(kinds["definition"], 1);
 }
+
+TEST(LumbraCodes, EveryOperatorHasOneSizeRule) {
+  std::vector<int> operators;
+  std::map<std::string, int> rules;
+#define LB_OPERATOR_SIZE(op, rule) \
+  operators.push_back(op);         \
+  ++rules[#rule];
+#include "LUMBRA/vpi_operator_sizes.def"
+#undef LB_OPERATOR_SIZE
+  ASSERT_EQ(operators.size(), 40u);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(operators[i], i + 1);
+  EXPECT_EQ(rules, (std::map<std::string, int>{
+                       {"First", 5}, {"Largest", 11}, {"Conditional", 1}, {"Sum", 1}, {"Repeat", 1}, {"One", 21}}));
+}
