@@ -39,7 +39,14 @@ public:
   void countWarning() { ++warningCount_; }
   bool libraryMode() const { return libraryMode_ != 0; }
   int delayMode() const { return delayMode_; }
+  // The delay-mode and resetall directives change the mode while reading.
+  void setDelayMode(int mode) { delayMode_ = mode; }
   int minTypMax() const { return minTypMax_; }
+  // The finest time precision any timescale of the run gave.
+  int smallestPrecision() const { return smallestPrecision_; }
+  void noteTimePrecision(int precision) {
+    if (precision < smallestPrecision_) smallestPrecision_ = precision;
+  }
   const std::vector<std::string>& definedModules() const { return definedModules_; }
   const std::vector<std::string>& referencedModules() const { return referencedModules_; }
 
@@ -62,6 +69,7 @@ private:
   uint8_t libraryMode_ = 0;
   int delayMode_ = 1;
   int minTypMax_ = 2;
+  int smallestPrecision_ = 0;
   std::vector<std::string> definedModules_;
   std::vector<std::string> referencedModules_;
   std::set<std::string> referencedSet_;

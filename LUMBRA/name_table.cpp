@@ -24,7 +24,7 @@ T* allocateArray(int32_t count) {
 
 NameEntry* NameList::find(const char* text) const {
   for (NameEntry* entry = head; entry; entry = entry->next)
-    if (std::strcmp(entry->key, text) == 0) return entry;
+    if (entry->key[0] == text[0] && std::strcmp(entry->key, text) == 0) return entry;
   return nullptr;
 }
 

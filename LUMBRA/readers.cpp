@@ -1,6 +1,7 @@
-// Creation of the two source readers. Neither reader is part of the library
-// yet: until they are, no source text is parsed.
+// Creation of the two source readers. The recursive-descent one is not part
+// of the library yet.
 #include "LUMBRA/source_reader.h"
+#include "LUMBRA/table_parser.h"
 
-CSourceReader* newTableReader() { return nullptr; }
+CSourceReader* newTableReader() { return new CTableParser; }
 CSourceReader* newRecursiveReader() { return nullptr; }

@@ -68,14 +68,18 @@ bool emitTableSource(const VGrammar& g, const VParseTableData& t, const std::str
   if (!isIdentifierPath(g.tablesName)) errors.push_back("the grammar names no %tables object");
   if (!g.stepNames.empty() && !isIdentifierPath(g.stepType)) errors.push_back("the grammar has %step but no %step-type");
   if (!g.actionNamespace.empty() && !isIdentifierPath(g.actionNamespace)) errors.push_back("bad %action-namespace");
+  if (!g.tablesNamespace.empty() && !isIdentifierPath(g.tablesNamespace)) errors.push_back("bad %namespace");
+  if (!g.actionPrefix.empty() && !isIdentifierPath("x" + g.actionPrefix)) errors.push_back("bad %action-prefix");
   if (!errors.empty()) return false;
 
   out = "// Generated from " + grammarName + " by lalrgen; do not edit.\n\n";
   out += "#include \"" + g.header + "\"\n\n";
+  const std::string& outer = g.tablesNamespace;
+  if (!outer.empty()) out += "namespace " + outer + " {\n\n";
   std::string ns = g.actionNamespace;
-  std::string prefix = ns.empty() ? "" : ns + "::";
+  std::string prefix = (ns.empty() ? "" : ns + "::") + g.actionPrefix;
   if (!ns.empty()) out += "namespace " + ns + " {\n";
-  for (const std::string& a : t.actionNames) out += "void " + a + "();\n";
+  for (const std::string& a : t.actionNames) out += "void " + g.actionPrefix + a + "();\n";
   if (!ns.empty()) out += "}  // namespace " + ns + "\n";
   out += "\nnamespace {\n\n";
 
@@ -134,5 +138,6 @@ bool emitTableSource(const VGrammar& g, const VParseTableData& t, const std::str
   field("tokenDatum", "tokenDatum");
   field("tokenNames", "tokenNames");
   out += "};\n";
+  if (!outer.empty()) out += "\n}  // namespace " + outer + "\n";
   return true;
 }

@@ -1,5 +1,6 @@
 #include "tools/lalrgen/grammar.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -87,6 +88,7 @@ struct VRawAlternative {
   bool empty = false;
   std::string action;
   unsigned flags = 0;
+  bool prefer = false;
   int line = 0;
 };
 
@@ -153,6 +155,38 @@ bool readTerminalFile(const std::string& path, std::vector<std::pair<int, std::s
   return ok;
 }
 
+// Lines of the form NAME(action, ...): the first argument is the action's
+// name; blank and comment lines are skipped, anything else is an error.
+bool readActionFile(const std::string& path, std::vector<std::string>& out, std::vector<std::string>& errors) {
+  std::string text;
+  if (!readTextFile(path, text)) {
+    errors.push_back("cannot read action file " + path);
+    return false;
+  }
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  bool ok = true;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    size_t p = line.find_first_not_of(" \t\r");
+    if (p == std::string::npos || line.compare(p, 2, "//") == 0 || line[p] == '#') continue;
+    size_t open = line.find('(', p);
+    size_t end = open == std::string::npos ? open : line.find_first_of(",)", open);
+    std::string name = end == std::string::npos ? "" : line.substr(open + 1, end - open - 1);
+    size_t a = name.find_first_not_of(" \t"), b = name.find_last_not_of(" \t");
+    name = a == std::string::npos ? "" : name.substr(a, b - a + 1);
+    if (!isIdentifier(open == std::string::npos ? "" : line.substr(p, open - p)) || !isIdentifier(name) ||
+        line.find(')', open) == std::string::npos) {
+      errors.push_back(path + ":" + std::to_string(lineNo) + ": not an action line");
+      ok = false;
+      continue;
+    }
+    out.push_back(name);
+  }
+  return ok;
+}
+
 }  // namespace
 
 bool readTextFile(const std::string& path, std::string& text) {
@@ -165,6 +199,7 @@ bool readTextFile(const std::string& path, std::string& text) {
 }
 
 std::vector<std::string> VGrammar::actionNames() const {
+  if (!actionList.empty()) return actionList;
   std::vector<std::string> names;
   std::map<std::string, int> seen;
   for (const VProduction& p : productions)
@@ -175,6 +210,14 @@ std::vector<std::string> VGrammar::actionNames() const {
 std::vector<int> VGrammar::actionIndices() const {
   std::vector<int> indices;
   std::map<std::string, int> seen;
+  if (!actionList.empty()) {
+    for (size_t i = 0; i < actionList.size(); ++i) seen.emplace(actionList[i], static_cast<int>(i));
+    for (const VProduction& p : productions) {
+      auto it = p.action.empty() ? seen.end() : seen.find(p.action);
+      indices.push_back(it == seen.end() ? -1 : it->second);
+    }
+    return indices;
+  }
   for (const VProduction& p : productions) {
     if (p.action.empty()) {
       indices.push_back(-1);
@@ -216,6 +259,8 @@ bool parseGrammar(const std::string& text, const std::string& fileName, const st
   std::vector<VStep> steps;
   std::string startName;
   int startLine = 0;
+  std::string actionFile;
+  int actionFileLine = 0;
   std::vector<VRawRule> rules;
 
   VToken t = lex.next();
@@ -284,6 +329,20 @@ bool parseGrammar(const std::string& text, const std::string& fileName, const st
         takeWord(d, g.stepType);
       } else if (d == "%action-namespace") {
         takeWord(d, g.actionNamespace);
+      } else if (d == "%action-prefix") {
+        takeWord(d, g.actionPrefix);
+      } else if (d == "%actions") {
+        std::string path;
+        takeWord(d, path);
+        if (!path.empty()) {
+          std::string full = path[0] == '/' || baseDir.empty() ? path : baseDir + "/" + path;
+          actionFile = path;
+          actionFileLine = line;
+          if (readActionFile(full, g.actionList, errors) && g.actionList.empty())
+            error(line, "action file " + path + " lists no actions");
+        }
+      } else if (d == "%namespace") {
+        takeWord(d, g.tablesNamespace);
       } else if (d == "%header") {
         takeWord(d, g.header);
       } else if (d == "%tables") {
@@ -334,6 +393,8 @@ bool parseGrammar(const std::string& text, const std::string& fileName, const st
               alt.flags |= productionMakesItem;
             else if (parts[i] == "drop")
               alt.flags |= productionDropsSubtree;
+            else if (parts[i] == "prefer")
+              alt.prefer = true;
             else
               error(t.line, "unknown action flag '" + parts[i] + "'");
           }
@@ -436,6 +497,7 @@ bool parseGrammar(const std::string& text, const std::string& fileName, const st
       p.lhs = byName[r->name];
       p.action = a.action;
       p.flags = a.flags;
+      p.preferReduce = a.prefer;
       p.line = a.line;
       for (const VRawSymbol& s : a.symbols) {
         int sym;
@@ -455,6 +517,23 @@ bool parseGrammar(const std::string& text, const std::string& fileName, const st
       }
       g.productions.push_back(p);
     }
+  }
+  if (!g.actionList.empty()) {
+    std::sort(g.actionList.begin(), g.actionList.end());
+    for (size_t i = 1; i < g.actionList.size(); ++i)
+      if (g.actionList[i] == g.actionList[i - 1]) error(actionFileLine, "action " + g.actionList[i] + " listed twice in " + actionFile);
+    std::map<std::string, bool> used;
+    for (const std::string& a : g.actionList) used[a] = false;
+    for (const VProduction& p : g.productions) {
+      if (p.action.empty()) continue;
+      auto it = used.find(p.action);
+      if (it == used.end())
+        error(p.line, "unknown action " + p.action + " (not in " + actionFile + ")");
+      else
+        it->second = true;
+    }
+    for (const auto& u : used)
+      if (!u.second) warnings.push_back(fileName + ": action " + u.first + " of " + actionFile + " is never used");
   }
   if (!errors.empty()) return false;
 

@@ -31,6 +31,8 @@ struct VProduction {
   unsigned flags = 0;
   int precedence = 0;
   VAssoc assoc = VAssoc::none;
+  // Wins every shift/reduce conflict it takes part in (the "prefer" flag).
+  bool preferReduce = false;
   int line = 0;
 };
 
@@ -47,18 +49,25 @@ class VGrammar {
   std::string actionNamespace;
   std::string header;
   std::string tablesName;
+  std::string tablesNamespace;  // %namespace: encloses the whole output
+  std::string actionPrefix;     // %action-prefix: routine name = prefix + action name
+  // %actions: the whole action table, sorted by name; empty when the grammar
+  // numbers its actions in order of first use.
+  std::vector<std::string> actionList;
 
   int nonterminalCount() const { return static_cast<int>(symbols.size()) - terminalCount; }
   bool isTerminal(int symbol) const { return symbol < terminalCount; }
-  // The action routine names in order of first use, and for each production
-  // the position of its action's name there (-1 for none).
+  // The action names in order of first use (or the sorted %actions list),
+  // and for each production the position of its action's name there (-1 for
+  // none).
   std::vector<std::string> actionNames() const;
   std::vector<int> actionIndices() const;
   // "Lhs: a 'b' C", for reports.
   std::string productionText(int production) const;
 };
 
-// Reads a grammar from its text. baseDir resolves %terminals paths. On
+// Reads a grammar from its text. baseDir resolves %terminals and %actions
+// paths. On
 // failure returns false with one line per problem in errors; warnings
 // (unused nonterminals) are added to warnings without failing.
 bool parseGrammar(const std::string& text, const std::string& fileName, const std::string& baseDir,

@@ -281,7 +281,10 @@ class VLalrBuilder {
         if (target >= 0 && chosen >= 0) {
           const VProduction& pr = g_.productions[chosen];
           const VSymbol& tok = g_.symbols[t];
-          if (pr.precedence && tok.precedence) {
+          if (pr.preferReduce) {
+            ++report_.precedenceResolutions;
+            target = -1;
+          } else if (pr.precedence && tok.precedence) {
             ++report_.precedenceResolutions;
             bool shift = tok.precedence > pr.precedence || (tok.precedence == pr.precedence && tok.assoc == VAssoc::right);
             if (shift)
