@@ -388,7 +388,10 @@ void resetLexer(const LexerMark& m) {
 // Parses on a copy of the stack, without actions, from the current state:
 // the given tokens first (-1 for none), then the lexer's in trial mode. The
 // result is the count of tokens shifted, at most 40; the trial stops at an
-// error, the accept state or the end of the input (a directive included).
+// error, the accept state or a directive. A trial that ends without an
+// error counts as a full one: what a directive would be followed by is not
+// known, and a repair that reaches one or the accept state is as good as
+// any.
 int trialParse(Engine& e, int first, int second) {
   LexerState& L = lexer();
   std::int16_t* stack = e.trialStates.get();
@@ -400,11 +403,15 @@ int trialParse(Engine& e, int first, int second) {
   int shifted = 0;
   auto none = [](int) {};
   L.trial = true;
+  bool clean = false;
   auto take = [&]() {
     while (next < 2 && queued[next] < 0) ++next;
     if (next < 2) return queued[next++];
     int raw = lrLex();
-    if (raw == kLexTrialEnd) return -1;
+    if (raw == kLexTrialEnd) {
+      clean = true;
+      return -1;
+    }
     return finishToken(raw);
   };
   int token = take();
@@ -414,7 +421,10 @@ int trialParse(Engine& e, int first, int second) {
       if (top + 1 >= kStateStackSize) break;
       stack[++top] = static_cast<std::int16_t>(state);
       ++shifted;
-      if (g == T.acceptState) break;
+      if (g == T.acceptState) {
+        clean = true;
+        break;
+      }
       if (g > 0) state = g;
       else if (!walkReduction(stack, top, state, -g, none, none)) break;
       token = take();
@@ -424,7 +434,7 @@ int trialParse(Engine& e, int first, int second) {
     if (rule < 0 || !walkReduction(stack, top, state, rule, none, none)) break;
   }
   L.trial = false;
-  return shifted;
+  return clean ? kTrialTokens : shifted;
 }
 
 // The new look-ahead (an inserted or replacing token), -1 to delete the

@@ -438,9 +438,10 @@ void parseTimescale() {
     skipToLineEnd();
     return;
   }
+  const char* afterUnit = L.position;
   skipLineBlanks();
   if (atNewline() || *L.position != '/') {
-    std::string read(start, static_cast<const char*>(L.position));
+    std::string read(start, afterUnit);
     error("Illegal timescale specification: %s", read.c_str());
     skipToLineEnd();
     return;
@@ -505,10 +506,12 @@ bool oneOf(const char* word, std::initializer_list<const char*> words) {
 void carryOut(const char* word) {
   IfdefStack& conditional = *conditionals();
   LexerState& L = lexer();
-  // These four act in skipped text too.
+  // These act in skipped text too.
   if (std::strcmp(word, "else") == 0) return conditional.elseDirective();
   if (std::strcmp(word, "endif") == 0) return conditional.endifDirective();
   if (std::strcmp(word, "endprotected") == 0) return conditional.endprotectedDirective();
+  // The file markers keep positions right in skipped text too.
+  if (std::strcmp(word, "file") == 0) return fileDirective();
   if (std::strcmp(word, "ifdef") == 0) {
     skipLineBlanks();
     if (atNewline()) {
@@ -541,7 +544,6 @@ void carryOut(const char* word) {
       warning("`undefining an undefined macro: %s", name.c_str());
     return skipToLineEnd();
   }
-  if (std::strcmp(word, "file") == 0) return fileDirective();
   if (std::strcmp(word, "include") == 0) {
     skipLineBlanks();
     if (atNewline()) {

@@ -3,8 +3,11 @@
 // reductions and combined targets, and the grammar file reader's errors.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -430,4 +433,75 @@ TEST(Lalrgen, EmitterNeedsItsNamesAndBindsEveryAction) {
     EXPECT_NE(source.find(std::string("&act::") + name + ","), std::string::npos) << name;
   }
   EXPECT_NE(source.find("const ParseTables testTables = {"), std::string::npos);
+}
+
+TEST(Lalrgen, AnActionListNumbersActionsByNameAndRefusesOthers) {
+  char dir[] = "/tmp/lalrgen-actions.XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  std::string list = std::string(dir) + "/actions.def";
+  {
+    std::ofstream out(list);
+    out << "// the actions\nA(zeta, X)\nA(alpha, X)\n\nA(mid)\nA(spare, Y)\n";
+  }
+  const std::string head = "%token 0 'x'\n%token 1 '$'\n%actions " + list + "\n";
+  auto b = build(head + "S : A '$' ; A : 'x' {zeta} | 'x' 'x' {alpha} | 'x' 'x' 'x' {mid} ;");
+  ASSERT_TRUE(b->ok) << (b->errors.empty() ? "" : b->errors[0]);
+  EXPECT_EQ(b->data.actionNames, (std::vector<std::string>{"alpha", "mid", "spare", "zeta"}));
+  EXPECT_EQ(b->data.action[static_cast<std::size_t>(b->production("A: 'x'"))], 3);
+  EXPECT_EQ(b->data.action[static_cast<std::size_t>(b->production("A: 'x' 'x'"))], 0);
+  ASSERT_EQ(b->warnings.size(), 1u);
+  EXPECT_NE(b->warnings[0].find("action spare"), std::string::npos);
+
+  auto unknown = build(head + "S : A '$' ; A : 'x' {zeta} | 'x' 'x' {other} ;");
+  EXPECT_FALSE(unknown->ok);
+  ASSERT_FALSE(unknown->errors.empty());
+  EXPECT_NE(unknown->errors[0].find("unknown action other"), std::string::npos) << unknown->errors[0];
+
+  {
+    std::ofstream out(list, std::ios::app);
+    out << "A(alpha, Z)\nnot an action line\n";
+  }
+  auto broken = build(head + "S : 'x' '$' {zeta} ;");
+  EXPECT_FALSE(broken->ok);
+  std::string all;
+  for (const std::string& e : broken->errors) all += e + "\n";
+  EXPECT_NE(all.find("not an action line"), std::string::npos) << all;
+
+  // The routines carry the prefix and sit in the grammar's namespace; the
+  // names stay plain.
+  {
+    std::ofstream out(list);
+    out << "A(zeta)\nA(alpha)\n";
+  }
+  auto named = build(head + "%action-prefix _\n%namespace outer\n%action-namespace act\n%header t.h\n%tables theT\n" +
+                     "S : A '$' ; A : 'x' {zeta} | 'x' 'x' {alpha} ;");
+  ASSERT_TRUE(named->ok);
+  std::string source;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(emitTableSource(named->grammar, named->data, "t.grammar", source, errors));
+  EXPECT_NE(source.find("namespace outer {"), std::string::npos);
+  EXPECT_NE(source.find("void _alpha();"), std::string::npos);
+  EXPECT_NE(source.find("&act::_alpha, &act::_zeta,"), std::string::npos);
+  EXPECT_NE(source.find("\"alpha\", \"zeta\","), std::string::npos);
+  EXPECT_NE(source.find("}  // namespace outer"), std::string::npos);
+  std::remove(list.c_str());
+  rmdir(dir);
+}
+
+TEST(Lalrgen, APreferredReductionWinsOverAShift) {
+  // After '(' a list opens or a parenthesised value begins: the lists win.
+  const std::string grammar =
+      "%token 0 'x'\n%token 1 '('\n%token 2 ')'\n%token 3 ','\n%token 4 '$'\n"
+      "S : V '$' ; V : E | Open E ',' E ')' ; E : 'x' | '(' E ')' ;\n";
+  auto plain = build(grammar + "Open : '(' {open} ;");
+  ASSERT_TRUE(plain->ok);
+  EXPECT_FALSE(plain->report.conflicts.empty());
+  EXPECT_FALSE(plain->walk("( x , x ) $").accepted);
+  auto preferred = build(grammar + "Open : '(' {open, prefer} ;");
+  ASSERT_TRUE(preferred->ok);
+  EXPECT_TRUE(preferred->report.conflicts.empty());
+  expectConsistent(*preferred);
+  EXPECT_TRUE(preferred->walk("( x , x ) $").accepted);
+  EXPECT_TRUE(preferred->walk("x $").accepted);
+  EXPECT_FALSE(preferred->walk("( x ) $").accepted);
 }

@@ -1,0 +1,3 @@
+module a;
+  wire x;
+endmodule

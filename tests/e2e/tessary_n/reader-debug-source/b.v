@@ -1,0 +1,4 @@
+module b(
+  p);
+  input p;
+endmodule

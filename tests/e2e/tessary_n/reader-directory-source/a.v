@@ -1,0 +1,3 @@
+module a;
+`include "dir"
+endmodule

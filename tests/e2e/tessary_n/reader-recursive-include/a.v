@@ -1,0 +1,3 @@
+module a;
+`include "a.v"
+endmodule

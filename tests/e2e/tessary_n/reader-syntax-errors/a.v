@@ -1,0 +1,7 @@
+module a;
+  wire x
+  wire y;
+endmodule
+module b;
+  reg ;
+endmodule

@@ -1,0 +1,5 @@
+module c(p, q);
+  input p;
+  output q;
+  assign q = p +;
+endmodule

@@ -1,0 +1,4 @@
+module a;
+  real r [0:3];
+  specparam p = (1, 2);
+endmodule

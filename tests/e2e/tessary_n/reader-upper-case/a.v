@@ -1,0 +1,4 @@
+MODULE Top(A);
+  INPUT a;
+  Wire W;
+EndModule
