@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "LUMBRA/classic_lexer.h"
 #include "LUMBRA/frontend.h"
@@ -356,15 +357,17 @@ void enterInclude(const std::string& name) {
   checkRecursion(path.c_str());
   int size = fileSize(path);
   std::size_t capacity = static_cast<std::size_t>(size < 0 ? 0 : size) + 1;
-  // The buffer is read while the lexer is inside it and after: it lives for
-  // the run.
-  char* buffer = new char[capacity + 3];
+  // The text may still be pointed into after the file ends (a token's text
+  // in a message): it lives for the run.
+  static std::vector<std::unique_ptr<char[]>>* buffers = new std::vector<std::unique_ptr<char[]>>;
+  std::unique_ptr<char[]> owned(new char[capacity + 3]);
+  char* buffer = owned.get();
   long read = loadSourceFile(path.c_str(), buffer, capacity, "include");
   if (read < 0) {
-    delete[] buffer;
     L.contexts.pop_back();
     return;
   }
+  buffers->push_back(std::move(owned));
   L.currentFile = keepText(path.c_str());
   L.lineCounter = 1;
   L.bufferStart = L.position = L.lineStart = buffer;
