@@ -57,6 +57,8 @@ struct LexerState {
   char endCharacter = kEndCharacter;
   int rawToken = 0;
   bool trial = false;
+  // Set by a file marker: the parser may start afresh at the new file.
+  bool fileMarked = false;
 
   // The last shifted token: its name-table index, line and file. Actions
   // place their objects there.

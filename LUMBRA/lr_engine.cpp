@@ -300,9 +300,27 @@ void runPending(Engine& e) {
   e.undo.clear();
 }
 
+// After a syntax error nothing more is built in the text, and each file
+// reports its own first error: a file begins on a parser set back to where
+// descriptions begin, whatever the broken one before it left open.
+void restartAtDescriptions(Engine& e) {
+  e.state = 0;
+  e.top = -1;
+  e.itemTop = -1;
+  e.pending.clear();
+  e.stateLog.clear();
+  e.undo.clear();
+  e.nextFree = 1;
+  e.root = 1;
+}
+
 void fetch(Engine& e) {
   LexerState& L = lexer();
   int raw = lrLex();
+  if (L.fileMarked) {
+    L.fileMarked = false;
+    if (e.suppressed) restartAtDescriptions(e);
+  }
   Lookahead& a = e.lookahead;
   a.inserted = false;
   a.token = finishToken(raw);
@@ -324,10 +342,11 @@ void restoreSnapshot(Engine& e) {
   e.state = e.snapshot.state;
 }
 
-void reportSyntaxError(Engine& e, int formatIndex) {
+// Whether the error was reported (only the first of each file is).
+bool reportSyntaxError(Engine& e, int formatIndex) {
   const Lookahead& a = e.lookahead;
   const char* file = a.file ? a.file : "";
-  if (e.lastReportFormat >= 0 && e.lastReportFile == file && formatIndex <= e.lastReportFormat) return;
+  if (e.lastReportFormat >= 0 && e.lastReportFile == file && formatIndex <= e.lastReportFormat) return false;
   std::string text;
   if (a.inserted || !a.textStart) {
     text = T.tokenNames[a.token];
@@ -343,6 +362,7 @@ void reportSyntaxError(Engine& e, int formatIndex) {
   e.suppressed = true;
   e.lastReportFile = file;
   e.lastReportFormat = formatIndex;
+  return true;
 }
 
 void markExpected(Engine& e, int state) {
@@ -538,11 +558,17 @@ void lrParse(Engine& e) {
     if (rule >= 0 && reduce(e, rule)) continue;
 
     restoreSnapshot(e);
-    reportSyntaxError(e, 0);
+    bool reported = reportSyntaxError(e, 0);
     CFrontEnd* frontEnd = theFrontEnd();
     if (frontEnd && frontEnd->errorCount() >= kSyntaxErrorLimit) return;
-    expectedTokens(e);
-    int repair = repairSyntaxError(e, token);
+    // A later error of a file already reported needs no careful repair:
+    // nothing of the file is built and nothing more of it is reported, so
+    // its tokens are passed over up to the next file.
+    int repair = token == kTokenEof ? -2 : -1;
+    if (reported) {
+      expectedTokens(e);
+      repair = repairSyntaxError(e, token);
+    }
     e.stateLog.clear();
     if (repair >= 0) {
       e.lookahead.token = repair;

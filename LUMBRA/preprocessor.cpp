@@ -471,6 +471,7 @@ void fileDirective() {
   }
   std::string number = readDirectiveWord();
   L.lineCounter = std::atoi(number.c_str());
+  L.fileMarked = true;
   skipLineBlanks();
   if (!atNewline()) {
     std::string name = readQuotedName();

@@ -479,3 +479,36 @@ TEST_F(TableGrammarTest, TheItemsOfADescriptionAreGivenBackAtItsEnd) {
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[0], roots[1]);
 }
+
+TEST_F(TableGrammarTest, AFileAfterABrokenOneStartsAfresh) {
+  // The broken file leaves a block open; the next file is read from the
+  // start of a description, so only its own faults are reported.
+  write("a.v", "module a;\n  wire ;\n  always begin\n    x = 1;\n");
+  write("b.v", "module b;\n  wire w;\nendmodule\n");
+  write("c.v", "module c;\n  wire w\nendmodule\n");
+  EXPECT_EQ(messages(parse({"a.v", "b.v", "c.v"})),
+            "error: \"a.v\", line 2: Syntax error at \";\"\n"
+            "error: \"c.v\", line 3: Syntax error at \"endmodule\"\n");
+  // Without an earlier fault a file does not start afresh: a description
+  // left open runs on into the next file.
+  write("d.v", "module d;\n");
+  write("e.v", "endmodule\n");
+  EXPECT_EQ(messages(parse({"d.v", "e.v"})), "");
+}
+
+TEST_F(TableGrammarTest, ARandomTokenStreamIsPassedOverQuickly) {
+  const char* words[] = {"module", "wire", "(", ")", ";", "begin", "end", "=", "a", "1", "+", "endmodule",
+                         "assign", "always", "@", "#", "if", "else", "[", "]", ":", ",", "{", "}"};
+  std::string text;
+  unsigned seed = 7;
+  for (int i = 0; i < 200000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    text += words[(seed >> 16) % (sizeof(words) / sizeof(words[0]))];
+    text += i % 16 == 15 ? '\n' : ' ';
+  }
+  write("a.v", text);
+  write("b.v", "module b;\n  wire ;\nendmodule\n");
+  std::string out = messages(parse({"a.v", "b.v"}));
+  EXPECT_NE(out.find("error: \"b.v\", line 2: Syntax error at \";\"\n"), std::string::npos) << out;
+  EXPECT_EQ(frontEnd_->errorCount(), 2);
+}
