@@ -113,6 +113,9 @@ void CFrontEnd::resolveLibraries() {
 
 void CFrontEnd::scanLibraryFiles() {
   for (const std::string& file : commandLine_.libraryFiles()) {
+    // A missing entry or a directory was reported with the options; reading
+    // it would only add that nothing in it was needed.
+    if (!isRegularFile(file)) continue;
     if (!flagQ_) printMessage("Scanning -v library file %s\n", file.c_str());
     if (CSourceReader* reader = currentReader()) reader->parseFile(file);
     if (!resolveReferences())
@@ -128,6 +131,11 @@ bool CFrontEnd::scanLibraryDirectories() {
     if (!flagQ_) printMessage("Scanning -y library directory %s\n", directory.c_str());
     std::size_t index = 0;
     while (index < referencedModules_.size()) {
+      // An escaped name could otherwise reach outside the directory.
+      if (!usableAsFileName(referencedModules_[index])) {
+        ++index;
+        continue;
+      }
       std::string base = directory + "/" + referencedModules_[index];
       if (debugLib()) printMessage("  basename = %s\n", base.c_str());
       bool read = false;
@@ -149,7 +157,8 @@ bool CFrontEnd::scanLibraryDirectories() {
 
 bool CFrontEnd::tryLibraryFile(const std::string& base, const std::string& extension) {
   std::string path = base + extension;
-  if (!fileExists(path)) return false;
+  // A directory or a device named like the module is no library cell.
+  if (!isRegularFile(path)) return false;
   if (libVerbose_) printMessage(" Opening library directory file \"%s\"\n", path.c_str());
   if (CSourceReader* reader = currentReader()) reader->parseFile(path);
   return true;
@@ -173,6 +182,15 @@ bool isDirectory(const std::string& path) {
 bool fileExists(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0;
+}
+
+bool isRegularFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool usableAsFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 int fileSize(const std::string& path) {

@@ -59,8 +59,12 @@ void CFrontEnd::processOptions() {
   for (const std::string& option : commandLine_.minusOptions())
     for (const Flag& f : flags)
       if (option == f.option) *f.flag = 1;
-  for (const std::string& file : commandLine_.libraryFiles())
-    if (isDirectory(file)) reportError(this, "File %s is a directory (should have been a regular file)", file.c_str());
+  for (const std::string& file : commandLine_.libraryFiles()) {
+    if (isDirectory(file))
+      reportError(this, "File %s is a directory (should have been a regular file)", file.c_str());
+    else if (!fileExists(file))
+      reportError(this, "File %s does not exist", file.c_str());
+  }
   for (const std::string& directory : commandLine_.libraryDirectories())
     if (!isDirectory(directory)) reportError(this, "File %s is not a directory", directory.c_str());
   struct PlusFlag {

@@ -98,6 +98,10 @@ void reportWarningAt(CFrontEnd* frontEnd, const char* file, int line, const char
 // Small file utilities of the library.
 bool isDirectory(const std::string& path);
 bool fileExists(const std::string& path);
+bool isRegularFile(const std::string& path);
+// Whether a module name can stand as a file name in a library directory:
+// not empty, not "." or "..", and without a slash or a backslash.
+bool usableAsFileName(const std::string& name);
 int fileSize(const std::string& path);
 const char* findSubstring(const char* text, const char* pattern);
 int strncasecmpAscii(const char* a, const char* b, std::size_t n);

@@ -91,9 +91,10 @@ TEST_F(FrontEndTest, LibraryEntriesAreCheckedAndCounted) {
   driver->processOptions();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "error: File dir is a directory (should have been a regular file)\n"
+            "error: File nothing.v does not exist\n"
             "error: File file.v is not a directory\n"
             "error: File none is not a directory\n");
-  EXPECT_EQ(driver->errorCount(), 3);
+  EXPECT_EQ(driver->errorCount(), 4);
   EXPECT_TRUE(driver->upperCase());
   EXPECT_TRUE(driver->quiet());
 }
@@ -202,6 +203,43 @@ TEST_F(FrontEndTest, LibraryDirectories) {
   }
 }
 
+TEST_F(FrontEndTest, OnlyRegularFilesAndPlainNamesAreLibraryCandidates) {
+  // A directory named like the module, and names that would lead out of the
+  // library directory, are never read.
+  ASSERT_EQ(mkdir("d", 0700), 0);
+  ASSERT_EQ(mkdir("d/a", 0700), 0);
+  ASSERT_EQ(mkdir("d/a.v", 0700), 0);
+  ASSERT_EQ(mkdir("d/sub", 0700), 0);
+  write("d/sub/x.v", "module sub/x\n");
+  write("x.v", "module ../x\n");
+  write("d/...v", "module ..\n");
+  write("d/..v", "module .\n");
+  write("d/b.v", "module b\n");
+  write("top.v", "module top\ninstance a\ninstance ../x\ninstance sub/x\ninstance sub\\x\ninstance ..\ninstance .\ninstance b\n");
+  unsigned result = 9;
+  std::string out = compile({"top.v", "-y", "d", "+libext+.v"}, &result);
+  // The pass that found b is followed by one that finds nothing.
+  EXPECT_EQ(out, "Scanning -y library directory d\nScanning -y library directory d\n");
+  EXPECT_EQ(result, 0u);
+  EXPECT_EQ(readerLog(), (Lines{"table define __LUMBRA__=", "table parse top.v", "table parse d/b.v (library)"}));
+  EXPECT_EQ(theFrontEnd()->referencedModules(), (Lines{"a", "../x", "sub/x", "sub\\x", "..", "."}));
+}
+
+TEST_F(FrontEndTest, LibraryFilesThatAreMissingOrDirectoriesAreReportedAndNotRead) {
+  ASSERT_EQ(mkdir("dir", 0700), 0);
+  write("top.v", "module top\ninstance a\n");
+  write("la.v", "module a\n");
+  unsigned result = 9;
+  std::string out = compile({"top.v", "-v", "gone.v", "-v", "dir", "-v", "la.v"}, &result);
+  EXPECT_EQ(out,
+            "error: File gone.v does not exist\n"
+            "error: File dir is a directory (should have been a regular file)\n"
+            "Scanning -v library file la.v\n");
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(readerLog(), (Lines{"table define __LUMBRA__=", "table parse top.v", "table parse la.v (library)"}));
+  EXPECT_EQ(theFrontEnd()->warningCount(), 0) << "no file is called not needed for being unreadable";
+}
+
 TEST_F(FrontEndTest, LibraryTraces) {
   write("top.v", "module top\ninstance a\n");
   write("d/a.v", "module a\n");
@@ -306,6 +344,10 @@ TEST(FileUtilities, CaseFoldingAndSubstrings) {
   EXPECT_TRUE(isDirectory("/tmp"));
   EXPECT_TRUE(isDirectory("\\tmp")) << "backslashes read as '/'";
   EXPECT_FALSE(fileExists("/nonexistent/file"));
+  EXPECT_FALSE(isRegularFile("/tmp"));
+  EXPECT_FALSE(isRegularFile("/nonexistent/file"));
+  for (const char* name : {"cell", "my.cell", ".hidden", "a..b"}) EXPECT_TRUE(usableAsFileName(name)) << name;
+  for (const char* name : {"", ".", "..", "a/b", "/abs", "a\\b"}) EXPECT_FALSE(usableAsFileName(name)) << name;
 }
 
 TEST(LibraryEntryPoints, NothingBeforeTheStartAndTheBuiltFlagAfter) {
