@@ -90,6 +90,9 @@ struct ActionState {
   VObject* netDelay = nullptr;
   VObject* instanceDelay = nullptr;
   VObject* currentDeclaration = nullptr;
+  // A parameter whose name was taken: handed on to its value and assignment
+  // actions, but never entered in the scope.
+  VObject* rejectedDeclaration = nullptr;
   VObject* currentScope = nullptr;
   const char* instanceName = nullptr;
   const char* instanceModuleName = nullptr;
