@@ -68,7 +68,13 @@ void setDeclaredShape(ActionState& s, VObject* object) {
   vpi_put_int(vpiChargeStrength, object, s.chargeStrength);
 }
 
+// Without a scope (lost to error repair) a lookup would search the
+// definitions instead.
 VObject* declareVariable(ActionState& s, VObject* scope, const char* name, int type) {
+  if (!scope) {
+    s.currentDeclaration = nullptr;
+    return nullptr;
+  }
   VObject* found = vpi_handle_by_name(name, scope);
   s.currentDeclaration = found;
   if (!found || vpi_handle(vpiParent, found) != scope) {
@@ -99,7 +105,7 @@ VObject* declareVariable(ActionState& s, VObject* scope, const char* name, int t
 VObject* declareNamed(ActionState& s, VObject* scope, const char* name, int type) {
   VObject* object = createPositionedNamed(s, type, name);
   s.rejectedDeclaration = nullptr;
-  if (VObject* found = vpi_handle_by_name(name, scope)) {
+  if (VObject* found = scope ? vpi_handle_by_name(name, scope) : nullptr) {
     reportRedefinition(s, name, found);
     s.rejectedDeclaration = object;
   }

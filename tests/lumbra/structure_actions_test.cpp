@@ -545,6 +545,18 @@ TEST_F(DirectActionsTest, AnInputThatNamesNothingMakesANetAndOutsideAScopeNothin
   EXPECT_EQ(actions::_inputdecl(s, nullptr, "k"), nullptr);
 }
 
+TEST_F(DirectActionsTest, WithoutAScopeADeclarationIsNoClashWithADefinition) {
+  actions::_module(s, module);
+  ASSERT_EQ(definition("m"), module);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(actions::_reg(s, nullptr, "m"), nullptr);
+  EXPECT_EQ(s.currentDeclaration, nullptr);
+  VObject* p = actions::_paramassignmentname(s, nullptr, "m");
+  EXPECT_NE(p, nullptr);
+  actions::_paramassignment(s, nullptr, p);
+  EXPECT_EQ(output(), "");
+}
+
 TEST_F(DirectActionsTest, TheFunctionHeadersRangeIsTheResultsAlone) {
   VObject* left = vpi_create(vpiConstant);
   VObject* right = vpi_create(vpiConstant);
