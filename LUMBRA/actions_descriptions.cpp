@@ -96,8 +96,9 @@ VObject* declareVariable(ActionState& s, VObject* scope, const char* name, int t
     vpi_put_int(vpiImplicitDecl, found, 0);
     return found;
   }
+  // The first declaration stays; a caller that follows the result gets none.
   reportRedefinition(s, name, found);
-  return found;
+  return nullptr;
 }
 
 // A parameter whose name is taken is still handed on, so that its value and

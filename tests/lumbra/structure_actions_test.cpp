@@ -524,7 +524,8 @@ TEST_F(DirectActionsTest, AnImplicitNetIsCompletedInPlaceByItsDeclarations) {
   // Now it is declared: a third declaration is one too many.
   place = 4;
   testing::internal::CaptureStdout();
-  actions::_reg(s, module, "a");
+  EXPECT_EQ(actions::_reg(s, module, "a"), nullptr);
+  EXPECT_EQ(s.currentDeclaration, a);
   EXPECT_EQ(output(), "error: \"d.v\", line 4: Symbol already defined: a\nerror: \"d.v\", line 3: Also defined here\n");
   EXPECT_EQ(vpi_get(vpiType, a), vpiNet);
   // An implicit net retyped as a register keeps its identity too.
