@@ -2,7 +2,7 @@
 //   modules and primitives: headers, ends, ports
 //   primitive tables: symbols and rows
 //   declarations: inputs and outputs, nets and variables, memories, ranges,
-//     net delays and assignments, charge and net-type keywords
+//     net delays and assignments (their keywords are in state_actions.def)
 //   parameters, specify parameters and overrides
 //   tasks and functions
 #include <cstdio>
@@ -304,14 +304,7 @@ void _port(ActionState& s, VObject* module, VObject* expression) {
 
 void _renamedportname(ActionState& s, const char* name) { s.renamedPortName = name; }
 
-// Primitive tables.
-
-void _udpsymbol0(ActionState& s) { s.symbol = '0'; }
-void _udpsymbol1(ActionState& s) { s.symbol = '1'; }
-void _udpsymbolb(ActionState& s) { s.symbol = 'b'; }
-void _udpsymbolx(ActionState& s) { s.symbol = 'x'; }
-void _udpsymbolquestion(ActionState& s) { s.symbol = '?'; }
-void _udpsymboldash(ActionState& s) { s.symbol = '-'; }
+// Primitive tables (the level symbols are in LUMBRA/state_actions.def).
 
 void _udpsymbolf(ActionState& s) {
   s.symbol = 'f';
@@ -400,21 +393,6 @@ void _implicitassignmentexpression(ActionState& s, VObject* scope, VObject* decl
   vpi_put_int(vpiNetDeclAssign, declared, 1);
   vpi_add_handle(vpiNet, scope, assign);
 }
-
-void _smallchargestrength(ActionState& s) { s.chargeStrength = 2; }
-void _mediumchargestrength(ActionState& s) { s.chargeStrength = 4; }
-void _largechargestrength(ActionState& s) { s.chargeStrength = 16; }
-
-void _wirekeyword(ActionState& s) { s.netType = 1; }
-void _trikeyword(ActionState& s) { s.netType = 1; }
-void _wandkeyword(ActionState& s) { s.netType = 2; }
-void _workeyword(ActionState& s) { s.netType = 3; }
-void _tri0keyword(ActionState& s) { s.netType = 5; }
-void _tri1keyword(ActionState& s) { s.netType = 6; }
-void _triandkeyword(ActionState& s) { s.netType = 8; }
-void _triorkeyword(ActionState& s) { s.netType = 9; }
-void _supply1keyword(ActionState& s) { s.netType = 10; }
-void _supply0keyword(ActionState& s) { s.netType = 11; }
 
 // Parameters, specify parameters and overrides.
 

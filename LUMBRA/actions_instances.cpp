@@ -1,6 +1,6 @@
 // Grammar actions of a module's structure:
-//   gates: keywords, instances, connections
-//   drive strengths
+//   the actions that set one variable (LUMBRA/state_actions.def)
+//   gates: instances, connections
 //   module and primitive instances: name, parameter values, connections
 //   continuous assignments
 //   delay and parameter-value lists
@@ -50,34 +50,14 @@ void endStatement(ActionState& s) {
 
 namespace actions {
 
-// Gates.
+// The keywords and symbols that only set a variable: gate types, drive
+// strengths, net types, charges and table symbols.
+#define LB_STATE_ACTION(action, variable, value) \
+  void _##action(ActionState& s) { s.variable = value; }
+#include "LUMBRA/state_actions.def"
+#undef LB_STATE_ACTION
 
-void _andgate(ActionState& s) { s.gateType = 1; }
-void _nandgate(ActionState& s) { s.gateType = 2; }
-void _norgate(ActionState& s) { s.gateType = 3; }
-void _orgate(ActionState& s) { s.gateType = 4; }
-void _xorgate(ActionState& s) { s.gateType = 5; }
-void _xnorgate(ActionState& s) { s.gateType = 6; }
-void _bufgate(ActionState& s) { s.gateType = 7; }
-void _notgate(ActionState& s) { s.gateType = 8; }
-void _bufif0gate(ActionState& s) { s.gateType = 9; }
-void _bufif1gate(ActionState& s) { s.gateType = 10; }
-void _notif0gate(ActionState& s) { s.gateType = 11; }
-void _notif1gate(ActionState& s) { s.gateType = 12; }
-void _nmosgate(ActionState& s) { s.gateType = 13; }
-void _pmosgate(ActionState& s) { s.gateType = 14; }
-void _cmosgate(ActionState& s) { s.gateType = 15; }
-void _rnmosgate(ActionState& s) { s.gateType = 16; }
-void _rpmosgate(ActionState& s) { s.gateType = 17; }
-void _rcmosgate(ActionState& s) { s.gateType = 18; }
-void _rtrangate(ActionState& s) { s.gateType = 19; }
-void _rtranif0gate(ActionState& s) { s.gateType = 20; }
-void _rtranif1gate(ActionState& s) { s.gateType = 21; }
-void _trangate(ActionState& s) { s.gateType = 22; }
-void _tranif0gate(ActionState& s) { s.gateType = 23; }
-void _tranif1gate(ActionState& s) { s.gateType = 24; }
-void _pullupgate(ActionState& s) { s.gateType = 25; }
-void _pulldowngate(ActionState& s) { s.gateType = 26; }
+// Gates.
 
 void _gateinstancename(ActionState& s, const char* name) { s.instanceName = name; }
 
@@ -99,19 +79,6 @@ void _gate(ActionState& s, VObject* module, VObject* gate) {
 }
 
 void _gatedeclaration(ActionState& s) { endStatement(s); }
-
-// Drive strengths.
-
-void _highz0strength(ActionState& s) { s.strength0 = 1; }
-void _highz1strength(ActionState& s) { s.strength1 = 1; }
-void _weak0strength(ActionState& s) { s.strength0 = 8; }
-void _weak1strength(ActionState& s) { s.strength1 = 8; }
-void _pull0strength(ActionState& s) { s.strength0 = 32; }
-void _pull1strength(ActionState& s) { s.strength1 = 32; }
-void _strong0strength(ActionState& s) { s.strength0 = 64; }
-void _strong1strength(ActionState& s) { s.strength1 = 64; }
-void _supply0strength(ActionState& s) { s.strength0 = 128; }
-void _supply1strength(ActionState& s) { s.strength1 = 128; }
 
 // Module and primitive instances: which of the two the name is, only the
 // definition it finds later can tell.

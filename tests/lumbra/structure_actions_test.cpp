@@ -702,3 +702,31 @@ TEST_F(StructureActionsTest, TheValidFixturesDeclareEachNameOnce) {
     EXPECT_EQ(lumbra::tableOperandStack().size(), 0u) << name;
   }
 }
+
+TEST(StateActions, EachSetsItsVariableAndTheGateTypesMatchTheirKeywords) {
+  std::map<std::string, std::string> shapes;
+#define LB_ACTION(name, shape) shapes[#name] = #shape;
+#include "LUMBRA/grammar_actions.def"
+#undef LB_ACTION
+  std::map<int, std::string> keywords;
+#define LB_GATE_KEYWORD(type, keyword) keywords[type] = keyword;
+#include "LUMBRA/vpi_gate_keywords.def"
+#undef LB_GATE_KEYWORD
+  std::map<int, std::string> gates;
+  int rows = 0;
+#define LB_STATE_ACTION(action, variable, value)                       \
+  {                                                                    \
+    ++rows;                                                            \
+    EXPECT_EQ(shapes[#action], "CONST") << #action;                    \
+    ActionState s;                                                     \
+    s.variable = 99;                                                   \
+    actions::_##action(s);                                             \
+    EXPECT_EQ(s.variable, value) << #action;                           \
+    if (std::string(#variable) == "gateType") gates[value] = #action;  \
+  }
+#include "LUMBRA/state_actions.def"
+#undef LB_STATE_ACTION
+  EXPECT_EQ(rows, 55);
+  ASSERT_EQ(gates.size(), keywords.size());
+  for (const auto& k : keywords) EXPECT_EQ(gates[k.first], k.second + "gate") << k.first;
+}
