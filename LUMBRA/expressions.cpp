@@ -148,7 +148,27 @@ void VConstant::setValue(VpiValue* value) {
   value_.format = format;
 }
 
+namespace {
+
+// An operation nested deeper than this answers an unknown width (0): the
+// width of a long generated chain must not run off the end of the stack.
+constexpr int kSizeDepthLimit = 1000;
+int sizeDepth = 0;
+
+class SizeDepth {
+public:
+  SizeDepth() { ++sizeDepth; }
+  ~SizeDepth() { --sizeDepth; }
+  SizeDepth(const SizeDepth&) = delete;
+  SizeDepth& operator=(const SizeDepth&) = delete;
+  bool tooDeep() const { return sizeDepth > kSizeDepthLimit; }
+};
+
+}  // namespace
+
 int VOperation::getSize() {
+  SizeDepth depth;
+  if (depth.tooDeep()) return 0;
   std::size_t count = operandCount(operands_);
   switch (sizeRule(opType_)) {
     case SizeRule::First: return sizeOf(operands_, 0);

@@ -42,6 +42,9 @@ void walkNet(vpiHandle net);
 void walkDeclaration(vpiHandle declaration);
 void walkExpression(vpiHandle expression);
 
+// Expressions nested deeper than this are not visited.
+constexpr int kWalkDepthLimit = 1000;
+
 // The width and type check of one connected pair: the target, the source and
 // the object that gives the place of a finding.
 void checkConnectionWidth(vpiHandle target, vpiHandle source, vpiHandle position);

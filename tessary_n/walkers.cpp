@@ -317,8 +317,27 @@ int walkedOperands(int opType) {
 
 }  // namespace
 
+namespace {
+
+// Nesting deeper than the checks go is not visited: a long generated chain
+// must not run off the end of the stack.
+int walkDepth = 0;
+
+class WalkDepth {
+public:
+  WalkDepth() { ++walkDepth; }
+  ~WalkDepth() { --walkDepth; }
+  WalkDepth(const WalkDepth&) = delete;
+  WalkDepth& operator=(const WalkDepth&) = delete;
+  bool tooDeep() const { return walkDepth > kWalkDepthLimit; }
+};
+
+}  // namespace
+
 void walkExpression(vpiHandle expression) {
   if (!expression) return;
+  WalkDepth depth;
+  if (depth.tooDeep()) return;
   switch (vpi_get(vpiType, expression)) {
     case vpiConstant: {
       VpiValue value;

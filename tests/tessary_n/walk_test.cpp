@@ -201,7 +201,7 @@ TEST(LintWarn, TheWarningLine) {
       {164, "t", operation, nullptr, "(W164)  top.v, line  12: t: \n"},
       {1000, "t", operation, nullptr, "(W1000)  top.v, line  12: t: \n"},
       {-1, "Illegal type", operation, nullptr, "(W-1)    top.v, line  12: Illegal type: \n"},
-      {19, "t", net, assignment, "(W19)   top.v, line   7: t: \n"},
+      {19, "t", net, assignment, "(W19)   top.v, line   7: t: o;\n"},
       {19, "t", unplaced, assignment, "(W19)   top.v, line   7: t: \n"},
       {19, nullptr, operation, nullptr, "(W19)   top.v, line  12: : \n"},
       {19, "t", fileless, nullptr, "(W19)   \n"},
