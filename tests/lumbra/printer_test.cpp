@@ -9,6 +9,7 @@
 #include "LUMBRA/printer.h"
 #include "tests/lumbra/model_builder.h"
 #include "tests/lumbra/object_cases.h"
+#include "tests/lumbra/test_objects.h"
 
 using namespace model;
 
@@ -148,6 +149,22 @@ TEST_F(LumbraPrinter, ExpressionsPrintInline) {
        },
        1, "negedge d &&& en"},
       {"terminal", [] { return primTerm(net("y")); }, 1, "y"},
+      {"port bit", [] { return term(vpiPortBit, net("p")); }, 1, "p"},
+      {"port with an explicit name",
+       [] {
+         VObject* port = named(vpiPort, "bus");
+         vpi_put_int(vpiExplicitName, port, 1);
+         vpi_put_handle(vpiLowConn, port, operation(vpiConcatOp, {net("a"), net("b")}));
+         return port;
+       },
+       0, ".bus({a, b})"},
+      {"an object of no printed type prints its expression",
+       [] {
+         auto* other = new TestObject(vpiSchedEvent);
+         other->setExpr(net("e"));
+         return other;
+       },
+       1, "e"},
       {"port by position", [] { return pair(vpiPort, nullptr, nullptr); }, 1, ""},
   };
   for (const PrintCase& c : cases) EXPECT_EQ(print(c.build(), c.inlineFlag), c.expected) << c.what;
@@ -257,6 +274,36 @@ TEST_F(LumbraPrinter, StatementsPrintOnLinesOfTheirOwn) {
          return s;
        }, 0, "wait (go)\n  ;"},
       {"forever", [] { return withStmt(vpiForever, vpi_create(vpiNullStmt)); }, 0, "forever\n  ;"},
+      {"task call with arguments, an instance among them by its definition",
+       [] {
+         VObject* call = named(vpiTaskCall, "t");
+         vpi_add_handle(vpiArgument, call, net("a"));
+         vpi_add_handle(vpiArgument, call, operation(vpiSubOp, {net("b"), decimal(1)}));
+         return call;
+       },
+       0, "t(a, b - 1);"},
+      {"an instance among a system task's arguments prints its name",
+       [] {
+         VObject* call = named(vpiSysTaskCall, "$monitor");
+         VObject* u = named(vpiUdp, "u1");
+         vpi_put_str(vpiDefName, u, "cell");
+         vpi_add_handle(vpiArgument, call, u);
+         return call;
+       },
+       0, "$monitor(u1);"},
+      {"initial with a delayed statement",
+       [] { return withStmt(vpiInitial, delayControl(decimal(10), named(vpiSysTaskCall, "$finish"))); }, 0,
+       "initial\n  #( 10 )\n    $finish;\n"},
+      {"fork", [] {
+         VObject* f = vpi_create(vpiFork);
+         vpi_add_handle(vpiStmt, f, vpi_create(vpiNullStmt));
+         return f;
+       }, 0, "fork\n  ;\njoin"},
+      {"if without else", [] {
+         VObject* s = withStmt(vpiIf, vpi_create(vpiNullStmt));
+         vpi_put_handle(vpiCondition, s, operation(vpiCaseEqOp, {net("a"), constant(vpiBinaryConst, 1, "x")}));
+         return s;
+       }, 0, "if (a === 1'bx)\n  ;"},
   };
   for (const PrintCase& c : cases) EXPECT_EQ(print(c.build(), c.inlineFlag), c.expected) << c.what;
   EXPECT_EQ(lb_indentLevel(), 0) << "balanced printing leaves the indentation where it was";
@@ -458,6 +505,28 @@ TEST_F(LumbraPrinter, ModulesInSourceOrder) {
   lb_setNamesOnly(1);
   EXPECT_EQ(print(top), "top");
   lb_setNamesOnly(0);
+}
+
+TEST_F(LumbraPrinter, AnItemAfterTheSpecifyItemsClosesTheBlock) {
+  VObject* m = module("m");
+  VObject* spec = named(vpiSpecParam, "tpd");
+  vpi_put_handle(vpiRhs, spec, decimal(2));
+  vpi_add_handle(vpiSpecParam, m, spec);
+  VObject* check = vpi_create(vpiTchk);
+  vpi_put_int(vpiTchkType, check, 3);
+  vpi_put_handle(vpiTchkRefTerm, check, term(vpiTchkTerm, net("clk"), 13));
+  vpi_put_handle(vpiDelay, check, spec);
+  vpi_add_handle(vpiTchk, m, check);
+  vpi_add_handle(vpiReg, m, reg("r"));
+  EXPECT_EQ(print(m),
+            "module m;\n"
+            "  specify\n"
+            "    specparam tpd = 2;\n"
+            "    $period( posedge clk, tpd );\n"
+            "endspecify\n"
+            "  reg r;\n"
+            "endmodule\n");
+  EXPECT_EQ(lb_indentLevel(), 0);
 }
 
 TEST_F(LumbraPrinter, ModulesGroupedByKind) {
