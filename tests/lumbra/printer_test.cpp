@@ -149,7 +149,13 @@ TEST_F(LumbraPrinter, ExpressionsPrintInline) {
        },
        1, "negedge d &&& en"},
       {"terminal", [] { return primTerm(net("y")); }, 1, "y"},
-      {"port bit", [] { return term(vpiPortBit, net("p")); }, 1, "p"},
+      {"port bit",
+       [] {
+         auto* bit = new TestObject(vpiPortBit);
+         bit->setExpr(net("p"));
+         return bit;
+       },
+       1, "p"},
       {"port with an explicit name",
        [] {
          VObject* port = named(vpiPort, "bus");
