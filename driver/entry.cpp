@@ -17,6 +17,7 @@
 #include "driver/platform.h"
 #include "driver/rule_sets.h"
 #include "driver/suppression.h"
+#include "lint/comment_rules.h"
 #include "lint/lint_driver.h"
 #include "tree/resolve.h"
 
@@ -60,6 +61,7 @@ void tessaryMain(int argc, char** argv, VEntryScope scope) {
 
   resolveAllPass = resolveDesignUnits;
   lintDesignPass = lintDesign;
+  installCommentChecks();
   theDesignRun = new VDesignRun(theOptions);
   if (!commandLineComplete) theMessageManager->countError();
   if (theMessageManager->errorCount() == 0 && scope == ENTRY_WHOLE_RUN) theDesignRun->run();

@@ -602,6 +602,7 @@ void VLexer::comment(const char* text, const char* end) {
   if (trialMode || ifdefs.isSkipping()) return;
   if (pragmas) handleComment(*this, text, end);
   lastCommentPosition = text - 2;
+  lastCommentLimit = cur.bufferEnd;
   commentState = 0;
 }
 
@@ -1340,7 +1341,7 @@ void VLexer::setSynthesisTranslate(int on) {
 
 VLexerMark VLexer::mark() const {
   return VLexerMark{cur.cursor,      cur.tokenStart,    cur.lineStart,       cur.line,    cur.bufferStart,
-                    contexts.size(), ifdefs.getCount(), lastCommentPosition, commentState};
+                    contexts.size(), ifdefs.getCount(), lastCommentPosition, lastCommentLimit, commentState};
 }
 
 void VLexer::restore(const VLexerMark& m) {
@@ -1352,7 +1353,16 @@ void VLexer::restore(const VLexerMark& m) {
   cur.lineStart = m.lineStart;
   cur.line = m.line;
   lastCommentPosition = m.lastCommentPosition;
+  lastCommentLimit = m.lastCommentLimit;
   commentState = m.commentState;
+}
+
+const char* VLexer::textEndOf(const char* position) const {
+  if (!position) return nullptr;
+  if (position >= cur.bufferStart && position <= cur.bufferEnd) return cur.bufferEnd;
+  for (size_t i = contexts.size(); i-- > 0;)
+    if (position >= contexts[i].bufferStart && position <= contexts[i].bufferEnd) return contexts[i].bufferEnd;
+  return nullptr;
 }
 
 int VLexer::lookupIdentifier(int scannerCode, int& value) {

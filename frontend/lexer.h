@@ -72,6 +72,7 @@ struct VLexerMark {
   size_t contextDepth;
   int ifdefDepth;
   const char* lastCommentPosition;
+  const char* lastCommentLimit;
   int commentState;
 };
 
@@ -176,10 +177,14 @@ class VLexer {
   int finestPrecision = 0;
   int trialMode = 0;
   // Read by the comment-convention checks: where the last comment began
-  // (null after a new file or when its text was released) and the comment
-  // state, 0 after a comment.
+  // (null after a new file or when its text was released), the end of the
+  // text that holds it, and the comment state, 0 after a comment.
   const char* lastCommentPosition = nullptr;
+  const char* lastCommentLimit = nullptr;
   int commentState = 0;
+  // The end of the contents of the current or a suspended text that holds
+  // the position, or null when none does.
+  const char* textEndOf(const char* position) const;
 
  private:
   void newLine(const char* lineEnd);

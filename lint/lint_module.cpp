@@ -125,6 +125,7 @@ void lintModuleBody(VDesignObject* module, bool withSubtree) {
 void lintPrimitive(VDesignObject* udp) {
   reportAt(udp, WARN_UNSUPPORTED_SYNOPSYS);
   if (libraryUnitSkipped(udp)) return;
+  checkNamingRules(udp);
   if (formattedDatabase()) printUnit(udp);
 }
 
@@ -240,11 +241,16 @@ void lintModuleItem(VDesignObject* item, VDesignObject* module, bool withSubtree
       break;
     case KIND_TIME_VAR:
     case KIND_NAMED_EVENT:
+      checkNamingRules(item);
       reportAt(item, WARN_UNSUPPORTED_SYNOPSYS);
       break;
     case KIND_REAL_VAR:
+      checkNamingRules(item);
       reportAt(item, WARN_UNSUPPORTED_SYNOPSYS);
       reportAt(item, WARN_REAL_VAR);
+      break;
+    case KIND_INTEGER_VAR:
+      checkNamingRules(item);
       break;
     case KIND_NET:
       lintNet(item, module);

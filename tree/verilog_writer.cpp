@@ -1330,6 +1330,10 @@ void printDummyPortDeclarations(std::ostream& os, VDesignObject* unit) {
 }
 
 void printSpecifySection(std::ostream& os, VDesignObject* module) {
+  if (dataBaseMode() && plusOption("dovital")) {
+    printVitalEntity(os, module);
+    return;
+  }
   ++state.indentLevel;
   VObjectList* objects = module->getObjects();
   bool opened = false;

@@ -44,6 +44,13 @@ const char* timeUnitName(int code);
 // made-up instance names. A run never calls it.
 void resetWriterState();
 
+// The VHDL VITAL entity of a module (the data-base edition writes it under
+// +dovital in place of the specify section): its specify items as generics
+// and its ports; printSpecParamVital writes one generic.
+void printVitalEntity(std::ostream& os, VDesignObject* module);
+void printVitalPorts(std::ostream& os, VDesignObject* module);
+void printSpecParamVital(std::ostream& os, VDesignObject* item);
+
 // Format codes of a displayed value.
 enum VValueFormat : int {
   VALUE_FORMAT_HEX = 0,

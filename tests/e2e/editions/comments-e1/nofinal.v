@@ -1,0 +1,2 @@
+module last;
+endmodule // last

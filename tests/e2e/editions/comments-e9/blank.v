@@ -1,0 +1,4 @@
+
+/*+FHDR*/
+module Blank;
+endmodule // Blank

@@ -1,0 +1,4 @@
+/*+FHDR* DEPARTMENT EMAIL Release history PURPOSE KEYWORDS
+   GLOBAL VARIABLES DEPENDENCIES -FHDR*/
+module Full;
+endmodule // Full

@@ -1,0 +1,2 @@
+module Other;
+endmodule // Other
