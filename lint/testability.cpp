@@ -142,14 +142,23 @@ VDesignObject* signalOf(VDesignObject* connection) {
   return connection;
 }
 
+// The item at p (up to the next '+' or the end) is the n characters of word.
+bool itemIs(const char* p, const char* word, size_t n) {
+  return std::strncmp(p, word, n) == 0 && (p[n] == '+' || p[n] == '\0');
+}
+
 bool portListed(const char* memoryName, const char* portName, const char* kind) {
   if (!memoryName || !*memoryName || !portName || !*portName || !theOptions) return false;
   const std::string option = std::string(memoryName) + "+" + kind;
   const char* value = theOptions->getPlusOption(option.c_str());
   if (!value || value[0] != '+') return false;
   const size_t n = std::strlen(portName);
-  for (const char* p = std::strchr(value, '+'); p; p = std::strchr(p + 1, '+'))
-    if (std::strncmp(p + 1, portName, n) == 0 && (p[1 + n] == '+' || p[1 + n] == '\0')) return true;
+  for (const char* p = std::strchr(value, '+'); p; p = std::strchr(p + 1, '+')) {
+    if (itemIs(p + 1, portName, n)) return true;
+    // +ram+control+we +ram+data+q come back as one list: the other list's
+    // word ends this one.
+    if (itemIs(p + 1, "control", 7) || itemIs(p + 1, "data", 4)) return false;
+  }
   return false;
 }
 
