@@ -5,6 +5,7 @@
 #include "driver/design_run.h"
 #include "driver/options.h"
 #include "driver/outputs.h"
+#include "driver/paths.h"
 #include "tree/design_object.h"
 #include "tree/design_units.h"
 #include "tree/name_mangling.h"
@@ -79,7 +80,9 @@ const char* unitWord(int unit) {
 void writeTimescaleFile() {
   const char* name = theOptions ? theOptions->getPlusOption("timescale_file") : nullptr;
   if (!name || !theDesignRun) return;
-  std::remove(name);
+  // A file of that name is replaced; anything else of that name (a
+  // directory, a device) is left alone and the open below decides.
+  if (isRegularFile(name)) std::remove(name);
   VOutputFile* file = VOutputFile::open(name);
   if (!file) {
     std::printf("Could not open the timescale file %s. There may be delay mismatches in the translated code\n", name);

@@ -10,3 +10,8 @@ mkdir -p taken/inside
 "$TESSARY" +timescale_file+taken scales.v > written.v
 echo "status $?"
 head -n 1 written.v
+# An empty directory of that name is not removed either.
+mkdir -p empty
+"$TESSARY" +timescale_file+empty scales.v > /dev/null
+echo "status $?"
+[ -d empty ] && echo "empty is still a directory"
