@@ -137,10 +137,8 @@ void checkJorvell(std::string_view token, bool commented) {
   }
 }
 
-}  // namespace
-
-void checkComments(std::string_view token, std::string_view comment) {
-  switch (activeVariant()) {
+void checkCommentsAs(Variant variant, std::string_view token, std::string_view comment) {
+  switch (variant) {
     case Variant::KESSICK:
       checkKessick(token, comment, comment.data() != nullptr);
       break;
@@ -150,6 +148,12 @@ void checkComments(std::string_view token, std::string_view comment) {
     case Variant::NONE:
       break;
   }
+}
+
+}  // namespace
+
+void checkComments(std::string_view token, std::string_view comment) {
+  checkCommentsAs(activeVariant(), token, comment);
 }
 
 void checkFileHeader(std::string_view text) {
@@ -178,11 +182,15 @@ namespace {
 void checkCommentsAtToken(const char* token) {
   VLexer* lexer = theLexer;
   if (!lexer) return;
-  std::string_view comment;
-  if (lexer->lastCommentPosition && lexer->lastCommentLimit)
-    comment = delimitComment(lexer->lastCommentPosition, lexer->lastCommentLimit);
-  const char* tokenEnd = lexer->textEndOf(token);
-  if (tokenEnd) checkComments(std::string_view(token, static_cast<size_t>(tokenEnd - token)), comment);
+  // Every token comes here: the plain editions stop at the rule-set test.
+  const Variant variant = activeVariant();
+  const char* tokenEnd = variant == Variant::NONE ? nullptr : lexer->textEndOf(token);
+  if (tokenEnd) {
+    std::string_view comment;
+    if (lexer->lastCommentPosition && lexer->lastCommentLimit)
+      comment = delimitComment(lexer->lastCommentPosition, lexer->lastCommentLimit);
+    checkCommentsAs(variant, std::string_view(token, static_cast<size_t>(tokenEnd - token)), comment);
+  }
   // A comment counts for the first token after it only.
   lexer->lastCommentPosition = nullptr;
   lexer->lastCommentLimit = nullptr;
