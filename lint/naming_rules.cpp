@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "driver/application.h"
 #include "driver/message_ids.h"
@@ -72,27 +73,41 @@ bool instanceNameFollowsMaster(const char* name, const char* master) {
 
 namespace {
 
-// Folded name -> the name as first seen; made on first use, kept for the run.
+// A folded name and the name as first seen; the table keys on the copy.
+struct VFoldedName {
+  VFoldedName(const std::string& folded, const char* name) : key(folded.c_str(), 1), first(name) {}
+  VStringKey key;
+  const char* first;
+};
+
+// Made on first use, kept for the run.
 VStringHashTable* foldedNames = nullptr;
+std::vector<VFoldedName*>* foldedRecords = nullptr;
 
 }  // namespace
 
 bool isCaseDuplicateName(const char* name) {
   if (!name) return false;
-  if (!foldedNames) foldedNames = new VStringHashTable(7);
+  if (!foldedNames) {
+    foldedNames = new VStringHashTable(7);
+    foldedRecords = new std::vector<VFoldedName*>;
+  }
   std::string folded(name);
   for (char& c : folded)
     if (asciiLower(c)) c = static_cast<char>(c - 'a' + 'A');
-  if (const char* seen = static_cast<const char*>(foldedNames->lookup(folded.c_str())))
-    return std::strcmp(seen, name) != 0;
-  // The table keeps the key's pointer: the folded copy lives for the run.
-  VStringKey* key = new VStringKey(folded.c_str(), 1);
-  foldedNames->insert(key->getText(), const_cast<char*>(name));
+  if (auto* seen = static_cast<VFoldedName*>(foldedNames->lookup(folded.c_str())))
+    return std::strcmp(seen->first, name) != 0;
+  VFoldedName* record = new VFoldedName(folded, name);
+  foldedRecords->push_back(record);
+  foldedNames->insert(record->key.getText(), record);
   return false;
 }
 
 void forgetCaseFoldedNames() {
-  // Keys are never freed one by one; a test that starts over leaks them.
+  if (foldedRecords)
+    for (VFoldedName* r : *foldedRecords) delete r;
+  delete foldedRecords;
+  foldedRecords = nullptr;
   delete foldedNames;
   foldedNames = nullptr;
 }
