@@ -1,7 +1,7 @@
-// Creation of the two source readers. The recursive-descent one is not part
-// of the library yet.
+// Creation of the two source readers.
+#include "LUMBRA/rd_parser.h"
 #include "LUMBRA/source_reader.h"
 #include "LUMBRA/table_parser.h"
 
 CSourceReader* newTableReader() { return new CTableParser; }
-CSourceReader* newRecursiveReader() { return nullptr; }
+CSourceReader* newRecursiveReader() { return new CParser; }

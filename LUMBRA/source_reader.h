@@ -25,6 +25,6 @@ CSourceReader* currentReader();
 void setCurrentReader(CSourceReader* reader);
 
 // The table-driven reader (the default) and the recursive-descent one
-// (+newparser); null while that reader is not part of the library.
+// (+newparser).
 CSourceReader* newTableReader();
 CSourceReader* newRecursiveReader();

@@ -1,0 +1,346 @@
+// The recursive-descent reader (+newparser): its reader object, input
+// sources, lexer with the token ring, and the preprocessor that runs on the
+// ring. The parser proper and the walker build on these.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <istream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LUMBRA/source_reader.h"
+
+class NameTable;
+
+namespace lumbra::rd {
+
+// Token codes the reader itself acts on; the keyword table holds the rest.
+enum : int32_t {
+  kEndModule = 39,  // "real_endmodule": what the parser sees for endmodule
+  kEndPrimitive = 40,
+  kEndTable = 42,
+  kEndOfFile = 44,
+  kPull0 = 92,
+  kPull1 = 93,
+  kCloseBracket = 98,
+  kCloseParen = 105,
+  kSemicolon = 111,
+  kTable = 126,
+  kDecimalNumber = 152,
+  kEdgeSymbol = 153,
+  kIdentifier = 154,
+  kLevelSymbol = 155,
+  kSystemTask = 156,
+  kOutputSymbol = 157,
+  kRealNumber = 158,
+  kString = 159,
+  kSystemFunction = 160,
+  kEdge = 168,
+  kNewline = 171,
+  kBlockComment = 172,
+  kLineComment = 173,
+  kBackquoteWord = 174,
+  kContinuation = 175,
+  kEmpty = 176,
+  kBase = 177,
+  kMantissa = 178,
+  kEndmoduleWord = 180,
+  kFirstDirective = 181,
+  kLastDirective = 205,
+};
+
+// Directive codes.
+enum : int32_t {
+  kDirCelldefine = 183,
+  kDirDefine = 184,
+  kDirElse = 185,
+  kDirEndcelldefine = 186,
+  kDirEndif = 187,
+  kDirFile = 189,
+  kDirIfdef = 190,
+  kDirInclude = 191,
+  kDirResetall = 199,
+  kDirRsTechnology = 200,
+  kDirSwitch = 201,
+  kDirTimescale = 202,
+  kDirUnconnectedDrive = 203,
+  kDirUndef = 204,
+  kDirUselib = 205,
+};
+
+// Attachment kinds.
+enum : int32_t { kKeptDirective = 174, kTrailingComment = 1182, kLeadingComment = 1183 };
+
+// A comment or kept directive read before a token. The four extra texts are
+// the timescale directive's arguments.
+struct TokenAttachment {
+  int32_t kind = 0;
+  const char* text = nullptr;
+  const char* unitNumber = nullptr;
+  const char* unit = nullptr;
+  const char* precisionNumber = nullptr;
+  const char* precision = nullptr;
+};
+using AttachmentList = std::vector<TokenAttachment>;
+
+struct CommentLogEntry {
+  const char* file;
+  int32_t line;
+  const char* text;
+};
+using CommentLog = std::vector<CommentLogEntry>;
+
+struct RingToken {
+  int32_t code;
+  int32_t wordClass;
+  const char* text;
+  int32_t adjacency;
+  int32_t sequence;
+  int32_t line;
+  const char* file;
+  AttachmentList* attachments;
+};
+
+// A saved place in the token ring. Restoring checks that the token is still
+// there, so a look-ahead that ran the ring round is a clear fatal error and
+// never a parse of other tokens.
+struct RingMark {
+  int32_t index;
+  int32_t sequence;
+};
+
+struct ParseNode {
+  int32_t marker;
+  int32_t level;
+  int32_t alternative;
+  int32_t code;
+  const char* text;
+  const char* file;
+  int32_t line;
+  AttachmentList* leading;
+  AttachmentList* trailing;
+  ParseNode* previous;
+  ParseNode* next;
+  ParseNode* parent;
+  ParseNode* firstChild;
+  ParseNode* poolNext;
+};
+
+// Membership by token code; codes outside the table are never members.
+class TokenSet {
+public:
+  TokenSet() { clear(); }
+  // From a zero-terminated list of codes; a code outside 1..255 or a list of
+  // more than 256 codes is an internal error of the reader.
+  explicit TokenSet(const int32_t* codes);
+  bool contains(int32_t code) const { return code >= 0 && code < kSize && positions_[code] >= 0; }
+  // The member's position in its list, -1 for a non-member.
+  int32_t position(int32_t code) const { return code >= 0 && code < kSize ? positions_[code] : -1; }
+
+private:
+  static constexpr int32_t kSize = 256;
+  void clear();
+  int32_t positions_[kSize];
+};
+
+struct InputSource {
+  enum Kind : int32_t { kSourceFile = 0, kIncludeFile = 1, kText = 2 };
+  std::unique_ptr<std::istream> stream;
+  std::string path;
+  std::string name;
+  int32_t line = 0;
+  int32_t kind = kSourceFile;
+  std::string origin;
+  int32_t originLine = 0;
+  // The rest of the line at which a source was pushed on top of this one;
+  // it is read before this source's next line.
+  std::string pendingRest;
+  bool hasPendingRest = false;
+};
+
+struct MacroEntry {
+  const char* name;
+  std::vector<RingToken> body;
+  const char* file;
+  int32_t line;
+  MacroEntry* next;
+};
+
+}  // namespace lumbra::rd
+
+// The empty exception that abandons a description after a syntax error.
+struct Bummer {};
+
+class CParser : public CSourceReader {
+public:
+  // A fatal input problem; parseFiles reports it and ends the run.
+  struct SevereError {
+    char message[1000];
+  };
+
+  CParser();
+  ~CParser() override;
+  CParser(const CParser&) = delete;
+  CParser& operator=(const CParser&) = delete;
+
+  void defineMacro(const char* name, const char* value) override;
+  void parseFiles(const std::vector<std::string>& files) override;
+  int currentLine() override;
+  const char* currentFile() override;
+
+  // Runs the body and reports a SevereError it raises through fatalErrorAt
+  // at the lexer's position, which ends the process with status 1.
+  template <typename Body>
+  void runGuarded(Body body) {
+    try {
+      body();
+    } catch (const SevereError& error) {
+      reportSevere(error);
+    }
+  }
+  // Steps 1-3 of a parse: the lexer set back, the files and the macro text
+  // stacked; the first token is read by the caller's advance.
+  void startInput(const std::vector<std::string>& files);
+
+  // Interned texts: equal texts share one copy.
+  const char* intern(std::string_view text);
+  // As intern; upper-cased first under -u.
+  const char* internName(std::string_view text);
+  static bool needsEscaping(std::string_view text);
+  [[noreturn]] static void severe(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // Formats into a 1000-byte buffer, cut at its end.
+  static char* formatMessage(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // Token ring.
+  lumbra::rd::RingToken& currentToken() { return ring_[currentIndex_]; }
+  lumbra::rd::RingToken& advance();
+  void stepBack();
+  int32_t peekCode();
+  lumbra::rd::RingMark mark() const { return {currentIndex_, ring_[currentIndex_].sequence}; }
+  void restore(lumbra::rd::RingMark mark);
+  int32_t ringSize() const { return ringSize_; }
+
+  // State the parser and the walker read.
+  NameTable& keywordTable() { return *keywordTable_; }
+  int32_t keywordCode(const char* text) const;
+  const char* lexFile() const { return lexFile_; }
+  int32_t lexLine() const { return lexLine_; }
+  int32_t trialDepth = 0;
+  lumbra::rd::ParseNode* nodeCursor = nullptr;
+  lumbra::rd::ParseNode* walkerNode = nullptr;
+  lumbra::rd::ParseNode* insertionNode = nullptr;
+  lumbra::rd::CommentLog* commentLog() { return commentLog_; }
+  lumbra::rd::CommentLog* descriptionCommentLog = nullptr;
+  int32_t conditionalDepth() const { return static_cast<int32_t>(conditionalStack_.size()); }
+  int32_t fileDepth() const { return fileDepth_; }
+  // A node from the process-wide node pool, zero-filled.
+  static lumbra::rd::ParseNode* newPoolNode();
+
+  static constexpr int32_t kNodeMarker = 1234;
+  static constexpr int32_t kTextLimit = 64000;
+  static constexpr int32_t kRingSize = 20000;
+  static constexpr int32_t kMaxLevel = 16384;
+  static constexpr int32_t kFileSlots = 100;
+
+private:
+  [[noreturn]] void reportSevere(const SevereError& error);
+  void resetLexer();
+
+  // Input sources (rd_sources.cpp).
+  void pushFile(std::unique_ptr<lumbra::rd::InputSource> source);
+  void popFile();
+  lumbra::rd::InputSource* topFile() { return fileDepth_ > 0 ? fileStack_[fileDepth_].get() : nullptr; }
+  bool fileStackEmpty() const { return fileDepth_ == 0; }
+  std::unique_ptr<lumbra::rd::InputSource> newFileSource(const std::string& name, int32_t kind,
+                                                         const std::string& origin, int32_t originLine);
+  std::unique_ptr<lumbra::rd::InputSource> newTextSource(const std::string& text, const std::string& displayName,
+                                                         int32_t line);
+  std::istream* openSource(lumbra::rd::InputSource& source);
+  bool readLine();
+
+  // Lexer (rd_lexer.cpp).
+  // True when the token was scanned now, false when the ring had it.
+  bool rawAdvance();
+  void rawBack();
+  void scanToken(lumbra::rd::RingToken& token);
+  bool scanOnce(lumbra::rd::RingToken& token);
+  void nextToken();
+  void finishToken(lumbra::rd::RingToken& token, int32_t code, const char* text, bool counted);
+  bool finishComment(lumbra::rd::RingToken& token, int32_t code, int32_t kind, int32_t line);
+  bool translatePragma(std::string_view text);
+  void scanNumber(lumbra::rd::RingToken& token);
+  void scanOperator(lumbra::rd::RingToken& token);
+  void scanEscapedName(lumbra::rd::RingToken& token, bool backquoted);
+  void scanUselibWord(lumbra::rd::RingToken& token);
+  void appendAttachment(const lumbra::rd::TokenAttachment& attachment);
+  lumbra::rd::CommentLog* newCommentLog();
+  bool isUpperCase() const;
+
+  // Preprocessor (rd_macros.cpp).
+  void preprocess();
+  void skipBlockComments();
+  void consumeLine();
+  void defineDirective();
+  void undefDirective();
+  void macroUse();
+  void ifdefDirective();
+  void elseDirective();
+  void endifDirective();
+  void skipConditional(bool elseEnds);
+  void includeDirective();
+  void fileDirective();
+  void timescaleDirective();
+  void keptDirective();
+  void uselibDirective();
+  void unconnectedDriveDirective();
+  void warnUnsupported();
+  void enterMacro(const char* name, std::vector<lumbra::rd::RingToken>&& body);
+  lumbra::rd::MacroEntry* findMacro(const char* name);
+  void markEmpty() { ring_[currentIndex_].code = lumbra::rd::kEmpty; }
+
+  std::unique_ptr<NameTable> keywordTable_;
+  std::vector<lumbra::rd::RingToken> ring_;
+  int32_t ringSize_ = kRingSize;
+  int32_t currentIndex_ = 0;
+  std::vector<lumbra::rd::MacroEntry*> macroBuckets_;
+  std::deque<lumbra::rd::MacroEntry> macros_;
+  std::string commandLineText_;
+  struct StringEntry {
+    const char* text;
+    std::size_t length;
+    StringEntry* next;
+  };
+  std::vector<StringEntry*> stringBuckets_;
+  StringEntry* newStringEntry();
+
+  // The line being scanned; it grows to hold a line of any length.
+  std::string line_;
+  std::size_t readPosition_ = 0;
+  // Where the scanner assembles a comment's text; kept between tokens so
+  // that scanning does not allocate.
+  std::string tokenText_;
+  bool tableMode_ = false, defineMode_ = false, translateOff_ = false, uselibMode_ = false;
+  int32_t lexLine_ = 0;
+  const char* lexFile_ = "";
+  std::vector<int32_t> conditionalStack_;
+  std::unique_ptr<lumbra::rd::InputSource> fileStack_[kFileSlots];
+  int32_t fileDepth_ = 0;
+  // Source files not yet begun, the next one last: they wait outside the
+  // stack, so a long file list leaves the stack to includes.
+  std::vector<std::unique_ptr<lumbra::rd::InputSource>> waitingSources_;
+  bool endOfInput_ = false, inBlockComment_ = false, inProtected_ = false;
+  int32_t blockCommentKind_ = 0, blockCommentLine_ = 0;
+  int32_t adjacencyCounter_ = 1;
+  int32_t tokensOnLine_ = 0;
+  int32_t lastLine_ = 0;
+  const char* lastFile_ = "";
+  lumbra::rd::CommentLog* commentLog_ = nullptr;
+  lumbra::rd::AttachmentList* pendingAttachments_ = nullptr;
+  std::deque<lumbra::rd::AttachmentList> attachmentLists_;
+  std::deque<lumbra::rd::CommentLog> commentLogs_;
+  std::string uselibText_;
+};
