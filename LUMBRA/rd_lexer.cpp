@@ -441,10 +441,17 @@ void CParser::nextToken() {
     }
     RingToken& token = ring_[currentIndex_];
     if (uselibMode_) {
-      if (token.code == kNewline || token.code == kEndOfFile) {
+      // A continued line goes on with the next one; the end of file ends
+      // the directive like a line end.
+      if (token.code == kContinuation) {
+        uselibContinued_ = true;
+      } else if (token.code == kNewline && uselibContinued_) {
+        uselibContinued_ = false;
+      } else if (token.code == kNewline || token.code == kEndOfFile) {
         printMessage("UseLibBuf=%s\n", uselibText_.c_str());
         uselibText_.clear();
         uselibMode_ = false;
+        uselibContinued_ = false;
       } else {
         uselibText_ += token.text ? token.text : "";
         uselibText_ += '\n';

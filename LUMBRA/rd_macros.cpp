@@ -98,33 +98,33 @@ void CParser::enterMacro(const char* name, std::vector<RingToken>&& body) {
 
 void CParser::defineDirective() {
   defineMode_ = true;
-  int32_t directive = currentIndex_;
   skipBlockComments();
   RingToken& nameToken = ring_[currentIndex_];
   if (nameToken.wordClass != kIdentifier) severe("Bad `define");
   const char* name = nameToken.text;
+  // The body is copied as it is read, so a body longer than the ring is
+  // kept whole (and refused when used).
   std::vector<RingToken> body;
-  rawAdvance();
-  int32_t bodyStart = currentIndex_;
-  int32_t bodyEnd = currentIndex_;
+  bool afterContinuation = false;
   for (;;) {
+    markEmpty();
+    rawAdvance();
     int32_t code = ring_[currentIndex_].code;
-    if (code == kNewline || code == kEndOfFile) break;
-    if (code == kContinuation) {
-      // The continuation and its line end stay in the body as tokens the
-      // parser never sees.
-      rawAdvance();
-      if (ring_[currentIndex_].code == kNewline) rawAdvance();
-      bodyEnd = currentIndex_;
+    // The line end after a continuation stays in the body, as the
+    // continuation does: tokens the parser never sees.
+    if (afterContinuation && code == kNewline) {
+      body.push_back(ring_[currentIndex_]);
+      afterContinuation = false;
       continue;
     }
-    if (code == kLineComment) break;
-    rawAdvance();
-    bodyEnd = currentIndex_;
+    afterContinuation = code == kContinuation;
+    if (code == kNewline || code == kEndOfFile) break;
+    if (code == kLineComment) {
+      markEmpty();
+      break;
+    }
+    body.push_back(ring_[currentIndex_]);
   }
-  for (int32_t i = bodyStart; i != bodyEnd; i = (i + 1) % ringSize_) body.push_back(ring_[i]);
-  for (int32_t i = directive; i != currentIndex_; i = (i + 1) % ringSize_) ring_[i].code = kEmpty;
-  if (ring_[currentIndex_].code == kLineComment) ring_[currentIndex_].code = kEmpty;
   enterMacro(name, std::move(body));
   defineMode_ = false;
 }
@@ -241,11 +241,10 @@ void CParser::includeDirective() {
   if (nameToken.code != kString) severe("String expected after `include");
   if (!nameToken.text[0]) severe("Empty `include filename");
   std::string name = nameToken.text;
-  const std::string origin = lexFile_;
-  const int32_t originLine = lexLine_;
-  // The directive's line is finished first: the included text follows it.
-  consumeLine();
-  pushFile(newFileSource(name, InputSource::kIncludeFile, origin, originLine));
+  markEmpty();
+  // What follows the name on the directive's line is read after the
+  // included file, not dropped.
+  pushFile(newFileSource(name, InputSource::kIncludeFile, lexFile_, lexLine_));
 }
 
 void CParser::fileDirective() {

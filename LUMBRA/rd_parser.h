@@ -343,4 +343,5 @@ private:
   std::deque<lumbra::rd::AttachmentList> attachmentLists_;
   std::deque<lumbra::rd::CommentLog> commentLogs_;
   std::string uselibText_;
+  bool uselibContinued_ = false;
 };

@@ -235,6 +235,7 @@ void CParser::resetLexer() {
   tokensOnLine_ = 0;
   pendingAttachments_ = nullptr;
   uselibText_.clear();
+  uselibContinued_ = false;
 }
 
 void CParser::startInput(const std::vector<std::string>& files) {

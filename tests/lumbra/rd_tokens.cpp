@@ -5,8 +5,8 @@
 //   <file>:<line> <code> <text>
 //     <kind> <text> [<unit number> <unit> <precision number> <precision>]
 //
-// Texts are printed with line breaks as \n. With "+rd_twice" the files are
-// read by two requests in a row, as the source list and a library file are.
+// Texts are printed with line breaks as \n. Each -v file is read afterwards
+// by a request of its own, as library files are.
 #include <cstdio>
 #include <string>
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string>& files = frontEnd->commandLine().sourceFiles();
   dump(*reader, files);
-  if (frontEnd->commandLine().plusOptionGiven("rd_twice")) dump(*reader, files);
+  for (const std::string& library : frontEnd->commandLine().libraryFiles()) dump(*reader, {library});
   std::printf("errors %d warnings %d\n", frontEnd->errorCount(), frontEnd->warningCount());
   return frontEnd->errorCount() ? 1 : 0;
 }

@@ -1,0 +1,3 @@
+`FIRST
+`endif
+`endif

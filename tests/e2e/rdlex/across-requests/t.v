@@ -1,0 +1,3 @@
+`ifdef __LUMBRA__
+`define FIRST 1
+a

@@ -1,0 +1,3 @@
+module m;
+`define "x" 1
+endmodule

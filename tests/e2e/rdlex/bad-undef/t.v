@@ -1,0 +1,3 @@
+module m;
+`undef 3
+endmodule

@@ -1,0 +1,8 @@
+`define YES
+`ifdef YES
+a
+`else
+b
+`else
+c
+`endif

@@ -1,0 +1,7 @@
+`ifdef NO
+a
+`else
+b
+`else
+c
+`endif

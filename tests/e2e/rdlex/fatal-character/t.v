@@ -1,0 +1,3 @@
+module m;
+  x = `1 + y;
+endmodule

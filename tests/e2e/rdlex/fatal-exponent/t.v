@@ -1,0 +1,3 @@
+module m;
+  x = 2e+q;
+endmodule

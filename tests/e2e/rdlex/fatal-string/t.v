@@ -1,0 +1,3 @@
+module m;
+  x = "open
+endmodule

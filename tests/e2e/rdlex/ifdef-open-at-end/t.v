@@ -1,0 +1,2 @@
+`ifdef NO
+module m;

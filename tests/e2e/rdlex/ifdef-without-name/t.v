@@ -1,0 +1,2 @@
+`ifdef
+module m;

@@ -1,0 +1,3 @@
+module m;
+`include missing.v
+endmodule

@@ -1,0 +1,2 @@
+wire w;
+`include "t.v"

@@ -1,0 +1,1 @@
+wire other_from_dir1;

@@ -1,0 +1,1 @@
+wire deep; `include "other.v"

@@ -1,0 +1,3 @@
+module m; `include "first.v" wire after;
+`include "deep.v"
+endmodule

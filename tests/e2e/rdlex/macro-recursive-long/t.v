@@ -1,0 +1,4 @@
+module m;
+`define GROW `GROW x
+  `GROW
+endmodule

@@ -1,0 +1,4 @@
+module m;
+`define SELF `SELF
+  `SELF
+endmodule

@@ -1,0 +1,2 @@
+`define CMD 9
+`CMD

@@ -1,0 +1,2 @@
+`include "i.v"
+wire w;

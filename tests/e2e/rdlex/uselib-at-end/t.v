@@ -1,0 +1,2 @@
+wire w;
+`uselib dir=x

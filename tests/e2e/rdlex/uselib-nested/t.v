@@ -1,0 +1,1 @@
+`uselib a `uselib b

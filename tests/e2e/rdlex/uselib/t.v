@@ -1,0 +1,5 @@
+`uselib file=lib.v dir=libs \
+  libext=.v
+module m;
+`uselib
+endmodule
