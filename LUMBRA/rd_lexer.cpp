@@ -205,10 +205,12 @@ bool CParser::scanOnce(RingToken& token) {
     finishToken(token, kNewline, intern("\n"), false);
     return true;
   }
-  if ((defineMode_ || uselibMode_) && c == '\\' && (n == '\r' || n == '\n')) {
+  // Skipped conditional text holds continued macro definitions too; there
+  // the continuation is passed over like the rest of the text.
+  if ((defineMode_ || uselibMode_ || skippingText_) && c == '\\' && (n == '\r' || n == '\n')) {
     ++p;
     finishToken(token, kContinuation, intern("\\"), false);
-    printMessage("BeenHere:%s,%d\n", kLexerUnit, 955);
+    if (!skippingText_) printMessage("BeenHere:%s,%d\n", kLexerUnit, 955);
     return true;
   }
   if (c == '/' && n == '/') {

@@ -187,7 +187,9 @@ void CParser::skipConditional(bool elseEnds) {
   int32_t nesting = 0;
   for (;;) {
     markEmpty();
+    skippingText_ = true;
     rawAdvance();
+    skippingText_ = false;
     RingToken& token = ring_[currentIndex_];
     if (token.code == kEndOfFile) severe("Premature end of file before closing all `ifdefs");
     if (token.code != kBackquoteWord) continue;

@@ -343,5 +343,6 @@ private:
   std::deque<lumbra::rd::AttachmentList> attachmentLists_;
   std::deque<lumbra::rd::CommentLog> commentLogs_;
   std::string uselibText_;
+  bool skippingText_ = false;
   bool uselibContinued_ = false;
 };

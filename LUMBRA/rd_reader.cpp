@@ -236,6 +236,7 @@ void CParser::resetLexer() {
   pendingAttachments_ = nullptr;
   uselibText_.clear();
   uselibContinued_ = false;
+  skippingText_ = false;
 }
 
 void CParser::startInput(const std::vector<std::string>& files) {

@@ -6,4 +6,8 @@
   g
 `endif
 `ifdef /* comment */ NO h `endif
+`ifdef NO
+`define CONTINUED a \
+  b
+`endif
 i

@@ -1,0 +1,2 @@
+wire v;
+wire "open;
