@@ -11,10 +11,6 @@
 
 using namespace lumbra::rd;
 
-namespace lumbra::rd {
-uint32_t macroBucket(const char* name);
-}
-
 void CParser::preprocess() {
   RingToken& token = ring_[currentIndex_];
   switch (keywordCode(token.text)) {

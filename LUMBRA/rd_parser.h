@@ -162,6 +162,10 @@ struct InputSource {
   bool hasPendingRest = false;
 };
 
+// The macro table's bucket of a name: the string table's hash, reduced to
+// the macro table's size.
+uint32_t macroBucket(const char* name);
+
 struct MacroEntry {
   const char* name;
   std::vector<RingToken> body;
