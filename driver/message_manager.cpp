@@ -141,7 +141,11 @@ int VMessageManager::isVisible(int number) const {
 
 bool VMessageManager::couldShow(int number, const char* file, int line) const {
   if (severity(number) == 'F' || isSyntaxErrorNumber(number)) return true;
-  if (theApp && theApp->activeRuleSet()) return true;
+  if (theApp && theApp->activeRuleSet()) {
+    // A rule's message bypasses the filters below; any other goes through them.
+    const VRuleSet* rules = theApp->activeRuleSet();
+    if (rules->hasRule(number)) return rules->wouldPrint(number);
+  }
   if (!isVisible(number)) return false;
   return !(file && theSuppressionTable && theSuppressionTable->isSuppressed(file, line, number));
 }

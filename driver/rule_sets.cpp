@@ -77,11 +77,17 @@ int VRuleSet::report(int number, const char* detail, const char* file, int line)
   VMessageManager& mm = *theMessageManager;
   const int slot = ruleOf(number);
   if (slot == NO_RULE) return mm.count(number, detail, file, line);
-  // "ncde" shows the switched-off rules all the same.
-  if (ruleDisabled[slot] && !(theOptions && theOptions->getPlusOption("ncde"))) return 0;
+  if (!wouldPrint(number)) return 0;
   mm.printRuleLine(ruleNames[slot], number, file, line, mm.text(number), detail);
   ++count;
   return 1;
+}
+
+bool VRuleSet::wouldPrint(int number) const {
+  const int slot = ruleOf(number);
+  if (slot == NO_RULE) return false;
+  // "ncde" shows the switched-off rules all the same.
+  return !ruleDisabled[slot] || (theOptions && theOptions->getPlusOption("ncde"));
 }
 
 int VRuleSet::findRuleByNumber(const char* text) const {

@@ -24,6 +24,8 @@ class VRuleSet {
   // Prints a message of one of the rules and answers 1, answers 0 for a
   // switched-off rule, and hands any other message to the manager.
   int report(int number, const char* detail, const char* file, int line);
+  // Whether report would print a message of one of the rules.
+  bool wouldPrint(int number) const;
   char ruleLetter() const { return letter; }
 
   // One rule (slot) or, for a text of one character, all of them.
