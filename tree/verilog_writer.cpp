@@ -1392,7 +1392,8 @@ void printUdpEdgeRow(const char* symbols, int edgeInput, unsigned char edge, std
 }  // namespace
 
 void VModuleDefinition::printOn(std::ostream& os) {
-  if (!dataBaseMode() && timeUnit != 0 && timePrecision != 0) {
+  // Unit -1 with precision 0 is no directive (unit code 0 is 1 s).
+  if (!dataBaseMode() && !(timeUnit == -1 && timePrecision == 0)) {
     os << "`timescale " << timeUnitName(timeUnit) << '/' << timeUnitName(timePrecision);
     lineEnd(os);
   }

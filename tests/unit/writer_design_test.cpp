@@ -260,6 +260,11 @@ TEST_F(WriterDesignTest, Module) {
   coarse->setTimeUnit(-1);
   coarse->setTimePrecision(3);
   EXPECT_EQ(textOf(coarse), "`timescale 10s/1ms\nmodule c();\nendmodule // c\n");
+  // Code 0 is a second, not the want of a directive.
+  VModuleDefinition* seconds = new VModuleDefinition("s", nullptr);
+  seconds->setTimeUnit(0);
+  seconds->setTimePrecision(0);
+  EXPECT_EQ(textOf(seconds), "`timescale 1s/1s\nmodule s();\nendmodule // s\n");
 }
 
 TEST_F(WriterDesignTest, ModuleInTheDataBaseForm) {
