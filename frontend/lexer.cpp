@@ -294,6 +294,15 @@ void VLexer::reportLongLine(const char* lineEnd) {
 }
 
 int VLexer::lex() {
+  const int code = scan();
+  // Uses that nest double an expansion at every level: the tokens of one
+  // are bounded as memory is, far above what a design writes.
+  if (cur.macro && !trialMode && ++expansionTokens > MAX_EXPANSION_TOKENS && theMessageManager)
+    theMessageManager->reportOutOfMemory();
+  return code;
+}
+
+int VLexer::scan() {
   for (;;) {
     char* p = cur.cursor;
     unsigned char c = uc(*p);
@@ -742,6 +751,7 @@ void VLexer::expandMacro(MacroDef* m, char* name, int length) {
     return;
   }
   const char* expansion = expansionName(m);
+  if (!cur.macro && !trialMode) expansionTokens = 0;
   pushContext();
   // The rewrites of the scanner write into the text they read, so each
   // expansion reads a copy of its own: the macro's text never changes.

@@ -94,6 +94,8 @@ class VLexer {
   // Include files and macro expansions suspended at once; deeper nesting is
   // reported as recursion.
   static constexpr size_t MAX_CONTEXT_DEPTH = 256;
+  // Tokens one use of a macro may produce, the uses within it included.
+  static constexpr long long MAX_EXPANSION_TOKENS = 1LL << 21;
 
   VLexer(VIdentifierTable* identifiers, MacroTable* macros, VPragmaState* pragmas);
   ~VLexer();
@@ -187,6 +189,8 @@ class VLexer {
   const char* textEndOf(const char* position) const;
 
  private:
+  // The token loop of lex.
+  int scan();
   void newLine(const char* lineEnd);
   void reportLongLine(const char* lineEnd);
   void substituteBasedMacro(char* p);
@@ -229,6 +233,8 @@ class VLexer {
   VSourceList* sourceList = nullptr;
 
   int parserLine = 0;
+  // Tokens read so far from the outermost macro use being expanded.
+  long long expansionTokens = 0;
   int checkerTranslateOn = 1;
   int synthesisTranslateOn = 1;
   int tokensEnabled = 1;
