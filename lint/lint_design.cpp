@@ -6,6 +6,7 @@
 #include <iostream>
 #include <streambuf>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "driver/application.h"
@@ -234,14 +235,9 @@ void writeToFile(const char* path, Write write) {
   VOutputFile::close(file);
 }
 
-// The units whose subtrees are being listed.
-std::vector<VDesignObject*> listingPath;
-
-bool onListingPath(VDesignObject* unit) {
-  for (VDesignObject* u : listingPath)
-    if (u == unit) return true;
-  return false;
-}
+// The units whose subtrees are being listed: a set, since a chain of
+// nested modules is as deep as the design is large.
+std::unordered_set<VDesignObject*> listingPath;
 
 }  // namespace
 
@@ -258,27 +254,34 @@ void writeInstanceTree(std::ostream& os) {
   if (!theDesignRun) return;
   for (VDesignObject* unit : theDesignRun->getModules()) {
     if (!unit || unit->getUsed() || fromLibrary(unit)) continue;
-    writeInstanceSubtree(unit, nullptr, orEmpty(unit->getName()), os, 0);
+    std::string path = orEmpty(unit->getName());
+    writeInstanceSubtree(unit, nullptr, path, os, 0);
   }
   os.flush();
 }
 
-void writeInstanceSubtree(VDesignObject* unit, VDesignObject* instance, const std::string& path, std::ostream& os,
+void writeInstanceSubtree(VDesignObject* unit, VDesignObject* instance, std::string& path, std::ostream& os,
                           int depth) {
   VDesignObject* at = instance ? instance : unit;
-  os << orEmpty(unit->getName()) << std::string(static_cast<std::size_t>(depth) + 1, '\t') << path << '\t'
-     << at->fileName() << '\t' << at->line() << '\n';
-  if (unit->kind() != KIND_MODULE || onListingPath(unit)) return;
-  listingPath.push_back(unit);
+  os << orEmpty(unit->getName());
+  for (int i = 0; i <= depth; ++i) os.put('\t');
+  os << path << '\t' << at->fileName() << '\t' << at->line() << '\n';
+  if (unit->kind() != KIND_MODULE || !listingPath.insert(unit).second) return;
+  // Every level extends the one path and cuts it back, so a deep chain
+  // keeps one copy of it, not one per level.
+  const std::size_t length = path.size();
   VObjectList* items = unit->getObjects();
   for (int i = 0; items && i < items->count; ++i) {
     VDesignObject* item = items->items[i];
     if (!item || item->kind() != KIND_MODULE_INSTANCE) continue;
     VDesignObject* child = item->getView();
     if (!child) continue;
-    writeInstanceSubtree(child, item, path + "." + orEmpty(item->getName()), os, depth + 1);
+    path += '.';
+    path += orEmpty(item->getName());
+    writeInstanceSubtree(child, item, path, os, depth + 1);
+    path.resize(length);
   }
-  listingPath.pop_back();
+  listingPath.erase(unit);
 }
 
 void writeModuleHierarchyFile(const char* path) {

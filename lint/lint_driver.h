@@ -31,8 +31,9 @@ void writeModuleList(std::ostream& os);
 void writeInstanceTree(std::ostream& os);
 // The unit's line and, for a module, the subtrees of its instances. A unit
 // already on the path (a module that instantiates itself) is listed but not
-// entered again.
-void writeInstanceSubtree(VDesignObject* unit, VDesignObject* instance, const std::string& path, std::ostream& os,
+// entered again. path is the unit's instance path; it is extended for the
+// subtrees and given back as it came.
+void writeInstanceSubtree(VDesignObject* unit, VDesignObject* instance, std::string& path, std::ostream& os,
                           int depth);
 // Nothing is written, and nothing reported, when the file cannot be opened.
 void writeModuleHierarchyFile(const char* path);
