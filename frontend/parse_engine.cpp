@@ -250,6 +250,12 @@ void resetEngine() {
   e.lastShiftedLine = 0;
   e.previousTokenPosition = nullptr;
   e.backupTop = -1;
+  e.backupLow = 0;
+  e.repairsInRun = 0;
+  e.shiftsSinceRepair = 0;
+  e.skipping = false;
+  e.errorSinceRestart = false;
+  e.restartWanted = false;
   e.parserTrace = 0;
 }
 
@@ -289,7 +295,47 @@ inline int readToken() {
 
 int nextToken() { return readToken(); }
 
+void engineFileStarted() {
+  VParseEngine& e = theEngine;
+  e.restartWanted = e.errorSinceRestart;
+  // A table the broken file left open would read the new file's words as
+  // table symbols.
+  if (e.restartWanted && theLexer) theLexer->tableMode = 0;
+}
+
 namespace {
+
+bool startsUnit(int token) {
+  return token == checkedTerminal("module") || token == checkedTerminal("macromodule") ||
+         token == checkedTerminal("primitive");
+}
+
+bool endsUnit(int token) { return token == checkedTerminal("endmodule") || token == checkedTerminal("endprimitive"); }
+
+// Pops the parse, the reductions found so far committed, down to the
+// nearest state that shifts token; false when none does (the stack is then
+// empty). Popping costs what was pushed, so a broken text costs linear time.
+template <class Tables>
+bool unwindTo(VParseEngine& e, const Tables& lt, int token, int& state, int& top) {
+  for (const int p : e.pending) lrReduce(p);
+  e.pending.clear();
+  while (top >= 0 && !lt.shift(state, token)) {
+    state = e.stateStack[static_cast<size_t>(top--)];
+    --e.valueTop;
+  }
+  e.state = state;
+  e.top = e.savedTop = top;
+  e.savedPending = 0;
+  e.visited.clear();
+  e.slotLog.clear();
+  // Modes that only the constructs popped would have turned off.
+  if (theLexer) theLexer->tableMode = 0;
+  implicitNetMode = 0;
+  implicitPortMode = 0;
+  e.repairsInRun = 0;
+  e.shiftsSinceRepair = 0;
+  return lt.shift(state, token) != 0;
+}
 
 // The token loop, made twice so that the parse without traces tests for none.
 template <bool kTrace>
@@ -309,6 +355,7 @@ void parseTokens() {
   int top = e.top;
   bool first = true;
   bool haveToken = false;
+  bool restartHere = false;
   int token = 0;
   for (;;) {
     if (!haveToken) {
@@ -320,6 +367,28 @@ void parseTokens() {
       e.token = token;
       e.savedTop = top;
       e.savedPending = static_cast<int>(e.pending.size());
+      restartHere = false;
+      if (e.restartWanted && startsUnit(token)) {
+        e.restartWanted = false;
+        restartHere = true;
+      }
+    }
+    if (e.skipping) {
+      if (token == TOKEN_EOF) {
+        e.skipping = false;
+      } else if (startsUnit(token)) {
+        e.skipping = false;
+        unwindTo(e, lt, token, state, top);
+        e.errorSinceRestart = false;
+        resetSharedActionState();
+      } else if (endsUnit(token)) {
+        e.skipping = false;
+        if (!unwindTo(e, lt, token, state, top)) haveToken = false;
+        continue;
+      } else {
+        haveToken = false;
+        continue;
+      }
     }
     e.visited.clear();
     e.slotLog.clear();
@@ -340,7 +409,29 @@ void parseTokens() {
       top = e.top = e.savedTop;
       e.pending.resize(static_cast<size_t>(e.savedPending));
       state = e.state = e.visited.front();
+      if (restartHere) {
+        // The first unit of a file after a broken one: nothing of the
+        // broken text is left open around it, and it gets no message.
+        restartHere = false;
+        unwindTo(e, lt, token, state, top);
+        e.errorSinceRestart = false;
+        resetSharedActionState();
+        continue;
+      }
+      e.errorSinceRestart = true;
       reportSyntaxError();
+      if (theMessageManager->errorCount() >= e.errorLimit) break;
+      e.repairsInRun = e.shiftsSinceRepair < VParseEngine::REPAIR_RUN_GAP ? e.repairsInRun + 1 : 1;
+      e.shiftsSinceRepair = 0;
+      if (e.repairsInRun > VParseEngine::REPAIR_RUN_LIMIT && token != TOKEN_EOF) {
+        // Trials on a parse that keeps failing cost the depth of its stack
+        // each: the tokens are passed over instead.
+        e.skipping = true;
+        for (const int p : e.pending) lrReduce(p);
+        e.pending.clear();
+        e.savedPending = 0;
+        continue;
+      }
       expectedTokens();
       const int next = repairSyntaxError(token);
       if (theMessageManager->errorCount() >= e.errorLimit) break;
@@ -359,6 +450,7 @@ void parseTokens() {
     }
 
     // Shift: the reductions found for this token take effect now.
+    ++e.shiftsSinceRepair;
     for (const int p : e.pending) lrReduce(p);
     if (top + 1 >= e.stackCapacity) stackOverflow();
     e.stateStack[static_cast<size_t>(++top)] = state;

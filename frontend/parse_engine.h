@@ -110,9 +110,29 @@ struct VParseEngine {
   std::vector<std::uint32_t> gotoRow;
   const void* indexedLists[4] = {};
 
-  // Parse-stack backup of the repair.
+  // Repairs closer together than REPAIR_RUN_GAP shifted tokens make a run;
+  // past REPAIR_RUN_LIMIT of them the tokens are passed over without trials
+  // up to one that parsing can go on from (see skipping).
+  static constexpr int REPAIR_RUN_GAP = 10;
+  static constexpr int REPAIR_RUN_LIMIT = 100;
+  int repairsInRun = 0;
+  int shiftsSinceRepair = 0;
+  // Passing over tokens: up to the next module, macromodule or primitive
+  // (parsing goes back to the descriptions), endmodule or endprimitive (back
+  // to the unit it closes) or the end of input.
+  bool skipping = false;
+  // A syntax error since parsing last went back to the descriptions, and a
+  // file begun after one: its first module, macromodule or primitive starts
+  // at the descriptions whatever the broken file left open.
+  bool errorSinceRestart = false;
+  bool restartWanted = false;
+
+  // Parse-stack backup of the repair, by stack position. Only the part the
+  // trials pop into is saved (from backupLow up to backupTop), so a repair
+  // costs what its trials read, not the depth of the stack.
   std::vector<int32_t> backupStack;
   int backupTop = -1;
+  int backupLow = 0;
 
   // Debugging traces; nothing turns them on in a build.
   int parserTrace = 0;
@@ -154,6 +174,9 @@ inline int shiftTarget(const VParseEngine& e, int state, int token) {
 inline int gotoTarget(const VParseEngine& e, int state, int symbol) {
   return e.gotoTargets[e.gotoRow[static_cast<size_t>(state)] + static_cast<size_t>(symbol - e.tables->terminalCount)];
 }
+
+// The lexer began the next file of the list.
+void engineFileStarted();
 
 // Parses until the input is accepted, the repair gives up or the error limit
 // is reached.

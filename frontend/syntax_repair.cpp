@@ -43,6 +43,14 @@ int trialToken() {
   return code;
 }
 
+// A trial popped down to top: the entries above it that no trial has
+// written yet are saved before the trial may overwrite them.
+void saveAbove(VParseEngine& e, int top) {
+  const int low = top + 1 < 0 ? 0 : top + 1;
+  for (int i = e.backupLow; i-- > low;) e.backupStack[static_cast<size_t>(i)] = e.stateStack[static_cast<size_t>(i)];
+  if (low < e.backupLow) e.backupLow = low;
+}
+
 // Reduces p (and what its goto chains to) on the real stack with the
 // trial's own top and state; false when the tables have no way on.
 bool trialReduce(VParseEngine& e, const ParseTables& t, int p, int& top, int& state) {
@@ -53,6 +61,7 @@ bool trialReduce(VParseEngine& e, const ParseTables& t, int p, int& top, int& st
       e.stateStack[++top] = state;
     } else {
       top -= length;
+      if (top + 1 < e.backupLow) saveAbove(e, top);
     }
     const int g = gotoTarget(e, e.stateStack[top], t.leftSide[p]);
     if (g == 0) return false;
@@ -131,13 +140,17 @@ void saveParseStack() {
   VParseEngine& e = theEngine;
   for (size_t i = e.slotLog.size(); i-- > 0;) e.stateStack[e.slotLog[i].first] = e.slotLog[i].second;
   e.slotLog.clear();
-  e.backupStack.assign(e.stateStack.begin(), e.stateStack.begin() + (e.top + 1));
+  // Grows geometrically, so a stack that deepens from one repair to the
+  // next costs its depth once, not at every repair.
+  if (e.backupStack.size() < static_cast<size_t>(e.top + 1)) e.backupStack.resize(static_cast<size_t>(e.top + 1));
   e.backupTop = e.top;
+  e.backupLow = e.top + 1;
 }
 
 void restoreParseStack() {
   VParseEngine& e = theEngine;
-  std::copy(e.backupStack.begin(), e.backupStack.end(), e.stateStack.begin());
+  for (int i = e.backupLow; i <= e.backupTop; ++i)
+    e.stateStack[static_cast<size_t>(i)] = e.backupStack[static_cast<size_t>(i)];
   e.top = e.backupTop;
 }
 
