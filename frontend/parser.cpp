@@ -127,6 +127,7 @@ bool VParser::openNextSource(VLexer& lx) {
     lx.setFile(path.c_str());
     lx.openSourceBuffer();
     if (checkCommentsSwitch == 1 && fileHeaderCheck) fileHeaderCheck(lx.state().bufferStart);
+    engineFileStarted();
     return true;
   }
   return false;
