@@ -11,15 +11,22 @@
 # assigned bit by bit in one clocked or combinational block), regs-comb (one
 # combinational block assigning many registers), sensitivity (one long
 # sensitivity list of names, every one read), sensitivity-bits (the same
-# with the bits of one vector).
+# with the bits of one vector), chain-e1 and chain-e9 (one continuous
+# assignment of a chain of additions, checked by editions 1 and 9, whose
+# rule sets print some messages), repair (a misplaced always in a $display
+# argument list before a case of many items: syntax-error repair) and
+# hierarchy (a chain of nested modules, instance names of ten letters, listed by
+# +hierarchy_to_stdout; the peak memory column is the one to watch: the
+# listing itself grows with the square of the depth and is not kept).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 n0=${2:-8000}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-cmake --build "$build" -j 4 --target tessary run_timed > /dev/null
+# The editions' programs are made with the tests.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON > /dev/null
+cmake --build "$build" -j 4 --target tessary tessary_e1 tessary_e9 run_timed > /dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-scaling.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -27,6 +34,18 @@ trap 'rm -rf "$work"' EXIT
 generate() {
   awk -v shape="$1" -v n="$2" 'BEGIN {
     top = n - 1
+    if (shape == "repair") {
+      printf "module m(a);\n  input [15:0] a;\n  reg y;\n  initial $display(\"x\", always @(a)\n  case (a)\n"
+      for (i = 1; i <= n; i++) printf "    %d: y = 1;\n", i
+      printf "  endcase\nendmodule\n"
+      exit
+    }
+    if (shape == "hierarchy") {
+      u = sprintf("%10s", ""); gsub(/ /, "u", u)
+      for (i = 0; i < n - 1; i++) printf "module m%d; m%d %s (); endmodule\n", i, i + 1, u
+      printf "module m%d; endmodule\n", n - 1
+      exit
+    }
     if (shape == "instances") printf "module leaf(a, y);\n  input a;\n  output y;\n  assign y = ~a;\nendmodule\n"
     printf "module m(clk, a, y);\n  input clk;\n  input [%d:0] a;\n  output [%d:0] y;\n", top, top
     if (shape == "processes") {
@@ -55,6 +74,10 @@ generate() {
       printf ")\n    y = w0"
       for (i = 1; i < n; i++) printf " ^ w%d", i
       printf ";\n"
+    } else if (shape == "chain-e1" || shape == "chain-e9") {
+      printf "  assign y = 1"
+      for (i = 1; i < n; i++) printf " + 1"
+      printf ";\n"
     } else if (shape == "sensitivity-bits") {
       printf "  reg y;\n  always @(a[0]", top
       for (i = 1; i < n; i++) printf " or a[%d]", i
@@ -66,19 +89,30 @@ generate() {
   }'
 }
 
-printf '%-16s %8s %8s %7s\n' shape n cpu_s ratio
-for shape in processes wires instances bits-seq bits-comb regs-comb sensitivity sensitivity-bits; do
+printf '%-16s %8s %8s %7s %9s\n' shape n cpu_s ratio peak_kb
+for shape in processes wires instances bits-seq bits-comb regs-comb sensitivity sensitivity-bits chain-e1 chain-e9 \
+             repair hierarchy; do
+  program=$build/tessary
+  options=()
+  start=$n0
+  case $shape in
+    chain-e1) program=$build/editions/tessary_e1 ;;
+    chain-e9) program=$build/editions/tessary_e9 ;;
+    # The listing of a chain grows with the square of its depth.
+    hierarchy) options=(+hierarchy_to_stdout); start=$((n0 / 4)) ;;
+  esac
   previous=""
-  for n in "$n0" $((n0 * 2)) $((n0 * 4)); do
+  for n in "$start" $((start * 2)) $((start * 4)); do
     generate "$shape" "$n" > "$work/m.v"
     best=""
     for run in 1 2 3; do
-      "$build/bench/run_timed" "$work/time" "$build/tessary" -q "$work/m.v" > /dev/null || true
+      "$build/bench/run_timed" "$work/time" "$program" -q "${options[@]+"${options[@]}"}" "$work/m.v" > /dev/null || true
       cpu=$(awk '{ printf "%.6f", $1 + $2 }' "$work/time")
+      peak=$(awk '{ print $4 }' "$work/time")
       if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$cpu; fi
     done
     ratio=$(awk -v a="$best" -v b="$previous" 'BEGIN { if (b == "" || b + 0 < 0.0005) print "-"; else printf "%.1f", a / b }')
-    printf '%-16s %8d %8.3f %7s\n' "$shape" "$n" "$best" "$ratio"
+    printf '%-16s %8d %8.3f %7s %9s\n' "$shape" "$n" "$best" "$ratio" "$peak"
     previous=$best
   done
 done
