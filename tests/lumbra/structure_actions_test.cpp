@@ -1,7 +1,6 @@
 // The actions that build descriptions, declarations, instances, gates and
-// continuous assignments: read from Verilog through the table-driven reader
-// where the objects do not hang on expressions, and called directly where
-// they do (the reader makes no expression objects yet).
+// continuous assignments: read from Verilog through the table-driven reader,
+// and called directly where a case needs an exact operand.
 #include <cstring>
 #include <map>
 
@@ -15,13 +14,6 @@ namespace {
 
 using lumbra::ActionState;
 namespace actions = lumbra::actions;
-
-// The reader's identifier action is not written yet: the harness hands the
-// token text on in its place, as that action will.
-void nameFromToken(int action) {
-  if (std::strcmp(lumbra::theTableParserTables.actionNames[action], "identifier") == 0)
-    lumbra::tableActionState().currentIdentifier = lumbra::currentTokenText();
-}
 
 std::vector<VObject*> all(int code, VObject* of) {
   std::vector<VObject*> out;
@@ -55,10 +47,8 @@ protected:
   void SetUp() override {
     ReaderTest::SetUp();
     setLibraryInitialised(true);
-    lumbra::setActionObserver(&nameFromToken);
   }
   void TearDown() override {
-    lumbra::setActionObserver(nullptr);
     setLibraryInitialised(false);
     ReaderTest::TearDown();
   }
