@@ -368,9 +368,15 @@ TEST(LibraryEntryPoints, NothingBeforeTheStartAndTheBuiltFlagAfter) {
   vpi_add_handle(vpiModule, nullptr, top);
   EXPECT_EQ(lb_buildTopInstances(), 0);
   EXPECT_TRUE(made->topInstancesBuilt());
-  // The deep copy is not built yet: no instance is made, and none is null.
-  EXPECT_EQ(vpi_scan(vpi_iterate(vpiModule, nullptr)), nullptr);
-  EXPECT_EQ(made->topInstances().size(), 0u);
+  // Iteration now yields the copy, not the definition.
+  ASSERT_EQ(made->topInstances().size(), 1u);
+  VObject* instance = made->topInstances().at(0);
+  EXPECT_NE(instance, top);
+  EXPECT_STREQ(vpi_get_str(vpiName, instance), "top");
+  EXPECT_EQ(vpi_get(vpiTopModule, instance), 1);
+  VObject* modules = vpi_iterate(vpiModule, nullptr);
+  EXPECT_EQ(vpi_scan(modules), instance);
+  EXPECT_EQ(vpi_scan(modules), nullptr);
   setLibraryInitialised(false);
   setCurrentDesign(nullptr);
 }
