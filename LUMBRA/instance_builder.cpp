@@ -15,6 +15,10 @@ namespace {
 // refers to the source object (no real design nests so deep; operations,
 // the usual deep chain, are copied without recursion).
 constexpr int kMaxCopyDepth = 2000;
+// A hierarchy deeper than this many modules keeps its deeper instances as
+// instances, as a cycle does: the copy and the walk of each level go down
+// the stack.
+constexpr std::size_t kMaxHierarchyDepth = 500;
 
 bool isDeclaration(int type) {
   switch (type) {
@@ -259,12 +263,13 @@ void Copier::connectPorts(VObject* scope, VObject* module, VObject* instance) {
 
 // An instance of a module definition becomes a copy of that definition; an
 // instance of a primitive, of a module never defined, or of a definition
-// already being expanded above it (a cycle) stays an instance.
+// already being expanded above it (a cycle) stays an instance, and so does
+// one below the deepest level expanded.
 VObject* Copier::copyInstance(VObject* scope, VObject* source) {
   VObject* definition = definitionNamed(vpi_get_str(vpiDefName, source));
   bool cycle = false;
   for (VObject* open : expanding_) cycle = cycle || open == definition;
-  if (!definition || cycle) {
+  if (!definition || cycle || expanding_.size() >= kMaxHierarchyDepth) {
     VObject* made = create(vpiUdp, scope, source);
     if (!made) return nullptr;
     copyStr(vpiName, made, source);

@@ -222,3 +222,25 @@ TEST_F(InstanceBuilderTest, ALongExpressionChainIsCopiedWhole) {
   EXPECT_EQ(depth, 20000);
   EXPECT_EQ(op, child(t, "a"));
 }
+
+TEST_F(InstanceBuilderTest, AVeryDeepHierarchyStopsExpandingAtItsLimit) {
+  std::string text = "module unit0(a);\n  input a;\nendmodule\n";
+  for (int i = 1; i < 600; ++i)
+    text += "module unit" + std::to_string(i) + "(a);\n  input a;\n  unit" + std::to_string(i - 1) +
+            " u (a);\nendmodule\n";
+  EXPECT_EQ(build(text), "");
+  std::vector<VObject*> tops = all(vpiModule, nullptr);
+  ASSERT_EQ(tops.size(), 1u);
+  int levels = 1;
+  VObject* level = tops[0];
+  for (;;) {
+    VObject* next = child(level, "u");
+    ASSERT_NE(next, nullptr) << levels;
+    if (vpi_get(vpiType, next) != vpiModule) break;
+    ASSERT_EQ(vpi_handle(vpiHighConn, all(vpiPort, next)[0]), child(level, "a"));
+    level = next;
+    ++levels;
+  }
+  EXPECT_EQ(levels, 500);
+  EXPECT_EQ(str(vpiDefName, child(level, "u")), "unit99") << "the deepest instance stays an instance";
+}
