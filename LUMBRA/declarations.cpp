@@ -88,12 +88,7 @@ VObject* VUdp::getUdpDefn() {
   VDesign* design = currentDesign();
   if (!defName_ || !design) return nullptr;
   // The definitions hold modules too; an instance of a module has no
-  // primitive definition. Read as their iterator yields them.
-  const VHandleList& definitions = design->definitions();
-  for (std::size_t i = 0; i < definitions.size() && definitions.at(i); ++i) {
-    VObject* definition = definitions.at(i);
-    const char* name = definition->getDefName();
-    if (definition->getType() == vpiUdpDefn && name && std::strcmp(name, defName_) == 0) return definition;
-  }
-  return nullptr;
+  // primitive definition. A name is defined once.
+  VObject* definition = design->findDefinition(defName_);
+  return definition && definition->getType() == vpiUdpDefn ? definition : nullptr;
 }

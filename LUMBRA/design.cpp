@@ -86,14 +86,27 @@ void VDesign::print(uint32_t mask, const char* text) {
   }
 }
 
+void VDesign::indexDefinitions() {
+  for (; indexed_ < definitions_.size(); ++indexed_) {
+    VObject* definition = definitions_.at(indexed_);
+    if (!definition) continue;
+    if (const char* defName = definition->getDefName()) byDefName_.emplace(defName, definition);
+    if (const char* name = definition->getName()) byName_.emplace(name, definition);
+  }
+}
+
 VObject* VDesign::findDefinition(const char* name) {
   if (!name) return nullptr;
-  for (std::size_t i = 0; i < definitions_.size(); ++i) {
-    VObject* definition = definitions_.at(i);
-    const char* defName = definition ? definition->getDefName() : nullptr;
-    if (defName && std::strcmp(defName, name) == 0) return definition;
-  }
-  return nullptr;
+  indexDefinitions();
+  auto found = byDefName_.find(name);
+  return found == byDefName_.end() ? nullptr : found->second;
+}
+
+VObject* VDesign::findDefinitionNamed(const char* name) {
+  if (!name) return nullptr;
+  indexDefinitions();
+  auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : found->second;
 }
 
 const char* findUnescapedDot(const char* text) {

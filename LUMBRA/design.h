@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
 #include "LUMBRA/object.h"
 
@@ -23,7 +25,10 @@ public:
   // bit 1 standard error, bits 2-31 the streams of channels that are open.
   void print(uint32_t mask, const char* text);
 
+  // The first definition of that definition name, or of that name; both
+  // are found through an index, not a scan of the definitions.
   VObject* findDefinition(const char* name);
+  VObject* findDefinitionNamed(const char* name);
   void addDefinition(VObject* definition) { definitions_.add(definition); }
   void addTopInstance(VObject* instance) { topInstances_.add(instance); }
   VHandleList& definitions() { return definitions_; }
@@ -39,6 +44,11 @@ private:
   uint64_t allocatedBytes_ = 0;
   VHandleList topInstances_;
   VHandleList definitions_;
+  // Definitions are indexed when first looked for after they were added.
+  void indexDefinitions();
+  std::size_t indexed_ = 0;
+  std::unordered_map<std::string, VObject*> byDefName_;
+  std::unordered_map<std::string, VObject*> byName_;
 };
 
 // The design that designAlloc draws from; null until one is made current.

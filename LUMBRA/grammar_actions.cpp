@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "LUMBRA/access.h"
+#include "LUMBRA/design.h"
 #include "LUMBRA/frontend.h"
 
 namespace lumbra {
@@ -89,17 +90,9 @@ const char* takeEntryText(ActionState& s) {
 }
 
 VObject* findModuleDefinition(const char* name) {
-  if (!name) return nullptr;
-  VObject* iterator = vpi_iterate(vpiModule, nullptr);
-  while (VObject* definition = vpi_scan(iterator)) {
-    const char* defined = vpi_get_str(vpiName, definition);
-    if (defined && std::strcmp(defined, name) == 0) {
-      // An iterator left before its end is not destroyed by the scan.
-      vpi_free_object(iterator);
-      return definition;
-    }
-  }
-  return nullptr;
+  VDesign* design = currentDesign();
+  if (!name || !design) return nullptr;
+  return design->findDefinitionNamed(name);
 }
 
 void notImplemented(ActionState& s, const char* name) {
