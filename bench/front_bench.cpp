@@ -9,7 +9,7 @@
 #include <new>
 
 #include "driver/application.h"
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
 #include "driver/outputs.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "driver/application.h"
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/edition.h"
 #include "driver/options.h"
 #include "driver/outputs.h"

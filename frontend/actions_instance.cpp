@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "frontend/action_support.h"

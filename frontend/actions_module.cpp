@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "frontend/action_support.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "driver/application.h"
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/options.h"
 #include "driver/outputs.h"
 #include "driver/paths.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "driver/application.h"
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/edition.h"
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "driver/application.h"
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
 #include "tree/arena.h"

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "tree/arena.h"
 #include "tree/time_scale.h"
 #include "tree/udp_tables.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "driver/application.h"
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/message_ids.h"
 #include "tree/connections.h"
 #include "tree/design_units.h"

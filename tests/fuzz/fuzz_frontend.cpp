@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/entry.h"
+#include "run/entry.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

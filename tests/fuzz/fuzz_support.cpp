@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/entry.h"
+#include "run/entry.h"
 
 // The inline 8-bit coverage counters of this executable.
 extern "C" {

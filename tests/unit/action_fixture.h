@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "tests/unit/parser_fixture.h"
 #include "tree/design_object.h"
 #include "tree/design_units.h"

@@ -2,7 +2,7 @@
 // passes and the top-level list. Design units are stand-ins here, except in
 // the library passes, which the module and instance actions drive.
 
-#include "driver/design_run.h"
+#include "run/design_run.h"
 
 #include <gtest/gtest.h>
 

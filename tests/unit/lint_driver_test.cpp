@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
 #include "lint/lint_trace.h"

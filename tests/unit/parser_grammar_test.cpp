@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/message_manager.h"
 #include "tests/unit/parser_fixture.h"
 #include "tools/lalrgen/grammar.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/message_ids.h"
 #include "tests/unit/tree_fixture.h"
 #include "tree/declarations.h"

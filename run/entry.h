@@ -1,5 +1,5 @@
-#ifndef TESSARY_DRIVER_ENTRY_H
-#define TESSARY_DRIVER_ENTRY_H
+#ifndef TESSARY_RUN_ENTRY_H
+#define TESSARY_RUN_ENTRY_H
 
 // The whole tessary program behind main, so the fuzz targets run exactly
 // what the program runs.

@@ -1,5 +1,5 @@
-#ifndef TESSARY_DRIVER_DESIGN_RUN_H
-#define TESSARY_DRIVER_DESIGN_RUN_H
+#ifndef TESSARY_RUN_DESIGN_RUN_H
+#define TESSARY_RUN_DESIGN_RUN_H
 
 // One run of the checker over a design: parse the sources, the library
 // passes, resolution, lint, the top-level list and the error summary.

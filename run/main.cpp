@@ -1,5 +1,5 @@
 // The tessary entry point.
 
-#include "driver/entry.h"
+#include "run/entry.h"
 
 int main(int argc, char** argv) { tessaryMain(argc, argv); }

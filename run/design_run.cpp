@@ -1,4 +1,4 @@
-#include "driver/design_run.h"
+#include "run/design_run.h"
 
 #include <cstdio>
 #include <cstring>

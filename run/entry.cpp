@@ -5,10 +5,10 @@
 #include <cstring>
 #include <new>
 
-#include "driver/entry.h"
+#include "run/entry.h"
 
 #include "driver/application.h"
-#include "driver/design_run.h"
+#include "run/design_run.h"
 #include "driver/edition.h"
 #include "driver/flatten_args.h"
 #include "driver/message_manager.h"
