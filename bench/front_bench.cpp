@@ -9,14 +9,12 @@
 #include <new>
 
 #include "driver/application.h"
-#include "run/design_run.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
 #include "driver/outputs.h"
 #include "driver/platform.h"
 #include "driver/suppression.h"
-#include "lint/lint_driver.h"
-#include "tree/resolve.h"
+#include "run/design_run.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -42,9 +40,9 @@ int main(int argc, char** argv) {
   theOptions = new VOptions(argc, argv);
   theOptions->applyOptions();
   theApp->printBanner();
-  resolveAllPass = resolve ? resolveDesignUnits : nullptr;
-  lintDesignPass = lint ? lintDesign : nullptr;
   theDesignRun = new VDesignRun(theOptions);
+  if (!resolve) theDesignRun->resolvePass = nullptr;
+  if (!lint) theDesignRun->lintPass = nullptr;
   if (theMessageManager->errorCount() == 0) theDesignRun->run();
   theApp->exit(theMessageManager->errorCount() ? 1 : 0, 1);
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "driver/application.h"
-#include "run/design_run.h"
 #include "driver/edition.h"
 #include "driver/options.h"
 #include "driver/outputs.h"
+#include "driver/report_context.h"
 #include "driver/rule_sets.h"
 #include "driver/suppression.h"
 #include "driver/text_utils.h"
@@ -95,12 +95,13 @@ int VMessageManager::report(int number, const char* detail, const char* file, in
   if (!fatal && !syntax) {
     if (editionCode == 8) return 0;
     if (editionCode == 7 && sev == 'W' && !isEditionSevenWarning(number)) return 0;
-    if (theOptions && theOptions->getSuppressLibraryWarnings() && theDesignRun && theDesignRun->isScanningLibraries())
-      return 0;
-    int libType = currentUnitLibType();
-    if (libType == 1 || libType == 2) return 0;
+    if (theLibraryState) {
+      if (theOptions && theOptions->getSuppressLibraryWarnings() && theLibraryState->scanningLibraries()) return 0;
+      const int libType = theLibraryState->currentUnitLibType();
+      if (libType == 1 || libType == 2) return 0;
+    }
   }
-  if (!file && theDesignRun) theDesignRun->parserPosition(file, line);
+  if (!file && theSourcePosition) theSourcePosition->currentPosition(file, line);
   if (!file) file = "Command-line";
   if (!fatal && theApp) {
     if (VRuleSet* rules = theApp->activeRuleSet()) return rules->report(number, detail, file, line);
@@ -231,7 +232,7 @@ void VMessageManager::reportOutOfMemory() {
   static char line[1024];
   const char* file = nullptr;
   int lineNo = 0;
-  if (theDesignRun) theDesignRun->parserPosition(file, lineNo);
+  if (theSourcePosition) theSourcePosition->currentPosition(file, lineNo);
   if (!file) file = "Command-line";
   snprintf(line, sizeof line, "(F%d)  %s, line %3d: %s: Out of memory\n", FTLERR_CANNOT_ALLOCATE, file, lineNo,
            messages[FTLERR_CANNOT_ALLOCATE].text());

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "run/design_run.h"
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "frontend/action_support.h"
 #include "tree/arena.h"
 #include "tree/connections.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/module_items.h"
 
@@ -77,7 +77,7 @@ void _setmoduleorudpname() {
   resetInstanceState();
   const char* name = nameOf(actionRoot);
   instantiatedName = name;
-  if (name && theDesignRun && !theDesignRun->isWantedModule(name)) theDesignRun->addWantedModule(name);
+  if (name && theDesignState && !theDesignState->isWantedModule(name)) theDesignState->addWantedModule(name);
 }
 
 void _drivestrength() {

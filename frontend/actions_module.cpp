@@ -9,7 +9,6 @@
 
 #include <cstring>
 
-#include "run/design_run.h"
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "frontend/action_support.h"
@@ -17,6 +16,7 @@
 #include "tree/arena.h"
 #include "tree/connections.h"
 #include "tree/declarations.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/module_items.h"
 #include "tree/references.h"
@@ -32,7 +32,7 @@ void timeScaleOfLexer(int& unit, int& precision) {
   precision = theLexer->timescalePrecision;
 }
 
-int scanningLibraries() { return theDesignRun && theDesignRun->isScanningLibraries(); }
+int scanningLibraries() { return theDesignState && theDesignState->isScanningLibraries(); }
 
 int cellFlag() {
   if (scanningLibraries()) return 1;
@@ -47,26 +47,26 @@ void startUnit() {
   openNamedBlocks.clear();
 }
 
-// The end of a module or primitive: into the design run, unless a unit of
-// that name is there already.
+// The end of a module or primitive: into the design, unless a unit of that
+// name is there already.
 void completeUnit(VDesignUnit* unit) {
-  VDesignRun* run = theDesignRun;
+  VDesignState* design = theDesignState;
   const char* name = unit->getName();
-  if (run && name) {
-    if (VDesignObject* other = run->findModule(name)) {
-      unit->reportWithObject(run->isScanningLibraries() ? WARN_MULT_DEF_LIB_MODULE : ERR_MULT_DEF_MODULE, name, other,
+  if (design && name) {
+    if (VDesignObject* other = design->findModule(name)) {
+      unit->reportWithObject(design->isScanningLibraries() ? WARN_MULT_DEF_LIB_MODULE : ERR_MULT_DEF_MODULE, name, other,
                              "Previous definition");
     } else {
-      run->addModule(unit);
-      if (run->isScanningLibraries()) unit->setLibType(LIB_DIRECTORY);
+      design->addModule(unit);
+      if (design->isScanningLibraries()) unit->setLibType(LIB_DIRECTORY);
     }
   }
   previousUnit = unit;
   currentScope = unit->getParent();
   startUnit();
-  if (run && name && run->isWantedModule(name)) {
-    run->removeWantedModule(name);
-    run->setNewModules(1);
+  if (design && name && design->isWantedModule(name)) {
+    design->removeWantedModule(name);
+    design->setNewModules(1);
   }
 }
 
@@ -270,7 +270,7 @@ void _nameofudp() {
 void _module() {
   if (!currentScope) return;
   VModuleDefinition* module = objectCast<VModuleDefinition>(currentModule);
-  VDesignObject* placeholder = theDesignRun ? theDesignRun->getRootScope() : nullptr;
+  VDesignObject* placeholder = theDesignState ? theDesignState->getRootScope() : nullptr;
   if (!module || module == placeholder) return;
   completeUnit(module);
   if (placeholder) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "driver/application.h"
-#include "run/design_run.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
 #include "driver/outputs.h"
@@ -22,6 +21,7 @@
 #include "frontend/lexer.h"
 #include "frontend/parser.h"
 #include "frontend/terminals.h"
+#include "tree/design_state.h"
 
 VParseEngine theEngine;
 
@@ -127,7 +127,7 @@ void undoSlotLog(VParseEngine& e) {
 
 bool commentChecksWanted() {
   if (!commentCheck) return false;
-  return !(theDesignRun && theDesignRun->isScanningLibraries() && theOptions && theOptions->noLibraryCommentChecks);
+  return !(theDesignState && theDesignState->isScanningLibraries() && theOptions && theOptions->noLibraryCommentChecks);
 }
 
 void indexTables(VParseEngine& e) {

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "driver/application.h"
-#include "run/design_run.h"
 #include "driver/options.h"
 #include "driver/outputs.h"
 #include "driver/paths.h"
@@ -15,6 +14,7 @@
 #include "frontend/parse_engine.h"
 #include "frontend/pragma.h"
 #include "frontend/terminals.h"
+#include "tree/design_state.h"
 #include "tree/time_scale.h"
 #include "tree/verilog_writer.h"
 
@@ -28,7 +28,7 @@ int checkCommentsSwitch = -1;
 
 int lexerFinestPrecision() { return theLexer ? theLexer->finestPrecision : 0; }
 
-bool scanningLibraries() { return theDesignRun && theDesignRun->isScanningLibraries(); }
+bool scanningLibraries() { return theDesignState && theDesignState->isScanningLibraries(); }
 
 // A word the lexer would read as a keyword: its entry in the identifier
 // table carries a code other than a name's (the table folds case under -u).

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "driver/application.h"
-#include "run/design_run.h"
 #include "driver/edition.h"
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
@@ -24,6 +23,7 @@
 #include "lint/lint_trace.h"
 #include "tree/design_database.h"
 #include "tree/design_object.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/object_kind.h"
 #include "tree/object_list.h"
@@ -45,7 +45,7 @@ bool fromLibrary(VDesignObject* unit) {
 void lintUnits() {
   const std::string* top = theOptions ? theOptions->topModule.get() : nullptr;
   // The walk may add units (copies); it visits those present at its start.
-  const std::vector<VDesignObject*> units = theDesignRun->getModules();
+  const std::vector<VDesignObject*> units = theDesignState->getModules();
   if (top) {
     const bool withSubtree = !(theOptions && theOptions->isPlusOptionGiven("no_subtree"));
     for (VDesignObject* unit : units) {
@@ -72,7 +72,7 @@ void lintUnits() {
 }
 
 void writeDesignReport() {
-  for (VDesignObject* unit : theDesignRun->getModules()) {
+  for (VDesignObject* unit : theDesignState->getModules()) {
     if (!unit || unit->isReported() || fromLibrary(unit)) continue;
     if (unit->kind() == KIND_MODULE) {
       TessData* data = getLintData(unit);
@@ -107,8 +107,8 @@ void writeHierarchyListings() {
 bool testabilityReported() { return theApp && theApp->editionSevenFlag; }
 
 void lintDesign() {
-  if (!theDesignRun || theDesignRun->linted) return;
-  theDesignRun->linted = 1;
+  if (!theDesignState || theDesignState->linted) return;
+  theDesignState->linted = 1;
   createTestabilityAnalyser();
   if ((theOptions && theOptions->dotMarker) || editionCode == 10) databaseDumpRequested = 1;
   if (theMessageManager) theMessageManager->resetReportCounts();
@@ -117,7 +117,7 @@ void lintDesign() {
   lintUnits();
   if (testabilityReported()) reportTestability(std::cout);
   if (theApp && theApp->reportMode && theMessageManager && theMessageManager->errorCount() == 0) writeDesignReport();
-  if (VParser* parser = theDesignRun->getParser()) parser->getMacroTable()->reportUnused();
+  if (theParser) theParser->getMacroTable()->reportUnused();
   writeHierarchyListings();
 }
 
@@ -242,8 +242,8 @@ std::unordered_set<VDesignObject*> listingPath;
 }  // namespace
 
 void writeModuleList(std::ostream& os) {
-  if (!theDesignRun) return;
-  for (VDesignObject* unit : theDesignRun->getModules()) {
+  if (!theDesignState) return;
+  for (VDesignObject* unit : theDesignState->getModules()) {
     if (!unit) continue;
     os << orEmpty(unit->getName()) << '\t' << unit->fileName() << '\t' << unit->line() << '\n';
   }
@@ -251,8 +251,8 @@ void writeModuleList(std::ostream& os) {
 }
 
 void writeInstanceTree(std::ostream& os) {
-  if (!theDesignRun) return;
-  for (VDesignObject* unit : theDesignRun->getModules()) {
+  if (!theDesignState) return;
+  for (VDesignObject* unit : theDesignState->getModules()) {
     if (!unit || unit->getUsed() || fromLibrary(unit)) continue;
     std::string path = orEmpty(unit->getName());
     writeInstanceSubtree(unit, nullptr, path, os, 0);

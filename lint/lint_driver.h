@@ -16,8 +16,7 @@ class VRange;
 
 // ---- The design (lint_design.cpp)
 
-// The design-level entry; the design run calls it through lintDesignPass,
-// once per run.
+// The design-level entry; the design run calls it once per run.
 void lintDesign();
 
 // Set by lintDesign with -. or in edition 10: the module lint then writes

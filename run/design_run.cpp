@@ -12,31 +12,32 @@
 #include "driver/platform.h"
 #include "frontend/macros.h"
 #include "frontend/parser.h"
+#include "lint/lint_driver.h"
 #include "sim/event_queue.h"
 #include "sim/system_tasks.h"
 #include "tree/design_object.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/object_kind.h"
+#include "tree/resolve.h"
 #include "tree/udp_tables.h"
 
 VDesignRun* theDesignRun = nullptr;
 
-void (*resolveAllPass)(VDesignRun& run) = nullptr;
-void (*lintDesignPass)() = nullptr;
-
 namespace {
 
-VDesignObject* findUnitOfRun(const char* name) { return theDesignRun ? theDesignRun->findModule(name) : nullptr; }
-
-void lintDesign() {
-  if (lintDesignPass) lintDesignPass();
-}
+VDesignObject* findUnitOfRun(const char* name) { return theDesignState ? theDesignState->findModule(name) : nullptr; }
 
 }  // namespace
 
-VDesignRun::VDesignRun(VOptions* opts) : options(opts) {
+VDesignRun::VDesignRun(VOptions* opts) : resolvePass(resolveDesignUnits), lintPass(lintDesign), options(opts) {
   parser = new VParser;
-  rootScope = new VModuleDefinition("__DUMMY__");
+  // The lint reports the macros this parser's table defined and never used.
+  theParser = parser;
+  state = new VDesignState;
+  theDesignState = state;
+  theLibraryState = state;
+  theSourcePosition = this;
   eventQueue = new VEventQ;
   installEventQueue(eventQueue);
   MacroTable* macros = parser->getMacroTable();
@@ -48,8 +49,10 @@ VDesignRun::VDesignRun(VOptions* opts) : options(opts) {
 }
 
 VDesignRun::~VDesignRun() {
-  // Units live in the arena: delete runs their destructors and frees nothing.
-  for (VDesignObject* unit : modules) delete unit;
+  if (theSourcePosition == this) theSourcePosition = nullptr;
+  if (theLibraryState == state) theLibraryState = nullptr;
+  if (theDesignState == state) theDesignState = nullptr;
+  delete state;
   delete parser;
   if (findDesignUnit == findUnitOfRun && theDesignRun == this) findDesignUnit = nullptr;
   if (theEventQueue == eventQueue) installEventQueue(nullptr);
@@ -81,25 +84,26 @@ void VDesignRun::parsePending() {
 }
 
 void VDesignRun::run() {
-  newModules = 1;
+  VDesignState& design = *state;
+  design.setNewModules(1);
   theApp->printInfo("", nullptr, 1);
   compileStart = currentSeconds();
-  scanningLibraries = 0;
+  design.setScanningLibraries(0);
   VMessageManager& mm = *theMessageManager;
 
   pendingFiles.insert(pendingFiles.end(), options->sourceFiles.begin(), options->sourceFiles.end());
   parsePending();
 
   if (mm.errorCount() == 0 || options->isPlusOptionGiven("scan_libraries")) {
-    scanningLibraries = 1;
+    design.setScanningLibraries(1);
     // A pass that defines no wanted module ends the loop; the front end
-    // sets newModules while it parses.
-    for (libraryPass = 0; newModules; ++libraryPass) {
-      newModules = 0;
+    // sets the new-modules flag while it parses.
+    for (libraryPass = 0; design.getNewModules(); ++libraryPass) {
+      design.setNewModules(0);
       scanLibraries();
       parsePending();
     }
-    scanningLibraries = 0;
+    design.setScanningLibraries(0);
   }
 
   if (options->isPlusOptionGiven("generate_file_list")) return;
@@ -119,7 +123,7 @@ void VDesignRun::run() {
       lint = true;
     }
     if (options->databaseOutput) lint = true;
-    if (lint) lintDesign();
+    if (lint && lintPass) lintPass();
   }
 
   const bool databaseForm = theApp->dataBaseMode || options->databaseOutput;
@@ -144,6 +148,8 @@ void VDesignRun::queueLibraryFile(const std::string& path, bool& matched) {
 }
 
 void VDesignRun::scanLibraries() {
+  const VDesignState& design = *state;
+  const std::vector<const char*> wantedModules = design.getWantedModules();
   const bool fileList = options->isPlusOptionGiven("generate_file_list");
   if (libraryPass == 0) {
     for (const std::string& file : options->libraryFiles) {
@@ -163,11 +169,10 @@ void VDesignRun::scanLibraries() {
     } else {
       theApp->printInfo("Scanning -y library", dir.c_str(), 1);
     }
-    for (size_t i = 0; i < wantedModules.size(); ++i) {
-      if (!wantedModules[i]) continue;
-      const std::string name = wantedModules[i];
+    for (const char* wanted : wantedModules) {
+      const std::string name = wanted;
       bool matched = false;
-      if (!findModule(name.c_str()))
+      if (!design.findModule(name.c_str()))
         for (const std::string& ext : options->libextValues) queueLibraryFile(dir + "/" + name + ext, matched);
       if (!matched) queueLibraryFile(dir + "/" + name, matched);
     }
@@ -175,70 +180,19 @@ void VDesignRun::scanLibraries() {
 }
 
 void VDesignRun::linkAll() {
+  const std::vector<VDesignObject*>& modules = state->getModules();
   for (size_t i = 0; i < modules.size(); ++i)
     if (modules[i]->getLibType() == 0)
       if (VDesignUnit* unit = objectCast<VDesignUnit>(modules[i])) unit->markUsedLibraryModules();
 }
 
 void VDesignRun::resolveAll() {
-  if (resolveAllPass) resolveAllPass(*this);
-}
-
-VDesignObject* VDesignRun::findModule(const char* name) const {
-  if (!name) return nullptr;
-  auto it = moduleIndex.find(name);
-  return it == moduleIndex.end() ? nullptr : it->second;
-}
-
-void VDesignRun::addModule(VDesignObject* unit) {
-  modules.push_back(unit);
-  // The first unit of a name is the one found.
-  if (const char* name = unit->getName()) moduleIndex.emplace(name, unit);
-}
-
-void VDesignRun::addWantedModule(const char* name) {
-  wantedPositions[name].push(wantedModules.size());
-  wantedModules.push_back(name);
-  ++liveWanted;
-}
-
-void VDesignRun::removeWantedModule(const char* name) {
-  auto it = wantedPositions.find(name);
-  if (it == wantedPositions.end()) return;
-  // Removed entries stay as holes so the others keep their order and
-  // positions; the list is compacted once holes outnumber the live names.
-  wantedModules[it->second.front()] = nullptr;
-  it->second.pop();
-  if (it->second.empty()) wantedPositions.erase(it);
-  --liveWanted;
-  if (wantedModules.size() > 64 && liveWanted * 2 < wantedModules.size()) compactWantedModules();
-}
-
-void VDesignRun::compactWantedModules() {
-  std::vector<const char*> live;
-  live.reserve(liveWanted);
-  wantedPositions.clear();
-  for (const char* name : wantedModules) {
-    if (!name) continue;
-    wantedPositions[name].push(live.size());
-    live.push_back(name);
-  }
-  wantedModules.swap(live);
-}
-
-int VDesignRun::isWantedModule(const char* name) const { return wantedPositions.count(name) ? 1 : 0; }
-
-std::vector<const char*> VDesignRun::getWantedModules() const {
-  std::vector<const char*> names;
-  names.reserve(liveWanted);
-  for (const char* name : wantedModules)
-    if (name) names.push_back(name);
-  return names;
+  if (resolvePass) resolvePass(*state);
 }
 
 void VDesignRun::printTopLevelModules() {
   theApp->printInfo("Top level modules:");
-  for (VDesignObject* unit : modules)
+  for (VDesignObject* unit : state->getModules())
     if (unit->kind() == KIND_MODULE && unit->getLibType() == 0 && !unit->getUsed()) theApp->printInfo(unit->getName());
   theApp->printInfo("");
 }

@@ -8,7 +8,6 @@
 #include "run/entry.h"
 
 #include "driver/application.h"
-#include "run/design_run.h"
 #include "driver/edition.h"
 #include "driver/flatten_args.h"
 #include "driver/message_manager.h"
@@ -18,8 +17,7 @@
 #include "driver/rule_sets.h"
 #include "driver/suppression.h"
 #include "lint/comment_rules.h"
-#include "lint/lint_driver.h"
-#include "tree/resolve.h"
+#include "run/design_run.h"
 
 namespace {
 
@@ -59,8 +57,6 @@ void tessaryMain(int argc, char** argv, VEntryScope scope) {
   theApp->printBanner();
   if (theOptions->getPlusOption("interactive")) theMessageManager->setInteractive(1);
 
-  resolveAllPass = resolveDesignUnits;
-  lintDesignPass = lintDesign;
   installCommentChecks();
   theDesignRun = new VDesignRun(theOptions);
   if (!commandLineComplete) theMessageManager->countError();

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "run/design_run.h"
 #include "driver/options.h"
 #include "driver/outputs.h"
 #include "driver/paths.h"
 #include "tree/design_object.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/name_mangling.h"
 #include "tree/object_kind.h"
@@ -79,7 +79,7 @@ const char* unitWord(int unit) {
 
 void writeTimescaleFile() {
   const char* name = theOptions ? theOptions->getPlusOption("timescale_file") : nullptr;
-  if (!name || !theDesignRun) return;
+  if (!name || !theDesignState) return;
   // A file of that name is replaced; anything else of that name (a
   // directory, a device) is left alone and the open below decides.
   if (isRegularFile(name)) std::remove(name);
@@ -90,7 +90,7 @@ void writeTimescaleFile() {
     return;
   }
   file->print("%d\n", designFinestPrecision());
-  for (VDesignObject* unit : theDesignRun->getModules()) {
+  for (VDesignObject* unit : theDesignState->getModules()) {
     if (!unit || unit->kind() == KIND_UDP) continue;
     const int timeUnit = unit->getTimeUnit();
     const char* unitName = unit->getName();

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "driver/application.h"
-#include "run/design_run.h"
 #include "driver/message_manager.h"
 #include "driver/options.h"
+#include "driver/report_context.h"
 #include "tree/arena.h"
+#include "tree/design_state.h"
 #include "tree/object_list.h"
 #include "tree/pointer_map.h"
 #include "tree/report_text.h"
@@ -26,7 +27,7 @@
 VDesignObject* currentModule = nullptr;
 
 bool parserPositionForObject(const char*& file, int& line) {
-  return theDesignRun ? theDesignRun->parserPosition(file, line) : false;
+  return theSourcePosition ? theSourcePosition->currentPosition(file, line) : false;
 }
 
 namespace {
@@ -248,7 +249,7 @@ int VDesignObject::report(int number, const char* detail) {
 }
 
 int VDesignObject::reportWithObject(int number, const char* detail, VDesignObject* other, const char* note) {
-  if (theOptions && theOptions->suppressLibraryWarnings && theDesignRun && theDesignRun->isScanningLibraries())
+  if (theOptions && theOptions->suppressLibraryWarnings && theDesignState && theDesignState->isScanningLibraries())
     return 0;
   if (other == this) return 0;
   const int result = report(number, detail);

@@ -14,7 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "run/design_run.h"
 #include "tree/arena.h"
 #include "tree/time_scale.h"
 #include "tree/udp_tables.h"

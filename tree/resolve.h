@@ -8,12 +8,11 @@
 #include <cstdint>
 
 class VDesignObject;
-class VDesignRun;
+class VDesignState;
 
-// Resolves every design unit of the run that is not an unused library cell,
-// then checks the time scales of the modules. The design run reaches it
-// through resolveAllPass.
-void resolveDesignUnits(VDesignRun& run);
+// Resolves every design unit that is not an unused library cell, then
+// checks the time scales of the modules.
+void resolveDesignUnits(VDesignState& design);
 
 // Cleared while a specparam, a specify path or a timing check is resolved:
 // a parameter named there reports 340.

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "driver/application.h"
-#include "run/design_run.h"
 #include "driver/message_ids.h"
 #include "tree/connections.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/module_items.h"
 #include "tree/references.h"
@@ -18,13 +18,13 @@
 
 // ---- The design walk.
 
-void resolveDesignUnits(VDesignRun& run) {
+void resolveDesignUnits(VDesignState& design) {
   int modulesSeen = 0;
   int previousHadScale = 0;
   // By index: instances of unknown modules append placeholders to the list
   // while it is walked, and those are resolved in their turn.
-  for (std::size_t i = 0; i < run.getModules().size(); ++i) {
-    VDesignObject* unit = run.getModules()[i];
+  for (std::size_t i = 0; i < design.getModules().size(); ++i) {
+    VDesignObject* unit = design.getModules()[i];
     const int libType = unit->getLibType();
     if (libType == LIB_FILE || libType == LIB_DIRECTORY) continue;
     unit->resolve(unit);
@@ -123,7 +123,7 @@ void VModuleInstance::resolve(VDesignObject* scopeArg) {
     placeholder->setLocation(this);
     placeholder->setUsed(1);
     placeholder->nodeInfo->reported = 1;
-    if (theDesignRun) theDesignRun->addModule(placeholder);
+    if (theDesignState) theDesignState->addModule(placeholder);
     view = placeholder;
     return;
   }

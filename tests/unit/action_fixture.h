@@ -10,6 +10,7 @@
 #include "run/design_run.h"
 #include "tests/unit/parser_fixture.h"
 #include "tree/design_object.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/object_list.h"
 
@@ -39,7 +40,7 @@ class ActionTest : public ParserTest {
     return buildFiles({name});
   }
 
-  VDesignUnit* unit(const char* name) { return objectCast<VDesignUnit>(run().findModule(name)); }
+  VDesignUnit* unit(const char* name) { return objectCast<VDesignUnit>(run().design().findModule(name)); }
 
   // A declaration of a scope by name, and the same through a dotted path of
   // scopes (tasks, functions, named blocks) below a unit.

@@ -118,12 +118,12 @@ TEST_F(ModuleActionTest, ModulesEnterTheRunOnce) {
                   "  table 0 : 1; endtable\nendprimitive\n"),
             "(E214)  t.v, line   3: Multiply defined module or primitive: a\n"
             "(E214)  t.v, line   3: ^--- Previous definition (module a ( ... ) ... endmodule) at: t.v 1\n");
-  ASSERT_EQ(run().getModules().size(), 2u);
-  EXPECT_EQ(run().getModules()[0]->kind(), KIND_MODULE);
-  EXPECT_EQ(run().getModules()[1]->kind(), KIND_UDP);
-  EXPECT_EQ(run().getModules()[0]->getLibType(), 0);
+  ASSERT_EQ(run().design().getModules().size(), 2u);
+  EXPECT_EQ(run().design().getModules()[0]->kind(), KIND_MODULE);
+  EXPECT_EQ(run().design().getModules()[1]->kind(), KIND_UDP);
+  EXPECT_EQ(run().design().getModules()[0]->getLibType(), 0);
   // Objects made between units point at the last file read.
-  EXPECT_STREQ(run().getRootScope()->fileName(), "t.v");
+  EXPECT_STREQ(run().design().getRootScope()->fileName(), "t.v");
   EXPECT_EQ(currentScope, nullptr);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ModuleActionTest, DeclarationsOutsideAModule) {
             "(E302)  t.v, line   8: Declaration outside a module definition: f\n"
             "(E302)  t.v, line   8: Declaration outside a module definition: i\n"
             "(E302)  t.v, line   9: Declaration outside a module definition: Specify block\n");
-  EXPECT_TRUE(run().getModules().empty());
+  EXPECT_TRUE(run().design().getModules().empty());
 }
 
 TEST_F(ModuleActionTest, PortListsOfEveryForm) {
@@ -255,13 +255,13 @@ TEST_F(InstanceActionTest, InstantiatedNamesAreWanted) {
                   "  never n1 ();\nendmodule\n"),
             "");
   std::vector<std::string> wanted;
-  for (const char* n : run().getWantedModules()) wanted.push_back(n);
+  for (const char* n : run().design().getWantedModules()) wanted.push_back(n);
   EXPECT_EQ(wanted, (std::vector<std::string>{"early", "late", "never"}));
   EXPECT_EQ(build("module late;\nendmodule\n", "u.v"), "");
   wanted.clear();
-  for (const char* n : run().getWantedModules()) wanted.push_back(n);
+  for (const char* n : run().design().getWantedModules()) wanted.push_back(n);
   EXPECT_EQ(wanted, (std::vector<std::string>{"early", "never"}));
-  EXPECT_EQ(run().getNewModules(), 1);
+  EXPECT_EQ(run().design().getNewModules(), 1);
 }
 
 }  // namespace

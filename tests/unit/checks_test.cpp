@@ -29,7 +29,7 @@ class ChecksTest : public ResolveTest {
     std::vector<VDesignObject*> found = ofKind(unit(unitName), kind);
     return found.empty() ? nullptr : found[0];
   }
-  std::string resolveBuilt() { return messages(captureStdout([&] { resolveDesignUnits(run()); })); }
+  std::string resolveBuilt() { return messages(captureStdout([&] { resolveDesignUnits(run().design()); })); }
 };
 
 TEST(PlusListTest, ANameMatchesOnlyAWholeItem) {
@@ -124,7 +124,7 @@ TEST_F(ChecksTest, PortsWithoutDeclarationsAndRowsAgainstADecidedTable) {
   VUdpDefinition* bare = new VUdpDefinition("bare");
   bare->declarations->append(new VModulePort(nullptr, "o"));
   bare->declarations->append(new VModulePort(nullptr, "a"));
-  run().addModule(bare);
+  run().design().addModule(bare);
   // A reg output whose table is already combinational, and a net output
   // whose table is already level-sensitive.
   build("primitive regout (q, a);\n  output q;\n  reg q;\n  input a;\n  table\n    0 : 1 : 1;\n  endtable\n"

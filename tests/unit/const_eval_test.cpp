@@ -41,7 +41,7 @@ TEST_F(ConstEvalTest, ValuesOfConstantExpressions) {
 
 TEST_F(ConstEvalTest, ANonConstantBoundReportsAndReadsZero) {
   build("module m;\n  reg r;\n  real x;\nendmodule\n");
-  resolveDesignUnits(run());
+  resolveDesignUnits(run().design());
   VIdentifier* variable = new VIdentifier("r");
   VIdentifier* real = new VIdentifier("x");
   int32_t a = 1;

@@ -11,11 +11,13 @@
 #include "driver/message_ids.h"
 #include "driver/message_manager.h"
 #include "frontend/macros.h"
+#include "frontend/parser.h"
 #include "frontend/text_arena.h"
 #include "sim/event_queue.h"
 #include "sim/system_tasks.h"
 #include "tests/unit/parser_fixture.h"
 #include "tree/design_object.h"
+#include "tree/design_state.h"
 #include "tree/object_kind.h"
 
 namespace {
@@ -101,6 +103,24 @@ TEST_F(DesignRunTest, MessagesWithoutAPositionTakeTheParsers) {
   EXPECT_EQ(out, "(E102)  Command line, line   0: Undefined variable: x\n");
 }
 
+// The lower floors reach the run only through what it installs, and a
+// message after the run names no stale position.
+TEST_F(DesignRunTest, InstallsTheDesignStateAndThePositionAndTakesThemBack) {
+  VDesignRun& run = makeRun({});
+  EXPECT_EQ(theDesignState, &run.design());
+  EXPECT_EQ(theLibraryState, &run.design());
+  EXPECT_EQ(theSourcePosition, &run);
+  EXPECT_EQ(theParser, run.getParser());
+  delete theDesignRun;
+  theDesignRun = nullptr;
+  EXPECT_EQ(theDesignState, nullptr);
+  EXPECT_EQ(theLibraryState, nullptr);
+  EXPECT_EQ(theSourcePosition, nullptr);
+  EXPECT_EQ(theParser, nullptr);
+  const std::string out = captureStdout([] { reportMessage(ERR_UNDEF_VAR, "x", nullptr, 0); });
+  EXPECT_EQ(out, "(E102)  Command-line, line   0: Undefined variable: x\n");
+}
+
 TEST_F(DesignRunTest, ALibraryDirectoryOffersRegularFilesOnce) {
   writeFile("lib/m.v", "");
   writeFile("lib/m.vl", "");
@@ -108,8 +128,8 @@ TEST_F(DesignRunTest, ALibraryDirectoryOffersRegularFilesOnce) {
   writeFile("lib/d.v/keep", "");
   writeFile("lib/defined", "");
   VDesignRun& run = makeRun({"-y", "lib", "+libext+.v+.vl"});
-  run.addModule(new TestUnit(KIND_MODULE, "defined"));
-  for (const char* name : {"m", "n", "d", "absent", "defined"}) run.addWantedModule(name);
+  run.design().addModule(new TestUnit(KIND_MODULE, "defined"));
+  for (const char* name : {"m", "n", "d", "absent", "defined"}) run.design().addWantedModule(name);
   const std::string out = captureStdout([&] { run.scanLibraries(); });
   EXPECT_EQ(out, "Scanning -y library lib\n");
   const std::vector<std::string> expected = {"lib/m.v", "lib/m.vl", "lib/n", "lib/defined"};
@@ -124,25 +144,25 @@ TEST_F(DesignRunTest, WithoutLibextOnlyTheBareNameIsTried) {
   writeFile("lib/m.v", "");
   writeFile("lib/m", "");
   VDesignRun& run = makeRun({"-y", "lib", "+generate_file_list"});
-  run.addWantedModule("m");
+  run.design().addWantedModule("m");
   EXPECT_EQ(captureStdout([&] { run.scanLibraries(); }), "-y lib\n");
   EXPECT_EQ(run.pendingFileList(), std::vector<std::string>{"lib/m"});
 }
 
 TEST_F(DesignRunTest, WantedModules) {
   VDesignRun& run = makeRun({});
-  run.addWantedModule("a");
-  run.addWantedModule("b");
-  EXPECT_EQ(run.isWantedModule("a"), 1);
-  run.removeWantedModule("a");
-  run.removeWantedModule("zz");
-  EXPECT_EQ(run.isWantedModule("a"), 0);
-  EXPECT_EQ(run.getWantedModules().size(), 1u);
-  run.addModule(new TestUnit(KIND_MODULE, "u1"));
-  run.addModule(new TestUnit(KIND_UDP, "u2"));
-  EXPECT_EQ(run.findModule("u2")->kind(), KIND_UDP);
-  EXPECT_EQ(run.findModule("u3"), nullptr);
-  EXPECT_EQ(findDesignUnit("u1"), run.findModule("u1"));
+  run.design().addWantedModule("a");
+  run.design().addWantedModule("b");
+  EXPECT_EQ(run.design().isWantedModule("a"), 1);
+  run.design().removeWantedModule("a");
+  run.design().removeWantedModule("zz");
+  EXPECT_EQ(run.design().isWantedModule("a"), 0);
+  EXPECT_EQ(run.design().getWantedModules().size(), 1u);
+  run.design().addModule(new TestUnit(KIND_MODULE, "u1"));
+  run.design().addModule(new TestUnit(KIND_UDP, "u2"));
+  EXPECT_EQ(run.design().findModule("u2")->kind(), KIND_UDP);
+  EXPECT_EQ(run.design().findModule("u3"), nullptr);
+  EXPECT_EQ(findDesignUnit("u1"), run.design().findModule("u1"));
 }
 
 TEST_F(DesignRunTest, WantedModulesKeepTheirOrderThroughManyRemovals) {
@@ -150,33 +170,33 @@ TEST_F(DesignRunTest, WantedModulesKeepTheirOrderThroughManyRemovals) {
   static std::vector<std::string> names;
   names.clear();
   for (int i = 0; i < 300; ++i) names.push_back("m" + std::to_string(i));
-  for (const std::string& n : names) run.addWantedModule(n.c_str());
-  run.addWantedModule(names[5].c_str());  // wanted twice
+  for (const std::string& n : names) run.design().addWantedModule(n.c_str());
+  run.design().addWantedModule(names[5].c_str());  // wanted twice
   for (int i = 0; i < 300; ++i)
-    if (i % 3 != 0) run.removeWantedModule(names[i].c_str());
-  std::vector<const char*> left = run.getWantedModules();
+    if (i % 3 != 0) run.design().removeWantedModule(names[i].c_str());
+  std::vector<const char*> left = run.design().getWantedModules();
   ASSERT_EQ(left.size(), 101u);
   for (size_t i = 0; i < 100; ++i) EXPECT_STREQ(left[i], names[3 * i].c_str());
   EXPECT_STREQ(left[100], "m5");
-  EXPECT_EQ(run.isWantedModule("m5"), 1);
-  run.removeWantedModule("m5");
-  EXPECT_EQ(run.isWantedModule("m5"), 0);
-  EXPECT_EQ(run.isWantedModule("m3"), 1);
+  EXPECT_EQ(run.design().isWantedModule("m5"), 1);
+  run.design().removeWantedModule("m5");
+  EXPECT_EQ(run.design().isWantedModule("m5"), 0);
+  EXPECT_EQ(run.design().isWantedModule("m3"), 1);
 
   // The first unit of a name is the one found.
   TestUnit* first = new TestUnit(KIND_MODULE, "twice");
-  run.addModule(first);
-  run.addModule(new TestUnit(KIND_MODULE, "twice"));
-  EXPECT_EQ(run.findModule("twice"), first);
+  run.design().addModule(first);
+  run.design().addModule(new TestUnit(KIND_MODULE, "twice"));
+  EXPECT_EQ(run.design().findModule("twice"), first);
 }
 
 TEST_F(DesignRunTest, TopLevelModulesAreUnusedSourceModules) {
   VDesignRun& run = makeRun({});
-  run.addModule(new TestUnit(KIND_MODULE, "top"));
-  run.addModule(new TestUnit(KIND_MODULE, "child", 0, 1));
-  run.addModule(new TestUnit(KIND_MODULE, "cell", 1));
-  run.addModule(new TestUnit(KIND_UDP, "prim"));
-  run.addModule(new TestUnit(KIND_MODULE, "second"));
+  run.design().addModule(new TestUnit(KIND_MODULE, "top"));
+  run.design().addModule(new TestUnit(KIND_MODULE, "child", 0, 1));
+  run.design().addModule(new TestUnit(KIND_MODULE, "cell", 1));
+  run.design().addModule(new TestUnit(KIND_UDP, "prim"));
+  run.design().addModule(new TestUnit(KIND_MODULE, "second"));
   EXPECT_EQ(captureStdout([&] { run.printTopLevelModules(); }), "Top level modules:\ntop\nsecond\n\n");
 }
 
@@ -202,8 +222,8 @@ TEST_F(DesignRunTest, LibraryPassesRunWhileWantedModulesRemain) {
             "top\n"
             "\n");
   EXPECT_EQ(parsed, (std::vector<std::string>{"top.v", "lib/mid.v", "lib/leaf.v"}));
-  EXPECT_TRUE(run.getWantedModules().empty());
-  EXPECT_EQ(run.isScanningLibraries(), 0);
+  EXPECT_TRUE(run.design().getWantedModules().empty());
+  EXPECT_EQ(run.design().isScanningLibraries(), 0);
 }
 
 int lintCalls = 0;
@@ -221,8 +241,6 @@ TEST_F(DesignRunTest, TheDesignIsLintedOncePerRun) {
       {{"-.", "+tessary+report"}, 1},
       {{"-.", "+generate_file_list"}, 0},
   };
-  void (*saved)() = lintDesignPass;
-  lintDesignPass = [] { ++lintCalls; };
   for (const auto& c : cases) {
     delete theDesignRun;
     theDesignRun = nullptr;
@@ -231,10 +249,10 @@ TEST_F(DesignRunTest, TheDesignIsLintedOncePerRun) {
     theApp->reportMode = 0;
     lintCalls = 0;
     VDesignRun& run = makeRun(c.args);
+    run.lintPass = [] { ++lintCalls; };
     captureStdout([&] { run.run(); });
     EXPECT_EQ(lintCalls, c.calls) << c.args.back();
   }
-  lintDesignPass = saved;
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 
 #include <string>
 
-#include "run/design_run.h"
 #include "lint/lint_data.h"
 #include "lint/lint_env.h"
 #include "lint/lint_trace.h"
 #include "lint/variable_data.h"
+#include "run/design_run.h"
 #include "tests/unit/writer_fixture.h"
+#include "tree/design_state.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class LintDriverTest : public WriterTest {
     instantiate(top, "p1", prim);
     instantiate(top, "u2", mid);
     instantiate(mid, "l1", leaf);
-    for (VDesignObject* u : std::vector<VDesignObject*>{top, mid, leaf, prim, other, cell}) theDesignRun->addModule(u);
+    for (VDesignObject* u : std::vector<VDesignObject*>{top, mid, leaf, prim, other, cell}) theDesignState->addModule(u);
   }
   static VModuleDefinition* unit(const char* name) {
     VModuleDefinition* m = new VModuleDefinition(name, nullptr);
@@ -181,7 +182,7 @@ TEST_F(LintDriverTest, TheContextIsTheSameAfterEveryModule) {
   makeDesign({"-q"});
   VDesignObject* item = new TestItem(KIND_ALWAYS, "item");
   LintEnv before;
-  before.module = theDesignRun->getModules()[4];
+  before.module = theDesignState->getModules()[4];
   before.item = item;
   before.clockClass = 0;
   before.blocking = 2;
@@ -190,7 +191,7 @@ TEST_F(LintDriverTest, TheContextIsTheSameAfterEveryModule) {
   lintEnv = before;
   VDesignUnit* unitBefore = objectCast<VDesignUnit>(before.module);
   currentDesignUnit = unitBefore;
-  captureStdout([] { lintModule(theDesignRun->getModules()[0], true); });
+  captureStdout([] { lintModule(theDesignState->getModules()[0], true); });
   EXPECT_EQ(lintEnv.module, before.module);
   EXPECT_EQ(lintEnv.item, item);
   EXPECT_EQ(lintEnv.clockClass, 0);
@@ -200,20 +201,20 @@ TEST_F(LintDriverTest, TheContextIsTheSameAfterEveryModule) {
   EXPECT_EQ(currentDesignUnit, unitBefore);
   // Every unit below was reached and marked.
   for (int i = 0; i < 4; ++i) {
-    TessData* data = getLintData(theDesignRun->getModules()[i]);
+    TessData* data = getLintData(theDesignState->getModules()[i]);
     ASSERT_NE(data, nullptr) << i;
     EXPECT_EQ(data->visited, 1) << i;
   }
-  EXPECT_EQ(getLintData(theDesignRun->getModules()[4]), nullptr);
+  EXPECT_EQ(getLintData(theDesignState->getModules()[4]), nullptr);
 }
 
 TEST_F(LintDriverTest, AUnitWithAnErrorIsLeftAlone) {
   makeDesign({"-q"});
-  VDesignObject* top = theDesignRun->getModules()[0];
+  VDesignObject* top = theDesignState->getModules()[0];
   top->nodeInfo->reported = 1;
   captureStdout([&] { lintModule(top, true); });
   EXPECT_EQ(getLintData(top), nullptr);
-  EXPECT_EQ(getLintData(theDesignRun->getModules()[1]), nullptr);
+  EXPECT_EQ(getLintData(theDesignState->getModules()[1]), nullptr);
 }
 
 namespace {
@@ -235,9 +236,9 @@ TEST_F(LintDriverTest, TotalsAddEachInstanceOnce) {
   for (const bool withSubtree : {true, false}) {
     restart();
     makeDesign({"-q"});
-    VDesignObject* top = theDesignRun->getModules()[0];
-    VDesignObject* mid = theDesignRun->getModules()[1];
-    VDesignObject* leaf = theDesignRun->getModules()[2];
+    VDesignObject* top = theDesignState->getModules()[0];
+    VDesignObject* mid = theDesignState->getModules()[1];
+    VDesignObject* leaf = theDesignState->getModules()[2];
     leaf->declare(storageReg("q", 4, true, false));
     leaf->declare(storageReg("l", 2, false, true));
     leaf->declare(storageReg("both", 3, true, true));
@@ -292,7 +293,7 @@ TEST_F(LintDriverTest, ResetWithoutClock) {
   for (const auto& c : cases) {
     restart();
     makeDesign({});
-    VDesignObject* other = theDesignRun->getModules()[4];
+    VDesignObject* other = theDesignState->getModules()[4];
     TessModuleData* data = new TessModuleData;
     VNetDecl* signal = new VNetDecl("s", NET_WIRE);
     if (c.clock) data->setClock({signal, 1});
@@ -314,7 +315,7 @@ TEST_F(LintDriverTest, TimingCheckNotifiers) {
       {TC_PERIOD, 3, 2}, {TC_SETUPHOLD, 5, 4}, {TC_NOCHANGE, 5, -1}, {TC_SETUP, 2, -1},
   };
   makeDesign({});
-  VDesignObject* module = theDesignRun->getModules()[4];
+  VDesignObject* module = theDesignState->getModules()[4];
   for (const auto& c : cases) {
     std::vector<VRegDecl*> regs;
     std::vector<VDesignObject*> args;

@@ -36,7 +36,7 @@ class LintStatementTablesTest : public LintTest {
     EXPECT_EQ(resolveText(text, "table.v"), "");
     theMessageManager->resetReportCounts();
     return captureStdout([&] {
-      for (VDesignObject* unitObject : run().getModules()) {
+      for (VDesignObject* unitObject : run().design().getModules()) {
         VDesignUnit* u = objectCast<VDesignUnit>(unitObject);
         if (!u) continue;
         setLintData(u, new TessModuleData);

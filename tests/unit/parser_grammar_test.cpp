@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "run/design_run.h"
 #include "driver/message_manager.h"
+#include "run/design_run.h"
 #include "tests/unit/parser_fixture.h"
 #include "tools/lalrgen/grammar.h"
 

@@ -26,7 +26,7 @@ class ResolveTest : public ActionTest {
   // The messages of building the text, then those of resolving it.
   std::string resolveText(const std::string& text, const std::string& name = "t.v") {
     std::string out = build(text, name);
-    out += messages(captureStdout([&] { resolveDesignUnits(run()); }));
+    out += messages(captureStdout([&] { resolveDesignUnits(run().design()); }));
     return out;
   }
 

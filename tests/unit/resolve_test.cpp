@@ -112,10 +112,10 @@ TEST_F(ResolveTest, ParametersHoldTheirValuesInTheirOwnRepresentation) {
 TEST_F(ResolveTest, PlaceholdersOfUnknownModulesAreWalkedInTheirTurn) {
   EXPECT_EQ(resolveText("module top;\n  ghost g1 ();\n  ghost g2 ();\nendmodule\n"),
             "(E97)   t.v, line   2: Undefined module or primitive: ghost g1 (...);\n");
-  ASSERT_EQ(run().getModules().size(), 2u);
-  VDesignObject* ghost = run().findModule("ghost");
+  ASSERT_EQ(run().design().getModules().size(), 2u);
+  VDesignObject* ghost = run().design().findModule("ghost");
   ASSERT_NE(ghost, nullptr);
-  EXPECT_EQ(ghost, run().getModules()[1]);
+  EXPECT_EQ(ghost, run().design().getModules()[1]);
   EXPECT_TRUE(ghost->isReported());
   EXPECT_TRUE(ghost->getUsed());
   EXPECT_TRUE(ghost->isResolved());
@@ -125,9 +125,9 @@ TEST_F(ResolveTest, PlaceholdersOfUnknownModulesAreWalkedInTheirTurn) {
 TEST_F(ResolveTest, UnusedLibraryCellsAreLeftAlone) {
   build("module cell;\n  ghost g ();\nendmodule\n");
   unit("cell")->setLibType(LIB_FILE);
-  EXPECT_EQ(messages(captureStdout([&] { resolveDesignUnits(run()); })), "");
+  EXPECT_EQ(messages(captureStdout([&] { resolveDesignUnits(run().design()); })), "");
   EXPECT_FALSE(unit("cell")->isResolved());
-  EXPECT_EQ(run().getModules().size(), 1u);
+  EXPECT_EQ(run().design().getModules().size(), 1u);
 }
 
 TEST_F(ResolveTest, AnUndeclaredNameIsReportedOnceAndReadsAsOneBit) {
@@ -229,7 +229,7 @@ TEST_F(ResolveTest, TheDesignUnitIsCurrentWhileItsItemsAreResolved) {
     VDesignUnit** seenAt;
   };
   unit("m")->declare(new Probe(&seen));
-  resolveDesignUnits(run());
+  resolveDesignUnits(run().design());
   EXPECT_EQ(seen, unit("m"));
   EXPECT_EQ(currentDesignUnit, nullptr);
 }

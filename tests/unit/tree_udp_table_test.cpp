@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "run/design_run.h"
 #include "driver/message_ids.h"
+#include "run/design_run.h"
 #include "tests/unit/tree_fixture.h"
 #include "tree/declarations.h"
 #include "tree/design_units.h"

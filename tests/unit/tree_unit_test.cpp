@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/unit/tree_fixture.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/module_items.h"
 
@@ -208,6 +209,10 @@ TEST_F(TreeUnitTest, UsedLibraryUnitsAreMarkedThroughTheirInstances) {
 
 TEST_F(TreeUnitTest, CurrentUnitLibraryTypeSilencesLibraryCells) {
   EXPECT_EQ(currentUnitLibType(), -1);
+  // The message manager asks the design's state, as a run installs it.
+  VDesignState design;
+  theLibraryState = &design;
+  EXPECT_EQ(design.currentUnitLibType(), -1);
   VModuleDefinition& cell = *new VModuleDefinition("cell", nullptr);
   currentDesignUnit = &cell;
   struct {
@@ -220,6 +225,7 @@ TEST_F(TreeUnitTest, CurrentUnitLibraryTypeSilencesLibraryCells) {
     std::string out = captureStdout([] { reportMessage(WARN_VAR_HIDES_VAR, "x", "c.v", 2); });
     EXPECT_EQ(!out.empty(), c.printed) << c.libType;
   }
+  theLibraryState = nullptr;
 }
 
 TEST_F(TreeUnitTest, InstanceCopyGetsItsOwnCopyOfTheDefinition) {

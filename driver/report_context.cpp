@@ -1,0 +1,4 @@
+#include "driver/report_context.h"
+
+const VSourcePosition* theSourcePosition = nullptr;
+const VLibraryState* theLibraryState = nullptr;
