@@ -26,6 +26,12 @@ enum : int32_t {
   kEndOfFile = 44,
   kPull0 = 92,
   kPull1 = 93,
+  kColon = 16,
+  kComma = 17,
+  kOpenBrace = 65,
+  kOpenBracket = 66,
+  kOpenParen = 69,
+  kCloseBrace = 97,
   kCloseBracket = 98,
   kCloseParen = 105,
   kSemicolon = 111,
@@ -147,6 +153,17 @@ private:
   int32_t positions_[kSize];
 };
 
+// The token sets the grammar consults, by name.
+enum TokenSetId : int32_t {
+#define RD_TOKEN_SET(name, ...) name,
+#include "LUMBRA/rd_token_sets.def"
+#undef RD_TOKEN_SET
+  kTokenSetCount
+};
+
+// The name of a rule code; the empty text for a code without one.
+const char* ruleName(int32_t code);
+
 struct InputSource {
   enum Kind : int32_t { kSourceFile = 0, kIncludeFile = 1, kText = 2 };
   std::unique_ptr<std::istream> stream;
@@ -228,6 +245,43 @@ public:
   void restore(lumbra::rd::RingMark mark);
   int32_t ringSize() const { return ringSize_; }
 
+  // Parse tree building. Outside a trial each call links its node at the
+  // level; during a trial no node is made. A level at or above kMaxLevel, or
+  // a rule nesting deeper than the stack allows, is fatal with the site.
+  lumbra::rd::ParseNode* openNode(int32_t ruleCode, int32_t level);
+  void consumeLeaf(int32_t level, int32_t site);
+  void expect(int32_t level, int32_t code, const char* message, int32_t site);
+  void setAlternative(int32_t number, lumbra::rd::ParseNode* node = nullptr);
+  // Reports the current token and the rule's message (none when empty),
+  // then abandons the description; silent during a trial.
+  [[noreturn]] void syntaxError(const char* message);
+  bool isMember(lumbra::rd::TokenSetId set) { return tokenSets_[set].contains(currentToken().code); }
+  const lumbra::rd::TokenSet& tokenSet(lumbra::rd::TokenSetId set) const { return tokenSets_[set]; }
+  // Runs the rule with no tree effect and no messages and puts the ring
+  // back; true when it parsed without a syntax error.
+  template <typename Rule>
+  bool trial(Rule rule) {
+    lumbra::rd::RingMark start = mark();
+    ++trialDepth;
+    bool parsed = true;
+    try {
+      rule();
+    } catch (const Bummer&) {
+      parsed = false;
+    } catch (...) {
+      --trialDepth;
+      throw;
+    }
+    --trialDepth;
+    restore(start);
+    return parsed;
+  }
+  // True when a ':' comes at bracket nesting 0 before a ',' or ';' at
+  // nesting 0, a closing bracket below it, or the end of file.
+  bool mintypmaxAhead();
+  // The stack address parsing starts from; rule nesting is measured from it.
+  void setStackBase();
+
   // State the parser and the walker read.
   NameTable& keywordTable() { return *keywordTable_; }
   int32_t keywordCode(const char* text) const;
@@ -251,6 +305,14 @@ public:
   static constexpr int32_t kFileSlots = 100;
 
 private:
+  void buildTokenSets();
+  void insertNode(lumbra::rd::ParseNode* node, int32_t level);
+  lumbra::rd::ParseNode* nextNode();
+  void checkDepth(int32_t level, int32_t site);
+
+  lumbra::rd::TokenSet tokenSets_[lumbra::rd::kTokenSetCount];
+  std::uintptr_t stackBase_ = 0;
+
   [[noreturn]] void reportSevere(const SevereError& error);
   void resetLexer();
 

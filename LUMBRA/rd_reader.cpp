@@ -118,6 +118,7 @@ CParser::CParser()
     if (keywordTable_->findOrInsert(text) == -1) keywordTable_->append(text, row.code);
   }
   commentLog_ = newCommentLog();
+  buildTokenSets();
 }
 
 CParser::~CParser() = default;

@@ -1,0 +1,187 @@
+// The recursive-descent parser's core: rule names, token sets, the parse
+// tree's node chain and linking, leaves, syntax errors and look-ahead.
+#include <cstdint>
+#include <cstring>
+
+#include "LUMBRA/frontend.h"
+#include "LUMBRA/rd_parser.h"
+
+using namespace lumbra::rd;
+
+namespace {
+
+struct RuleRow {
+  int32_t code;
+  const char* name;
+};
+const RuleRow kRules[] = {
+#define RD_RULE(code, name) {code, name},
+#include "LUMBRA/rd_rules.def"
+#undef RD_RULE
+};
+
+constexpr int32_t kFirstRule = 1000;
+constexpr int32_t kLastRule = 1181;
+
+struct RuleNames {
+  const char* names[kLastRule - kFirstRule + 1];
+  RuleNames() {
+    for (const char*& name : names) name = "";
+    for (const RuleRow& row : kRules) names[row.code - kFirstRule] = row.name;
+  }
+};
+
+#define RD_TOKEN_SET(name, ...) const int32_t name##List[] = {__VA_ARGS__, 0};
+#include "LUMBRA/rd_token_sets.def"
+#undef RD_TOKEN_SET
+const int32_t* const kSetLists[] = {
+#define RD_TOKEN_SET(name, ...) name##List,
+#include "LUMBRA/rd_token_sets.def"
+#undef RD_TOKEN_SET
+};
+
+// Rule nesting is bounded by the stack as well as by the level, so deep
+// input ends with the level message before the stack runs out, whatever
+// the build's frame sizes.
+constexpr std::uintptr_t kStackBudget = 4 * 1024 * 1024;
+
+}  // namespace
+
+namespace lumbra::rd {
+
+const char* ruleName(int32_t code) {
+  static const RuleNames table;
+  if (code < kFirstRule || code > kLastRule) return "";
+  return table.names[code - kFirstRule];
+}
+
+}  // namespace lumbra::rd
+
+void CParser::buildTokenSets() {
+  for (int32_t set = 0; set < kTokenSetCount; ++set) tokenSets_[set] = TokenSet(kSetLists[set]);
+}
+
+void CParser::setStackBase() {
+  char here;
+  stackBase_ = reinterpret_cast<std::uintptr_t>(&here);
+}
+
+void CParser::checkDepth(int32_t level, int32_t site) {
+  char here;
+  std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&here);
+  std::uintptr_t used = stackBase_ == 0 ? 0 : stackBase_ > at ? stackBase_ - at : at - stackBase_;
+  if (level >= kMaxLevel || used > kStackBudget) severe("Level >= MAXLEVEL:%d", site);
+}
+
+ParseNode* CParser::nextNode() {
+  ParseNode* node;
+  if (nodeCursor && nodeCursor->poolNext) {
+    node = nodeCursor->poolNext;
+    ParseNode* keep = node->poolNext;
+    std::memset(static_cast<void*>(node), 0, sizeof(ParseNode));
+    node->poolNext = keep;
+  } else {
+    node = newPoolNode();
+    if (nodeCursor) nodeCursor->poolNext = node;
+  }
+  nodeCursor = node;
+  return node;
+}
+
+void CParser::insertNode(ParseNode* node, int32_t level) {
+  ParseNode* at = insertionNode;
+  if (!at) severe("Internal error (parse tree missing)");
+  node->marker = kNodeMarker;
+  node->level = level;
+  if (level < at->level) {
+    while (at && at->level > level) at = at->parent;
+    if (!at || at->level != level) severe("Internal error (parse tree missing)");
+    node->previous = at;
+    node->parent = at->parent;
+    at->next = node;
+  } else if (level > at->level) {
+    node->parent = at;
+    at->firstChild = node;
+  } else {
+    node->previous = at;
+    node->parent = at->parent;
+    at->next = node;
+  }
+  insertionNode = node;
+}
+
+ParseNode* CParser::openNode(int32_t ruleCode, int32_t level) {
+  checkDepth(level, ruleCode);
+  if (trialDepth > 0) return nullptr;
+  ParseNode* node = nextNode();
+  const RingToken& token = currentToken();
+  node->code = ruleCode;
+  node->text = intern(ruleName(ruleCode));
+  node->file = token.file;
+  node->line = token.line;
+  insertNode(node, level);
+  return node;
+}
+
+void CParser::consumeLeaf(int32_t level, int32_t site) {
+  checkDepth(level, site);
+  ParseNode* leaf = nullptr;
+  if (trialDepth == 0) {
+    leaf = nextNode();
+    const RingToken& token = currentToken();
+    leaf->code = token.code;
+    leaf->text = token.text;
+    leaf->file = token.file;
+    leaf->line = token.line;
+    leaf->leading = token.attachments;
+    insertNode(leaf, level);
+  }
+  advance();
+  if (leaf) leaf->trailing = currentToken().attachments;
+}
+
+void CParser::expect(int32_t level, int32_t code, const char* message, int32_t site) {
+  if (currentToken().code == code)
+    consumeLeaf(level, site);
+  else
+    syntaxError(message);
+}
+
+void CParser::setAlternative(int32_t number, ParseNode* node) {
+  if (trialDepth > 0) return;
+  if (!node) node = insertionNode;
+  if (node) node->alternative = number;
+}
+
+void CParser::syntaxError(const char* message) {
+  if (trialDepth == 0) {
+    const RingToken& token = currentToken();
+    reportErrorAt(theFrontEnd(), token.file, token.line, "Syntax error at \"%s\"", token.text ? token.text : "");
+    if (message && *message) reportErrorAt(theFrontEnd(), lexFile_, lexLine_, "%s", message);
+  }
+  throw Bummer{};
+}
+
+bool CParser::mintypmaxAhead() {
+  RingMark start = mark();
+  int32_t nesting = 0;
+  bool found = false;
+  for (;;) {
+    int32_t code = currentToken().code;
+    if (code == kEndOfFile) break;
+    if (code == kOpenParen || code == kOpenBracket || code == kOpenBrace) {
+      ++nesting;
+    } else if (code == kCloseParen || code == kCloseBracket || code == kCloseBrace) {
+      if (--nesting < 0) break;
+    } else if (nesting == 0) {
+      if (code == kColon) {
+        found = true;
+        break;
+      }
+      if (code == kComma || code == kSemicolon) break;
+    }
+    advance();
+  }
+  restore(start);
+  return found;
+}
