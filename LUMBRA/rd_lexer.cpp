@@ -90,6 +90,7 @@ void CParser::finishToken(RingToken& token, int32_t code, const char* text, bool
   token.line = lexLine_;
   token.adjacency = adjacencyCounter_++;
   if (counted) ++tokensOnLine_;
+  lastScannedCode_ = code;
 }
 
 void CParser::scanToken(RingToken& token) {
@@ -412,13 +413,16 @@ void CParser::scanNumber(RingToken& token) {
   auto soFar = [&] { return line_.substr(p, at - p); };
   digits();
   int32_t code = kDecimalNumber;
-  if (at < end && line_[at] == '.') {
+  // The digits of a based number (8'h9e-x) take no fraction or exponent:
+  // the e is a hex digit and the minus an operator.
+  const bool afterBase = lastScannedCode_ == kBase;
+  if (!afterBase && at < end && line_[at] == '.') {
     ++at;
     if (!(at < end && (isDigit(line_[at]) || line_[at] == '_'))) severe("unrecognized token3: '%s'", soFar().c_str());
     digits();
     code = kRealNumber;
   }
-  if (at + 1 < end && (line_[at] == 'e' || line_[at] == 'E') &&
+  if (!afterBase && at + 1 < end && (line_[at] == 'e' || line_[at] == 'E') &&
       (line_[at + 1] == '+' || line_[at + 1] == '-' || isDigit(line_[at + 1]))) {
     ++at;
     if (line_[at] == '+' || line_[at] == '-') ++at;

@@ -401,6 +401,8 @@ private:
   bool endOfInput_ = false, inBlockComment_ = false, inProtected_ = false;
   int32_t blockCommentKind_ = 0, blockCommentLine_ = 0;
   int32_t adjacencyCounter_ = 1;
+  // Code of the last token scanned: digits after a base are no real number.
+  int32_t lastScannedCode_ = 0;
   int32_t tokensOnLine_ = 0;
   int32_t lastLine_ = 0;
   const char* lastFile_ = "";
