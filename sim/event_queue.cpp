@@ -54,7 +54,7 @@ VEventQ::~VEventQ() {
   while (!endOfStep.empty()) endOfStep.sentinel->nextDeferred->unlink();
 }
 
-VTimeSlot* VEventQ::newSlot(int32_t slotTime, VTimeSlot* following, VEvent* event) {
+VTimeSlot* VEventQ::newSlot(int64_t slotTime, VTimeSlot* following, VEvent* event) {
   VTimeSlot* s = freeSlots;
   if (s)
     freeSlots = s->next;
@@ -94,9 +94,9 @@ void VEventQ::insert(VEvent* event) {
     first = newSlot(time, nullptr, event);
 }
 
-// Time never runs backwards: a negative delay counts as 0, and a target past
-// the last representable time stays there.
-VTimeSlot* VEventQ::addDelayed(VEvent* event, int32_t delay) {
+// Time never runs backwards: a negative delay counts as 0, so nothing is
+// scheduled before the current time.
+VTimeSlot* VEventQ::addDelayed(VEvent* event, int64_t delay) {
   if (!event) return nullptr;
   event->unlink();
   if (delay < 0) delay = 0;
@@ -105,8 +105,7 @@ VTimeSlot* VEventQ::addDelayed(VEvent* event, int32_t delay) {
     event->print(std::cout);
     std::cout << '\n';
   }
-  const int64_t wanted = static_cast<int64_t>(time) + delay;
-  const int32_t target = wanted > INT32_MAX ? INT32_MAX : static_cast<int32_t>(wanted);
+  const int64_t target = time > INT64_MAX - delay ? INT64_MAX : time + delay;
   VTimeSlot* before = nullptr;
   VTimeSlot* s = first;
   while (s && s->time < target) {

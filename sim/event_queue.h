@@ -19,7 +19,7 @@ class VTimeSlot {
   void append(VEvent* event);
   void prepend(VEvent* event);
 
-  int32_t time = 0;
+  int64_t time = 0;
   VTimeSlot* next = nullptr;
   VEvent events;  // sentinel of the circular event list
 };
@@ -31,12 +31,12 @@ class VEventQ : public VEventScheduler {
   VEventQ(const VEventQ&) = delete;
   VEventQ& operator=(const VEventQ&) = delete;
 
-  int32_t currentTime() override { return time; }
+  int64_t currentTime() override { return time; }
   // Into the first slot, whatever its time; during a step that is the slot
   // being run.
   void add(VEvent* event) override;
   void insert(VEvent* event) override;
-  VTimeSlot* addDelayed(VEvent* event, int32_t delay) override;
+  VTimeSlot* addDelayed(VEvent* event, int64_t delay) override;
   // Queues a statement at the end of the end-of-step list; a statement
   // already there moves to the end, so it runs once.
   void addEndOfStep(VSystemTaskEnableStatement* statement);
@@ -51,7 +51,7 @@ class VEventQ : public VEventScheduler {
   VTimeSlot* freeSlotList() const { return freeSlots; }
   bool endOfStepEmpty() const { return endOfStep.empty(); }
 
-  int32_t time = 0;
+  int64_t time = 0;
   int32_t running = 0;
   // Stops a run between steps; nothing in this system raises it.
   int32_t interrupt = 0;
@@ -59,7 +59,7 @@ class VEventQ : public VEventScheduler {
   uint64_t executedEvents = 0;
 
  private:
-  VTimeSlot* newSlot(int32_t slotTime, VTimeSlot* following, VEvent* event);
+  VTimeSlot* newSlot(int64_t slotTime, VTimeSlot* following, VEvent* event);
   void trace(const char* operation, VEvent* event);
 
   VTimeSlot* first = nullptr;

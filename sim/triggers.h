@@ -11,12 +11,11 @@ class VSystemTaskEnableStatement;
 
 // Moves its event to the end of the current slot, so an event woken twice in
 // one slot runs once.
-class VEventTrigger : public VTrigger {
+class VEventTrigger : public VEventTriggerBase {
  public:
-  explicit VEventTrigger(VEvent* e) : event(e) {}
+  explicit VEventTrigger(VEvent* e) : VEventTriggerBase(e) {}
   void print(std::ostream& os) override;
   void fire() override;
-  VEvent* event;
 };
 
 // Hands a change to the event entry of a statement's system task ($monitor).

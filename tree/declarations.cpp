@@ -329,7 +329,7 @@ void VNetDeclBase::addPort(VDesignObject* port) {
   ports->append(port);
 }
 
-void VNetDeclBase::setEarliestChangeTime(int32_t time) {
+void VNetDeclBase::setEarliestChangeTime(int64_t time) {
   for (int i = 0; ports && i < ports->count; ++i)
     if (VDesignObject* p = ports->items[i]) p->setEarliestChangeTime(time);
 }

@@ -63,7 +63,7 @@ struct VPortRun : VItemRun {
   VPortRun(VDesignObject* owner, uint32_t recordBytes) : VItemRun(owner, recordBytes), setValueEvent(owner) {}
   VEvent* evalEvent = nullptr;
   VSetValueEvent setValueEvent;
-  int32_t earliestChange = 0;
+  int64_t earliestChange = 0;
 };
 
 // Makes a run record of the given type in the arena for its owner.
@@ -413,7 +413,7 @@ class VNetDeclBase : public VVariableDecl {
   void removeTrigger(VTrigger* trigger) override;
   void collapse(VDesignObject* target) override;
   void addDriverToNet(VNetDriver* driver) override;
-  void setEarliestChangeTime(int32_t time) override;
+  void setEarliestChangeTime(int64_t time) override;
   void setCollapsable(int flag) override;
   void expandRange(VRange* r) override;
 
@@ -460,8 +460,8 @@ class VModulePortBase : public VTriggeredItem {
   void setCollapsable(int flag) override { collapsable = flag; }
   VEvent* getEvalEvent() override { return runIfMade() ? portRun().evalEvent : nullptr; }
   VEvent* getSetValueEvent() override { return &portRun().setValueEvent; }
-  int32_t getEarliestChangeTime() override { return runIfMade() ? portRun().earliestChange : 0; }
-  void setEarliestChangeTime(int32_t t) override { portRun().earliestChange = t; }
+  int64_t getEarliestChangeTime() override { return runIfMade() ? portRun().earliestChange : 0; }
+  void setEarliestChangeTime(int64_t t) override { portRun().earliestChange = t; }
   void eval() override;
 
   VPortRun& portRun() { return runAs<VPortRun>(); }

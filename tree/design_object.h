@@ -200,8 +200,8 @@ class VDesignObject {
   // ---- Accessors (family headers): ports, nets, tasks and design units.
   virtual VDesignObject* getLowConn();
   virtual VDesignObject* gethighConn();
-  virtual int32_t getEarliestChangeTime();
-  virtual void setEarliestChangeTime(int32_t time);
+  virtual int64_t getEarliestChangeTime();
+  virtual void setEarliestChangeTime(int64_t time);
   virtual int getCollapsable();
   virtual void setCollapsable(int flag);
   virtual VObjectList* getPorts();

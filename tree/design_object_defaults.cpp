@@ -25,8 +25,8 @@ void VDesignObject::referenceChanged() {}
 void VDesignObject::dataChanged() {}
 VDesignObject* VDesignObject::getLowConn() { pliError("getLowConn"); }
 VDesignObject* VDesignObject::gethighConn() { pliError("gethighConn"); }
-int32_t VDesignObject::getEarliestChangeTime() { pliError("getEarliestChangeTime"); }
-void VDesignObject::setEarliestChangeTime(int32_t time) { pliError("setEarliestChangeTime"); }
+int64_t VDesignObject::getEarliestChangeTime() { pliError("getEarliestChangeTime"); }
+void VDesignObject::setEarliestChangeTime(int64_t time) { pliError("setEarliestChangeTime"); }
 int VDesignObject::getCollapsable() { pliError("getCollapsable"); }
 void VDesignObject::setCollapsable(int flag) { pliError("setCollapsable"); }
 VObjectList* VDesignObject::getPorts() { pliError("getPorts"); }

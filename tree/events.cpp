@@ -103,7 +103,7 @@ void VReferenceTrigger::fire() { timingCheck->referenceChanged(); }
 
 // ---- Queue seam.
 
-int32_t simulationTime() { return theEventScheduler ? theEventScheduler->currentTime() : 0; }
+int64_t simulationTime() { return theEventScheduler ? theEventScheduler->currentTime() : 0; }
 
 void addEvent(VEvent* event) {
   if (theEventScheduler && event) theEventScheduler->add(event);
@@ -113,6 +113,6 @@ void insertEvent(VEvent* event) {
   if (theEventScheduler && event) theEventScheduler->insert(event);
 }
 
-void addDelayedEvent(VEvent* event, int32_t delay) {
+void addDelayedEvent(VEvent* event, int64_t delay) {
   if (theEventScheduler && event) theEventScheduler->addDelayed(event, delay);
 }

@@ -59,23 +59,24 @@ void takePendingEvent(VThreadEvent* event);
 class VEventScheduler {
  public:
   virtual ~VEventScheduler() = default;
-  virtual int32_t currentTime() = 0;
+  // Simulation time counts 64 bits: a long run does not wrap.
+  virtual int64_t currentTime() = 0;
   // At the end of the current time slot.
   virtual void add(VEvent* event) = 0;
   // At the front of the current time slot, so it runs next.
   virtual void insert(VEvent* event) = 0;
   // In the slot at current time + delay; answers that slot.
-  virtual VTimeSlot* addDelayed(VEvent* event, int32_t delay) = 0;
+  virtual VTimeSlot* addDelayed(VEvent* event, int64_t delay) = 0;
 };
 
 // The design run's event queue; null until the simulation engine installs
 // one, and then time stands at 0 and scheduled events are dropped.
 extern VEventScheduler* theEventScheduler;
 
-int32_t simulationTime();
+int64_t simulationTime();
 void addEvent(VEvent* event);
 void insertEvent(VEvent* event);
-void addDelayedEvent(VEvent* event, int32_t delay);
+void addDelayedEvent(VEvent* event, int64_t delay);
 
 // Switched by the simulation's trace tasks; while set, every value update of
 // a module item prints a trace line.

@@ -117,19 +117,25 @@ void VMultipleConcatenation::addDriver(VDesignObject* item, int offset) {
 
 // ---- Edge expressions.
 
+// The operand's value when the wait starts is the one an edge is taken
+// from: changes while nothing waited do not count. The inner trigger is kept
+// for the next wait.
 void VEdgeExpr::addTrigger(VTrigger* trigger) {
+  if (edgeTarget && edgeTrigger) removeTriggerFromAll(operands, edgeTrigger);
   edgeTarget = trigger;
-  edgeTrigger = new VEvalTrigger(this);
+  if (!edgeTrigger) edgeTrigger = new VEvalTrigger(this);
+  if (VDesignObject* e = operand(0)) {
+    e->interpretGetValue();
+    const unsigned char* now = static_cast<const unsigned char*>(e->getAddress());
+    unsigned char* held = static_cast<unsigned char*>(run().value);
+    if (now && held) *held = *now;
+  }
   addTriggerToAll(operands, edgeTrigger);
 }
 
 void VEdgeExpr::removeTrigger(VTrigger* trigger) {
+  if (edgeTarget && edgeTrigger) removeTriggerFromAll(operands, edgeTrigger);
   edgeTarget = nullptr;
-  if (edgeTrigger) {
-    removeTriggerFromAll(operands, edgeTrigger);
-    delete edgeTrigger;
-  }
-  edgeTrigger = nullptr;
 }
 
 void VEdgeExpr::eval() {
@@ -267,21 +273,32 @@ void VEventControlStatement::incapacitate() {
 void VWaitStatement::incapacitate() {
   if (!pendingTrigger) return;
   if (condition) condition->removeTrigger(pendingTrigger);
+  delete pendingTrigger;
   pendingTrigger = nullptr;
 }
 
 void VSequentialBlock::incapacitate() { incapacitateList(stmts); }
 
-// A disabled block lets the thread that entered it go on behind it.
+// A disabled block lets the thread that entered it go on behind it; with
+// nothing behind it, that thread ends.
 void VNamedBlock::incapacitate() {
   if (active) {
+    if (parallel) {
+      for (int i = 0; branchThreads && stmts && i < stmts->count; ++i) clearPendingThread(branchThreads[i]);
+      running = 0;
+    }
     incapacitateList(stmts);
     VStatement* after = getNextStmt();
-    if (after && enteringThread) {
-      enteringThread->unlink();
-      enteringThread->statement = after;
-      insertEvent(enteringThread);
+    if (enteringThread) {
+      if (after) {
+        enteringThread->unlink();
+        enteringThread->statement = after;
+        insertEvent(enteringThread);
+      } else {
+        endDisabledThread(enteringThread);
+      }
     }
+    enteringThread = nullptr;
   }
   active = 0;
 }
@@ -471,7 +488,7 @@ void VModulePortBase::eval() {
   if (!from) return;
   from->interpretGetValue();
   copyValueBytes(run().nextValue, size, from->getAddress(), from->getSize());
-  const int32_t now = simulationTime();
+  const int64_t now = simulationTime();
   if (portRun().earliestChange > now) {
     portRun().setValueEvent.unlink();
     addDelayedEvent(&portRun().setValueEvent, portRun().earliestChange - now);
@@ -587,7 +604,7 @@ void VGateInstance::eval() {
 
 void VSpecifyPath::eval() {
   const int32_t d = delays && delays->count > 0 ? integerValueOf(delays->items[0]) : 0;
-  const int32_t until = simulationTime() + d;
+  const int64_t until = simulationTime() + d;
   for (int i = 0; outs && i < outs->count; ++i) {
     VDesignObject* out = outs->items[i];
     if (!out || out->kind() != KIND_IDENTIFIER) continue;
@@ -627,10 +644,12 @@ void VTaskDecl::call(VThreadEvent* caller) {
   insertEvent(&threadEvent);
 }
 
+// The task's own thread ends, even when the disable runs in it.
 void VTaskDecl::incapacitate() {
   takePendingEvent(&threadEvent);
   clearPendingThread(&threadEvent);
   incapacitateStatement(stmt);
+  endDisabledThread(&threadEvent);
 }
 
 // ---- Primitives.

@@ -615,12 +615,22 @@ void VSequentialBlock::link(VDesignObject* scopeArg) {
   chainList(stmts, nullptr);
 }
 
+// A named fork's branches each lead back to the block and run on threads of
+// their own.
 void VNamedBlock::link(VDesignObject* scopeArg) {
   setParent(scopeArg);
   declarations.linkAll(this);
   if (!stmts) return;
   stmts->linkAll(this);
-  chainList(stmts, this);
+  if (!parallel) {
+    chainList(stmts, this);
+    return;
+  }
+  for (int i = 0; i < stmts->count; ++i)
+    if (VDesignObject* s = stmts->items[i]) s->setNextStmt(this);
+  if (stmts->count <= 0) return;
+  branchThreads = static_cast<VThreadEvent**>(arenaAlloc(sizeof(VThreadEvent*) * static_cast<std::size_t>(stmts->count)));
+  for (int i = 0; i < stmts->count; ++i) branchThreads[i] = inArena<VThreadEvent>();
 }
 
 void VParallelBlock::link(VDesignObject* scopeArg) {

@@ -109,6 +109,8 @@ class VBitSelect : public VExpr {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
+  // Stores the value buffer at an index read earlier (non-blocking updates).
+  void setAt(int32_t index, int32_t indexUnknown);
 
   VDesignObject* target;
   VDesignObject* index;
@@ -148,6 +150,7 @@ class VMemorySelect : public VExpr {
   void compile() override;
   void interpretGetValue() override;
   void interpretSetValue() override;
+  void setAt(int32_t address, int32_t addressUnknown);
 
   VDesignObject* target;
   VDesignObject* index;

@@ -17,6 +17,7 @@
 
 class VDelay;
 class VInteractiveCommand;
+class VNonBlockingUpdate;
 class VSystemTask;
 class VThreadEvent;
 class VTrigger;
@@ -49,6 +50,7 @@ struct VConditionValue {
 
 class VReturnStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VDesignObject* clone(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
   void printBriefOn(std::ostream& os) override;
@@ -57,6 +59,7 @@ class VReturnStatement : public VStatement {
 
 class VIfStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VIfStatement(VDesignObject* c = nullptr, VStatement* then = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -80,6 +83,7 @@ class VIfStatement : public VStatement {
 
 class VIfElseStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VIfElseStatement(VDesignObject* c = nullptr, VStatement* then = nullptr, VStatement* otherwise = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -123,6 +127,10 @@ class VCaseClause : public VDesignObject {
   void setNextStmt(VStatement* s) override;
   int getWidth() override;
   void incapacitate() override;
+  VStatement* interpret(VThreadEvent* thread) override;
+  int compareRegular(const void* value, int width, int size) override;
+  int compareX(const void* value, int width, int size) override;
+  int compareZ(const void* value, int width, int size) override;
 
   // Adds the clause in source order; a default clause also becomes the
   // case's default statement.
@@ -136,6 +144,7 @@ class VCaseStatementBase : public VStatement {};
 
 class VCaseStatement : public VCaseStatementBase {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   explicit VCaseStatement(int type = 3);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -172,6 +181,7 @@ class VCaseStatement : public VCaseStatementBase {
 
 class VForeverStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   explicit VForeverStatement(VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -189,6 +199,7 @@ class VForeverStatement : public VStatement {
 
 class VRepeatStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VRepeatStatement(VDesignObject* count = nullptr, VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -211,6 +222,7 @@ class VRepeatStatement : public VStatement {
 
 class VWhileStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VWhileStatement(VDesignObject* c = nullptr, VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -231,6 +243,7 @@ class VWhileStatement : public VStatement {
 
 class VForStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VForStatement(VStatement* init = nullptr, VDesignObject* c = nullptr, VStatement* step = nullptr,
                 VStatement* body = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
@@ -257,6 +270,7 @@ class VForStatement : public VStatement {
 
 class VDelayControlStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VDelayControlStatement(VDelay* d = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -280,6 +294,7 @@ class VDelayControlStatement : public VStatement {
 
 class VEventControlStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VEventControlStatement(VDesignObject* e = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -303,6 +318,7 @@ class VEventControlStatement : public VStatement {
 
 class VWaitStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VWaitStatement(VDesignObject* c = nullptr, VStatement* s = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -325,6 +341,7 @@ class VWaitStatement : public VStatement {
 
 class VEventTriggerStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   explicit VEventTriggerStatement(VDesignObject* ref = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -340,6 +357,7 @@ class VEventTriggerStatement : public VStatement {
 
 class VSequentialBlock : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   explicit VSequentialBlock(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -362,6 +380,7 @@ class VNamedBlockBase : public VStatement {};
 
 class VNamedBlock : public VNamedBlockBase {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VNamedBlock(const char* n = nullptr, VObjectList* list = nullptr, VDesignObject* enclosing = nullptr);
   // The block already copied into the target scope, else a new copy.
   VDesignObject* clone(VDesignObject* scope) override;
@@ -394,10 +413,13 @@ class VNamedBlock : public VNamedBlockBase {
   VDesignObject* parent;
   int32_t active = 0;                      // run
   VThreadEvent* enteringThread = nullptr;  // run
+  int32_t running = 0;                     // run: unfinished branches of a named fork
+  VThreadEvent** branchThreads = nullptr;  // a named fork's, made by link
 };
 
 class VParallelBlock : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   explicit VParallelBlock(VObjectList* list = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -420,6 +442,7 @@ class VParallelBlock : public VStatement {
 
 class VTaskEnableStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VTaskEnableStatement(VDesignObject* ref = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -442,6 +465,7 @@ class VTaskEnableStatement : public VStatement {
 
 class VSystemTaskEnableStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VSystemTaskEnableStatement(const char* n = nullptr, VObjectList* args = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -485,6 +509,7 @@ class VDeferredList {
 
 class VScopeTaskStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   explicit VScopeTaskStatement(const char* n = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
@@ -496,6 +521,7 @@ class VScopeTaskStatement : public VStatement {
 
 class VDottedScopeTaskStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VDottedScopeTaskStatement() : VDottedScopeTaskStatement(std::vector<const char*>()) {}
   explicit VDottedScopeTaskStatement(std::vector<const char*> nameParts);
   VDesignObject* clone(VDesignObject* scope) override;
@@ -508,6 +534,7 @@ class VDottedScopeTaskStatement : public VStatement {
 
 class VDisableStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   explicit VDisableStatement(VDesignObject* ref = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -525,6 +552,7 @@ class VDisableStatement : public VStatement {
 // held to a right-hand side.
 class VHeldAssignStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VHeldAssignStatement(int kind, VDesignObject* l, VDesignObject* r);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -570,6 +598,7 @@ class VForceStatement : public VHeldAssignStatement {
 // Their undoing (deassign, release): the left-hand side alone.
 class VHeldReleaseStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VHeldReleaseStatement(int kind, VDesignObject* l);
   void copyFrom(VDesignObject* source, VDesignObject* scope) override;
   void compile() override;
@@ -600,6 +629,7 @@ class VReleaseStatement : public VHeldReleaseStatement {
 
 class VNullStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VNullStatement();
   VDesignObject* clone(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
@@ -607,6 +637,7 @@ class VNullStatement : public VStatement {
 
 class VAssignmentStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   VAssignmentStatement(VDesignObject* l = nullptr, VDesignObject* r = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void resolve(VDesignObject* scope) override;
@@ -655,6 +686,7 @@ class VAssignmentStatement : public VStatement {
     void* rhsValue = nullptr;               // compile
     void* lhsValue = nullptr;               // compile
     VThreadEvent* pendingThread = nullptr;  // link
+    VNonBlockingUpdate* freeUpdates = nullptr;  // run: recycled updates
   };
   VAssignRun& run() { return hasRun ? *madeRun() : makeRun(); }
   VAssignRun* runIfMade() const { return hasRun ? madeRun() : nullptr; }
@@ -681,6 +713,7 @@ class VAssignmentStatement : public VStatement {
 
 class VCommandEndStatement : public VStatement {
  public:
+  VStatement* interpret(VThreadEvent* thread) override;
   explicit VCommandEndStatement(VInteractiveCommand* owner = nullptr);
   VDesignObject* clone(VDesignObject* scope) override;
   void printOn(std::ostream& os) override;
@@ -689,5 +722,20 @@ class VCommandEndStatement : public VStatement {
 
   VInteractiveCommand* command;
 };
+
+// The scope interactive commands are resolved in and $scope searches from;
+// null before interactive mode starts.
+extern VDesignObject* interactiveScope;
+// Makes the scope current for interactive commands, and its module (the
+// scope itself, or the module that holds it) the current module.
+void setInteractiveScope(VDesignObject* scope);
+
+// Leaves a thread whose block was disabled, with nothing behind it, at a
+// statement that ends it.
+void endDisabledThread(VThreadEvent* thread);
+
+// Called when a thread reaches the end of an interactive command; the
+// simulation engine installs it.
+extern void (*commandEndHook)(VInteractiveCommand* command);
 
 #endif

@@ -44,6 +44,14 @@ class VReferenceTrigger : public VTrigger {
   VDesignObject* timingCheck;
 };
 
+// The base of the engine's trigger that moves an event into the current time
+// slot; a statement that keeps its trigger may point it at another thread.
+class VEventTriggerBase : public VTrigger {
+ public:
+  explicit VEventTriggerBase(VEvent* e) : event(e) {}
+  VEvent* event;
+};
+
 // The trigger that moves an object's evaluation event into the current time
 // slot. The simulation engine installs the maker; until then none is made.
 extern VTrigger* (*makeEventTrigger)(VEvent* event);

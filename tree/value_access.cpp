@@ -298,10 +298,14 @@ void VBitSelect::interpretGetValue() {
 }
 
 void VBitSelect::interpretSetValue() {
-  getValue(target);
   getValue(index);
   int32_t v, u;
   readAmount(index, indexBuffer, indexWidth, v, u);
+  setAt(v, u);
+}
+
+void VBitSelect::setAt(int32_t v, int32_t u) {
+  getValue(target);
   setRoutine(baseValue, run().value, v, u, declaredLeft, declaredRight);
   if (target) target->interpretSetValue();
 }
@@ -317,6 +321,10 @@ void VMemorySelect::interpretSetValue() {
   getValue(index);
   int32_t v, u;
   readAmount(index, addressBuffer, addressWidth, v, u);
+  setAt(v, u);
+}
+
+void VMemorySelect::setAt(int32_t v, int32_t u) {
   if (setRoutine(memoryStorage, run().value, v, u, memoryLeft, memoryRight, width))
     if (VDesignObject* memory = target ? target->getObject() : nullptr) memory->execTriggerList();
 }

@@ -45,8 +45,8 @@ std::string joined(const std::vector<std::string>& log) {
   return text;
 }
 
-std::vector<int32_t> slotTimes(const VEventQ& q) {
-  std::vector<int32_t> times;
+std::vector<int64_t> slotTimes(const VEventQ& q) {
+  std::vector<int64_t> times;
   for (VTimeSlot* s = q.firstSlot(); s; s = s->next) times.push_back(s->time);
   return times;
 }
@@ -103,7 +103,7 @@ TEST_F(SimEventQueueTest, SchedulingOrderAcrossSlots) {
   };
   struct {
     std::vector<Call> calls;
-    std::vector<int32_t> slots;
+    std::vector<int64_t> slots;
     const char* runs;
   } cases[] = {
       {{{'a', "a", 0}, {'a', "b", 0}, {'i', "c", 0}}, {100}, "c@100 a@100 b@100"},
@@ -117,8 +117,8 @@ TEST_F(SimEventQueueTest, SchedulingOrderAcrossSlots) {
       {{{'d', "a", 10}, {'a', "b", 0}, {'i', "c", 0}}, {110}, "c@110 a@110 b@110"},
       // A zero delay joins the slot of the current time behind what is there.
       {{{'a', "a", 0}, {'d', "b", 0}, {'d', "c", 3}}, {100, 103}, "a@100 b@100 c@103"},
-      // Time never runs backwards; a target past the end stays at the end.
-      {{{'d', "a", -50}, {'d', "b", 2147483647}}, {100, 2147483647}, "a@100 b@2147483647"},
+      // Time never runs backwards, and counts past 32 bits.
+      {{{'d', "a", -50}, {'d', "b", 2147483647}}, {100, 2147483747}, "a@100 b@2147483747"},
   };
   for (const auto& k : cases) {
     queue = std::make_unique<VEventQ>();
@@ -163,7 +163,7 @@ TEST_F(SimEventQueueTest, EventsQueuedDuringAStepRunInThatStep) {
   queue->running = 1;
   queue->exec();
   EXPECT_EQ(joined(log), "a@0 d@0 b@0 c@0");
-  EXPECT_EQ(slotTimes(*queue), std::vector<int32_t>{1});
+  EXPECT_EQ(slotTimes(*queue), std::vector<int64_t>{1});
   queue->exec();
   EXPECT_EQ(log.back(), "later@1");
 }
@@ -268,7 +268,7 @@ TEST_F(SimEventQueueTest, StopEndsTheRunAfterItsStep) {
   EXPECT_EQ(out, "$stop at simulation time 10\n");
   EXPECT_EQ(joined(log), "a@10 b@10");
   EXPECT_EQ(queue->running, 0);
-  EXPECT_EQ(slotTimes(*queue), std::vector<int32_t>{20});
+  EXPECT_EQ(slotTimes(*queue), std::vector<int64_t>{20});
   queue->run();
   EXPECT_EQ(joined(log), "a@10 b@10 c@20");
   EXPECT_EQ(queue->firstSlot(), nullptr);

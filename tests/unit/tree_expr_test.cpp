@@ -265,9 +265,15 @@ TEST_F(TreeExprTest, EdgeAttachesItsOwnTrigger) {
   EXPECT_EQ(edge->edgeTarget, &target);
   EXPECT_EQ(clkDecl->triggers.first(), edge->edgeTrigger);
   EXPECT_EQ(clkDecl->sensitive, 1);
+  VTrigger* inner = edge->edgeTrigger;
   edge->removeTrigger(&target);
-  EXPECT_EQ(edge->edgeTrigger, nullptr);
   EXPECT_EQ(edge->edgeTarget, nullptr);
+  EXPECT_TRUE(clkDecl->triggers.empty());
+  // The next wait takes the same inner trigger.
+  edge->addTrigger(&target);
+  EXPECT_EQ(edge->edgeTrigger, inner);
+  EXPECT_EQ(clkDecl->triggers.count(), 1);
+  edge->removeTrigger(&target);
   EXPECT_TRUE(clkDecl->triggers.empty());
 }
 

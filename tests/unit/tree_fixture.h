@@ -164,10 +164,10 @@ class TestStatement : public VStatement {
 // The event queue as the tree sees it, recording what it is handed.
 class RecordingScheduler : public VEventScheduler {
  public:
-  int32_t currentTime() override { return now; }
+  int64_t currentTime() override { return now; }
   void add(VEvent* e) override { added.push_back(e); }
   void insert(VEvent* e) override { inserted.push_back(e); }
-  VTimeSlot* addDelayed(VEvent* e, int32_t d) override {
+  VTimeSlot* addDelayed(VEvent* e, int64_t d) override {
     delayed.push_back({e, d});
     return nullptr;
   }

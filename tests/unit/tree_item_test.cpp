@@ -275,8 +275,10 @@ TEST_F(TreeItemTest, TaskCallAndIncapacitate) {
   ASSERT_EQ(queue.inserted.size(), 1u);
   EXPECT_EQ(queue.inserted[0], &second);
   EXPECT_EQ(task.threadEvent.continuation, nullptr);
-  EXPECT_EQ(task.threadEvent.statement, nullptr);
   EXPECT_EQ(body->incapacitated, 2);  // the thread's statement, then the body
+  // The task's thread is left at a statement that ends it.
+  ASSERT_NE(task.threadEvent.statement, nullptr);
+  EXPECT_EQ(task.threadEvent.statement->interpret(&task.threadEvent), nullptr);
 
   // The placeholder made for an unknown disable target has no body.
   VTaskDecl& placeholder = *new VTaskDecl("missing", nullptr);

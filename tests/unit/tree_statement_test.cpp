@@ -289,9 +289,11 @@ TEST_F(TreeStatementTest, IncapacitateReturnsTimingStatementsToIdle) {
   event.incapacitate();
   EXPECT_EQ(event.waiting, 0);
   EXPECT_EQ(clock->triggers.count(), 0);
-  clock->triggers.addFront(&trigger);
+  // The wait owns its trigger and deletes it.
+  CountingTrigger* waited = new CountingTrigger;
+  clock->triggers.addFront(waited);
   VWaitStatement& wait = *new VWaitStatement(boundIdentifier("clk", clock), new TestStatement());
-  wait.pendingTrigger = &trigger;
+  wait.pendingTrigger = waited;
   wait.incapacitate();
   EXPECT_EQ(wait.pendingTrigger, nullptr);
   EXPECT_EQ(clock->triggers.count(), 0);
