@@ -110,6 +110,10 @@ extern int implicitPortMode;
 constexpr int DEFAULT_CHARGE_STRENGTH = 4;
 constexpr int UNKNOWN_GATE_TYPE = 26;
 
+// Called when InteractiveMode is read: commands are resolved in the run's
+// placeholder scope until $scope names another.
+void startInteractiveMode();
+
 // Every shared state back to its start-of-run value (for tests).
 void resetSharedActionState();
 

@@ -20,6 +20,7 @@
 #include "tree/design_units.h"
 #include "tree/module_items.h"
 #include "tree/references.h"
+#include "tree/statements.h"
 #include "tree/time_scale.h"
 
 namespace {
@@ -266,6 +267,16 @@ void _nameofudp() {
   currentUdp = udp;
   currentModule = nullptr;
 }
+
+}  // namespace tbl_act
+
+void startInteractiveMode() {
+  VDesignObject* placeholder = theDesignState ? theDesignState->getRootScope() : nullptr;
+  currentScope = placeholder;
+  setInteractiveScope(placeholder);
+}
+
+namespace tbl_act {
 
 void _module() {
   if (!currentScope) return;

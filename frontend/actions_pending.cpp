@@ -1,11 +1,8 @@
-// Grammar action routines whose bodies are not written yet, empty so that the
-// parse tables link; whoever writes one moves it from here into its own source.
+// Interactive commands that are accepted and do nothing: the stepping trace,
+// the position, re-running and disabling a command by number.
 
 namespace tbl_act {
 
-void _interactivecommand() {}
-void _startsimulation() {}
-void _stepsimulation() {}
 void _steptracesimulation() {}
 void _where() {}
 void _reexecutecommand() {}

@@ -27,6 +27,8 @@ VParseEngine theEngine;
 
 namespace {
 
+constexpr int INTERACTIVE_MODE_TOKEN = checkedTerminal("InteractiveMode");
+
 const char* symbolName(const ParseTables& t, int symbol) {
   return symbol >= 0 && symbol < t.terminalCount + t.nonterminalCount ? t.tokenNames[symbol] : "?";
 }
@@ -460,6 +462,7 @@ void parseTokens() {
     e.lastShiftedValue = e.rawToken;
     e.previousTokenPosition = lx.tokenStart();
     e.pending.clear();
+    if (token == INTERACTIVE_MODE_TOKEN) startInteractiveMode();
     if (kTrace) printf("\t\t\tShift %s\n", symbolName(t, token));
     haveToken = false;
     if (g > 0) {

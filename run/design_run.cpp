@@ -14,12 +14,14 @@
 #include "frontend/parser.h"
 #include "lint/lint_driver.h"
 #include "sim/event_queue.h"
+#include "sim/interactive.h"
 #include "sim/system_tasks.h"
 #include "tree/design_object.h"
 #include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/object_kind.h"
 #include "tree/resolve.h"
+#include "tree/statements.h"
 #include "tree/udp_tables.h"
 
 VDesignRun* theDesignRun = nullptr;
@@ -27,6 +29,11 @@ VDesignRun* theDesignRun = nullptr;
 namespace {
 
 VDesignObject* findUnitOfRun(const char* name) { return theDesignState ? theDesignState->findModule(name) : nullptr; }
+
+[[noreturn]] void finishRunOfRun() {
+  if (theDesignRun) theDesignRun->finishRun();
+  theApp->exit(0, 1);
+}
 
 }  // namespace
 
@@ -46,6 +53,8 @@ VDesignRun::VDesignRun(VOptions* opts) : resolvePass(resolveDesignUnits), lintPa
   systemTasks = createSystemTaskRegistry();
   findDesignUnit = findUnitOfRun;
   udpTableEvaluation = evaluateUdpTables;
+  installInteractiveCommands();
+  simulationFinishHook = finishRunOfRun;
 }
 
 VDesignRun::~VDesignRun() {
@@ -198,6 +207,23 @@ void VDesignRun::printTopLevelModules() {
 }
 
 void VDesignRun::printMessageSummary() { theMessageManager->printErrorCounts(); }
+
+void VDesignRun::startSimulationClock() {
+  if (!compileEnd) compileEnd = currentSeconds();
+  if (!simulationStart) simulationStart = currentSeconds();
+}
+
+void VDesignRun::runSimulation() {
+  startSimulationClock();
+  if (runQueue(eventQueue)) finishRun();
+}
+
+void VDesignRun::stepSimulation() {
+  startSimulationClock();
+  ::stepSimulation(eventQueue);
+}
+
+void VDesignRun::setCurrentScope(VDesignObject* scope) { setInteractiveScope(scope); }
 
 void VDesignRun::finishRun() {
   finishUserTasks();

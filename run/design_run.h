@@ -13,6 +13,7 @@
 #include "driver/report_context.h"
 
 class MacroTable;
+class VDesignObject;
 class VDesignState;
 class VEventQ;
 class VOptions;
@@ -43,6 +44,12 @@ class VDesignRun final : public VSourcePosition {
   void printTopLevelModules();
   void printMessageSummary();
   [[noreturn]] void finishRun();
+  // Interactive mode: runs the queue; an empty queue ends the run.
+  void runSimulation();
+  // One time step of the queue.
+  void stepSimulation();
+  // The scope interactive commands and $scope work from.
+  void setCurrentScope(VDesignObject* scope);
   int32_t compileSeconds() const { return span(compileStart, compileEnd); }
   int32_t linkSeconds() const { return span(linkStart, linkEnd); }
   int32_t simulationSeconds() const { return span(simulationStart, simulationEnd); }
@@ -62,6 +69,7 @@ class VDesignRun final : public VSourcePosition {
 
  private:
   static int32_t span(int32_t start, int32_t end) { return start && end ? end - start : 0; }
+  void startSimulationClock();
   void parsePending();
   void queueLibraryFile(const std::string& path, bool& matched);
 

@@ -12,15 +12,19 @@
 
 #include "driver/message_ids.h"
 #include "driver/string_hash.h"
+#include "sim/display.h"
 #include "sim/event_queue.h"
 #include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/events.h"
 #include "tree/expressions.h"
+#include "tree/logic_values.h"
 #include "tree/object_list.h"
 #include "tree/statements.h"
+#include "tree/time_scale.h"
 
 VSystemTaskRegistry* theSystemTaskRegistry = nullptr;
+void (*simulationFinishHook)() = nullptr;
 
 namespace {
 
@@ -133,15 +137,29 @@ enum FunctionClass {
 // $display, $write, $strobe and $monitor in their radix and file variants.
 class VOutputTask : public VSystemTask {
  public:
-  VOutputTask(const char* n, int r, int file, int newline)
-      : VSystemTask(n), radix(r), fileFlag(file), newlineFlag(newline) {}
+  VOutputTask(const char* n, int r, int file, int newline, int deferred = 0)
+      : VSystemTask(n), radix(r), fileFlag(file), newlineFlag(newline), deferredFlag(deferred) {}
   void check(VSystemTaskEnableStatement* call) override {
     checkRValues(call);
     if (fileFlag) convertToBytes(call->getExprs(), 0, -1);
   }
+  // $strobe prints at the end of the step, the others at once.
+  void execute(VSystemTaskEnableStatement* call) override {
+    if (deferredFlag)
+      queueForEndOfStep(call);
+    else
+      print(call);
+  }
+  void executeDeferred(VSystemTaskEnableStatement* call) override {
+    if (deferredFlag) print(call);
+  }
+  void print(VSystemTaskEnableStatement* call) {
+    if (!fileFlag) formatArguments(std::cout, call, radix, false, newlineFlag != 0);
+  }
   int radix;
   int fileFlag;
   int newlineFlag;
+  int deferredFlag;
 };
 
 class VMonitorTask : public VOutputTask {
@@ -194,6 +212,28 @@ class VStopTask : public VResolvingTask {
     theEventQueue->running = 0;
     std::cout << "$stop at simulation time " << theEventQueue->time << '\n';
     std::cout.flush();
+  }
+};
+
+// The time in the units of the call's scope, rounded to the nearest unit.
+int64_t timeInUnitsOf(VDesignObject* scope) {
+  const int64_t now = theEventQueue ? theEventQueue->time : 0;
+  const int64_t factor = timeScaleFactor(designFinestPrecision(), scope ? scope->getTimeUnit() : designFinestPrecision());
+  return factor > 1 ? (now + factor / 2) / factor : now;
+}
+
+// Ends the run where it is called.
+class VFinishTask : public VResolvingTask {
+ public:
+  using VResolvingTask::VResolvingTask;
+  void execute(VSystemTaskEnableStatement* call) override {
+    std::cout << 'L' << call->line() << " \"" << call->fileName() << "\": $finish at simulation time "
+              << timeInUnitsOf(call->getScope()) << '\n';
+    VObjectList* arguments = call->getExprs();
+    if (arguments && arguments->count > 0)
+      std::cout << "Data structure takes " << arenaTotal << " bytes of memory\n";
+    std::cout.flush();
+    if (simulationFinishHook) simulationFinishHook();
   }
 };
 
@@ -285,6 +325,7 @@ VSystemTask* makeTask(TaskClass kind, const char* name, int parameter, int fileF
     case TASK_DISPLAY:
       return new VOutputTask(name, parameter, fileFlag, 1);
     case TASK_STROBE:
+      return new VOutputTask(name, parameter, fileFlag, 0, 1);
     case TASK_WRITE:
       return new VOutputTask(name, parameter, fileFlag, 0);
     case TASK_FCLOSE:
@@ -313,6 +354,7 @@ VSystemTask* makeTask(TaskClass kind, const char* name, int parameter, int fileF
     case TASK_DUMPON:
       return new VNoArgumentTask(name);
     case TASK_FINISH:
+      return new VFinishTask(name);
     case TASK_SHOW_VARS:
     case TASK_PRINT_TIMESCALE:
       return new VResolvingTask(name);
@@ -334,10 +376,26 @@ class VBuiltinFunction : public VSystemFunction {
   int type;
 };
 
+// $time and $stime: one byte per bit of the time in the scope's units.
 class VTimeFunction : public VBuiltinFunction {
  public:
   using VBuiltinFunction::VBuiltinFunction;
   void check(VDesignObject* call) override { checkNoArguments(call); }
+  void evaluate(VDesignObject* call, void* result) override {
+    if (!result) return;
+    if (type == VALUE_REAL) {
+      const int64_t now = theEventQueue ? theEventQueue->time : 0;
+      const VDesignObject* scope = call->getScope();
+      const int64_t factor = timeScaleFactor(designFinestPrecision(),
+                                             scope ? call->getScope()->getTimeUnit() : designFinestPrecision());
+      *static_cast<double*>(result) = static_cast<double>(now) / static_cast<double>(factor);
+      return;
+    }
+    const uint64_t t = static_cast<uint64_t>(timeInUnitsOf(call->getScope()));
+    if (type != VALUE_BYTES) return;
+    unsigned char* bits = static_cast<unsigned char*>(result);
+    for (int i = 0; i < width; ++i) bits[i] = i < 64 && ((t >> i) & 1) ? LOGIC_1 : LOGIC_0;
+  }
 };
 
 class VFopenFunction : public VBuiltinFunction {

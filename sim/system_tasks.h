@@ -43,6 +43,9 @@ class VSystemTaskRegistry : public VSystemTaskLookup {
 
 extern VSystemTaskRegistry* theSystemTaskRegistry;
 
+// What $finish calls to end the run; the design run installs it.
+extern void (*simulationFinishHook)();
+
 // Deletes the registry there is, makes a new one and installs it as the
 // registry that resolution binds calls from.
 VSystemTaskRegistry* createSystemTaskRegistry();

@@ -47,10 +47,11 @@ class VDesignState final : public VLibraryState {
   bool scanningLibraries() const override { return scanningFlag != 0; }
   int currentUnitLibType() const override;
 
-  int interactiveCommandCount = 0;
   // Set by the lint when it starts: the design is linted once per run.
   int linted = 0;
-  // The scope chosen by $scope.
+  // The scope interactive commands are resolved in and $scope searches
+  // from: the root scope once InteractiveMode is read, then the one chosen
+  // by $scope (setInteractiveScope).
   VDesignObject* currentScope = nullptr;
 
  private:

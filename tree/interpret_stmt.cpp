@@ -18,6 +18,7 @@
 #include "tree/arena.h"
 #include "tree/connections.h"
 #include "tree/declarations.h"
+#include "tree/design_state.h"
 #include "tree/design_units.h"
 #include "tree/eval_routines.h"
 #include "tree/events.h"
@@ -29,7 +30,6 @@
 #include "tree/system_task.h"
 #include "tree/trigger.h"
 
-VDesignObject* interactiveScope = nullptr;
 void (*commandEndHook)(VInteractiveCommand* command) = nullptr;
 
 // ---- Helpers.
@@ -96,8 +96,10 @@ VStatement* threadEndMarker() {
 
 }  // namespace
 
+VDesignObject* interactiveScope() { return theDesignState ? theDesignState->currentScope : nullptr; }
+
 void setInteractiveScope(VDesignObject* scope) {
-  interactiveScope = scope;
+  if (theDesignState) theDesignState->currentScope = scope;
   VDesignObject* module = scope;
   while (module && module->kind() != KIND_MODULE) module = module->getParent();
   currentModule = module ? module : scope;
@@ -428,7 +430,7 @@ VDesignObject* scopeOf(VDesignObject* found) {
 
 void changeScope(VStatement* statement, VDesignObject* scope) {
   if (!scope) {
-    statement->VDesignObject::report(ERR_EXPR_NOT_SCOPE, nullptr);
+    statement->report(ERR_EXPR_NOT_SCOPE, nullptr);
     return;
   }
   setInteractiveScope(scope);
@@ -441,14 +443,16 @@ void changeScope(VStatement* statement, VDesignObject* scope) {
 }  // namespace
 
 VStatement* VScopeTaskStatement::interpret(VThreadEvent* thread) {
-  changeScope(this, scopeOf(interactiveScope ? interactiveScope->findInScopes(name) : nullptr));
+  VDesignObject* from = interactiveScope();
+  changeScope(this, scopeOf(from ? from->findInScopes(name) : nullptr));
   return nextStmt;
 }
 
 VStatement* VDottedScopeTaskStatement::interpret(VThreadEvent* thread) {
   VDesignObject* found = nullptr;
-  if (interactiveScope && !parts.empty())
-    found = interactiveScope->resolveHierarchicalName(parts.data(), static_cast<int>(parts.size()), 1);
+  VDesignObject* from = interactiveScope();
+  if (from && !parts.empty())
+    found = from->resolveHierarchicalName(parts.data(), static_cast<int>(parts.size()), 1);
   if (found && found->kind() != KIND_MODULE_INSTANCE && found->kind() != KIND_TASK && !isFunctionKind(found->kind()))
     found = found->kind() == KIND_MODULE ? found : nullptr;
   else

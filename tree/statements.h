@@ -723,9 +723,9 @@ class VCommandEndStatement : public VStatement {
   VInteractiveCommand* command;
 };
 
-// The scope interactive commands are resolved in and $scope searches from;
-// null before interactive mode starts.
-extern VDesignObject* interactiveScope;
+// The design state's scope for interactive commands; null before
+// interactive mode starts or without a design state.
+VDesignObject* interactiveScope();
 // Makes the scope current for interactive commands, and its module (the
 // scope itself, or the module that holds it) the current module.
 void setInteractiveScope(VDesignObject* scope);

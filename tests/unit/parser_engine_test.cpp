@@ -56,7 +56,8 @@ TEST_F(ParserEngineTest, AnItemBeforeASyntaxErrorIsBuiltOnceAfterTheRepair) {
 
 TEST_F(ParserEngineTest, InteractiveModeOnlyAsTheFirstWordOfAList) {
   const std::string out = parseRecorded("InteractiveMode\n.\n;\n,\n:\n7\n- 2\n$stop;\n");
-  EXPECT_EQ(messages(out), "");
+  // Without a design run there is no placeholder scope to run a command in.
+  EXPECT_EQ(messages(out), "(E302)  t.v, line   8: Declaration outside a module definition: Interactive command\n");
   const std::string actions = VRecordingTables::actionText();
   for (const char* a : {"_startsimulation", "_stepsimulation", "_steptracesimulation", "_where", "_reexecutecommand",
                         "_disablecommand", "_interactivecommand"})

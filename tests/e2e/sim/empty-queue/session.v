@@ -1,0 +1,3 @@
+// "." on an empty queue ends the run at once.
+InteractiveMode
+.
