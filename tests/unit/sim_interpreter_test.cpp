@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "sim/event_queue.h"
+#include "sim/interactive.h"
 #include "tests/unit/resolve_fixture.h"
 #include "tree/design_units.h"
 #include "tree/statements.h"
@@ -235,6 +237,42 @@ TEST_F(SimInterpreterTest, ACounterOnTheEdgesOfAClock) {
                            "  always @(posedge clk) begin n <= n + 1; a <= a + 1; end\nendmodule\n";
   simulate(text);
   EXPECT_EQ(value("n"), "1000");
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(SimInterpreterTest, ACommandShowsAStarUntilItHasFinished) {
+  const size_t before = commandHistory().size();
+  EXPECT_EQ(build("InteractiveMode\nbegin : b #5 ; end\n$stop;\n", "session.v"), "");
+  ASSERT_EQ(commandHistory().size(), before + 2);
+  auto text = [](VInteractiveCommand* c) {
+    std::ostringstream os;
+    c->printOn(os);
+    return os.str();
+  };
+  VInteractiveCommand* waiting = commandHistory()[before];
+  EXPECT_EQ(text(waiting).substr(0, 2), "* ");
+  EXPECT_NE(text(waiting).find("begin"), std::string::npos);
+  // The $stop command finished when it ran; its stop comes at the end of
+  // the first step, the one that runs past the delay.
+  EXPECT_EQ(text(commandHistory()[before + 1]).substr(0, 2), "  ");
+  EXPECT_EQ(captureStdout([&] { stepSimulation(run().getEventQueue()); }), "$stop at simulation time 50\n");
+  EXPECT_EQ(text(waiting).substr(0, 2), "  ");
+  EXPECT_EQ(run().getEventQueue()->firstSlot(), nullptr);
+  EXPECT_EQ(run().getEventQueue()->running, 0);
+}
+
+TEST_F(SimInterpreterTest, WithoutOwnErrorsACommandRunsAfterEarlierErrors) {
+  const size_t before = commandHistory().size();
+  const std::string out = build("InteractiveMode\nnothing_here;\nbegin : b reg r; r = 1; end\n", "session.v");
+  EXPECT_EQ(out, "(E101)  session.v, line   2: Undefined task: nothing_here\n");
+  ASSERT_EQ(commandHistory().size(), before + 1);
+  VDesignObject* r = local(local(run().design().getRootScope(), "b"), "r");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(*static_cast<const unsigned char*>(r->getCurrentAddress()), LOGIC_1);
 }
 
 }  // namespace
