@@ -1,0 +1,17 @@
+# Icarus Verilog's vvp prints the same lines as tessary for sessions whose
+# order of events IEEE 1364 fixes. Skipped without iverilog.
+if ! command -v iverilog > /dev/null || ! command -v vvp > /dev/null; then
+  echo "iverilog is not installed" > skipped
+  exit 0
+fi
+for name in fork-join disable; do
+  module=$(echo "$name" | tr - _).v
+  "$TESSARY" -q "$TESSARY_TESTS/e2e/sim/$name/session.v" | grep -v 'simulation events\|^CPU time\|^$' > tessary.out
+  iverilog -o "$name.vvp" "$module" && vvp -n "$name.vvp" > vvp.out
+  if cmp -s tessary.out vvp.out; then
+    echo "$name: the same lines"
+  else
+    echo "$name differs:"
+    diff tessary.out vvp.out
+  fi
+done
