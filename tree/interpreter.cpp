@@ -284,7 +284,10 @@ void VSequentialBlock::incapacitate() { incapacitateList(stmts); }
 void VNamedBlock::incapacitate() {
   if (active) {
     if (parallel) {
-      for (int i = 0; branchThreads && stmts && i < stmts->count; ++i) clearPendingThread(branchThreads[i]);
+      for (int i = 0; branchThreads && stmts && i < stmts->count; ++i) {
+        clearPendingThread(branchThreads[i]);
+        endDisabledThread(branchThreads[i]);
+      }
       running = 0;
     }
     incapacitateList(stmts);
@@ -303,9 +306,13 @@ void VNamedBlock::incapacitate() {
   active = 0;
 }
 
+// The branch threads end, also the one the disable runs in.
 void VParallelBlock::incapacitate() {
   if (running) {
-    for (int i = 0; branchThreads && i < branchCount; ++i) clearPendingThread(branchThreads[i]);
+    for (int i = 0; branchThreads && i < branchCount; ++i) {
+      clearPendingThread(branchThreads[i]);
+      endDisabledThread(branchThreads[i]);
+    }
     running = 0;
   }
   incapacitateList(stmts);

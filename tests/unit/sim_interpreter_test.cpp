@@ -153,6 +153,14 @@ TEST_F(SimInterpreterTest, StatementsLeaveTheValuesTheyCompute) {
        "2"},
       {"an empty fork continues at once", "initial begin fork join b = 4; end", "b", "4"},
       {"named fork", "initial begin fork : f #2 x = 1; #4 x = 5; join y = x; end", "y", "5"},
+      {"disable of a named fork from one of its branches",
+       "initial begin n = 0; fork : f #1 n = n + 1; begin #2 disable f; n = n + 10; end #3 n = n + 100; join\n"
+       "  n = n + 1000; end",
+       "n", "1001"},
+      {"disable of a block from a fork branch inside it",
+       "initial begin n = 0; begin : blk fork #1 n = n + 1; begin #2 disable blk; n = n + 10; end #3 n = n + 100; join\n"
+       "  n = n + 1000; end n = n + 5; end",
+       "n", "6"},
       {"disable of a named fork stops its branches",
        "initial begin fork : f #2 x = 1; #4 x = 5; join y = 7; end\n  initial #3 disable f;", "x", "1"},
       {"... and goes on behind it", "initial begin fork : f #2 x = 1; #4 x = 5; join y = 7; end\n  initial #3 disable f;",

@@ -310,7 +310,11 @@ TEST_F(TreeStatementTest, IncapacitateReturnsTimingStatementsToIdle) {
   fork.incapacitate();
   EXPECT_EQ(fork.running, 0);
   EXPECT_EQ(running->incapacitated, 1);
-  EXPECT_EQ(branch0.statement, nullptr);
+  // Each branch thread is left at a statement that ends it.
+  for (VThreadEvent* b : branches) {
+    ASSERT_NE(b->statement, nullptr);
+    EXPECT_EQ(b->statement->interpret(b), nullptr);
+  }
 
   // An assignment forgets its update thread and its repeat count.
   TestStatement* update = new TestStatement();
