@@ -284,3 +284,30 @@ TEST_F(SimInterpreterTest, WithoutOwnErrorsACommandRunsAfterEarlierErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimInterpreterTest, ScopeMovesToATaskOrAnInstanceButNotToAVariable) {
+  EXPECT_EQ(resolveText("module sub;\n  reg q;\nendmodule\nmodule m;\n  reg r;\n  sub u1 ();\n  task t;\n  begin end\n  endtask\nendmodule\n"),
+            "");
+  VDesignUnit* m = unit("m");
+  setInteractiveScope(m);
+  VThreadEvent thread;
+  auto scopeTo = [&](const char* name) {
+    VScopeTaskStatement statement(name);
+    return captureStdout([&] { statement.interpret(&thread); });
+  };
+  EXPECT_EQ(scopeTo("t"), "$scope to t\n");
+  EXPECT_EQ(interactiveScope(), local(m, "t"));
+  EXPECT_EQ(currentModule, m);
+  // Names are looked up from the current scope outward.
+  EXPECT_EQ(scopeTo("u1"), "$scope to sub\n");
+  EXPECT_EQ(interactiveScope(), unit("sub"));
+  EXPECT_EQ(currentModule, unit("sub"));
+  setInteractiveScope(m);
+  const std::string out = scopeTo("r");
+  EXPECT_NE(out.find("(E235)"), std::string::npos) << out;
+  EXPECT_EQ(interactiveScope(), m);
+}
+
+}  // namespace
