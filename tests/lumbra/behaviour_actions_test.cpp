@@ -11,33 +11,6 @@
 
 namespace {
 
-std::vector<VObject*> all(int code, VObject* of) {
-  std::vector<VObject*> out;
-  VObject* iterator = vpi_iterate(code, of);
-  while (VObject* object = vpi_scan(iterator)) out.push_back(object);
-  return out;
-}
-
-std::string str(int code, VObject* object) {
-  const char* text = vpi_get_str(code, object);
-  return text ? text : "(null)";
-}
-
-std::string valueText(VObject* object) {
-  VpiValue value;
-  value.format = vpiObjTypeVal;
-  vpi_get_value(object, &value);
-  if (value.format >= vpiBinStrVal && value.format <= vpiHexStrVal) return value.value.str;
-  if (value.format == vpiStringVal) return value.value.str;
-  return "(none)";
-}
-
-VObject* definition(const char* name) {
-  for (VObject* d : all(vpiModule, nullptr))
-    if (str(vpiName, d) == name) return d;
-  return nullptr;
-}
-
 // The statement of the first process of m.
 VObject* firstStatement(VObject* m) {
   std::vector<VObject*> processes = all(vpiProcess, m);
@@ -51,26 +24,7 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
-class BehaviourActionsTest : public ReaderTest {
-protected:
-  void SetUp() override {
-    ReaderTest::SetUp();
-    setLibraryInitialised(true);
-  }
-  void TearDown() override {
-    setLibraryInitialised(false);
-    ReaderTest::TearDown();
-  }
-  std::string read(const std::string& text, const Lines& options = {}) {
-    write("a.v", text);
-    frontEnd(options);
-    testing::internal::CaptureStdout();
-    frontEnd_->setUpReader();
-    setCurrentReader(reader_.get());
-    reader_->parseFiles({"a.v"});
-    return messages(testing::internal::GetCapturedStdout());
-  }
-};
+class BehaviourActionsTest : public LibraryReaderTest {};
 
 }  // namespace
 

@@ -8,39 +8,10 @@
 
 namespace {
 
-std::vector<VObject*> all(int code, VObject* of) {
-  std::vector<VObject*> out;
-  VObject* iterator = vpi_iterate(code, of);
-  while (VObject* object = vpi_scan(iterator)) out.push_back(object);
-  return out;
-}
-
-std::string str(int code, VObject* object) {
-  const char* text = vpi_get_str(code, object);
-  return text ? text : "(null)";
-}
-
-std::string valueText(VObject* object) {
-  VpiValue value;
-  value.format = vpiObjTypeVal;
-  vpi_get_value(object, &value);
-  if (value.format >= vpiBinStrVal && value.format <= vpiHexStrVal) return value.value.str;
-  if (value.format == vpiIntVal) return std::to_string(value.value.integer);
-  return "(none)";
-}
-
 VObject* child(VObject* scope, const char* name) { return vpi_handle_by_name(name, scope); }
 
-class InstanceBuilderTest : public ReaderTest {
+class InstanceBuilderTest : public LibraryReaderTest {
 protected:
-  void SetUp() override {
-    ReaderTest::SetUp();
-    setLibraryInitialised(true);
-  }
-  void TearDown() override {
-    setLibraryInitialised(false);
-    ReaderTest::TearDown();
-  }
   // Reads the text as a.v, builds the top instances; what was printed.
   std::string build(const std::string& text) {
     write("a.v", text);

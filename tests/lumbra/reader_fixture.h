@@ -15,11 +15,44 @@
 #include <string>
 #include <vector>
 
+#include "LUMBRA/access.h"
 #include "LUMBRA/design.h"
 #include "LUMBRA/frontend.h"
 #include "LUMBRA/grammar_actions.h"
+#include "LUMBRA/library.h"
 #include "LUMBRA/source_reader.h"
 #include "LUMBRA/table_parser.h"
+
+// The objects of a relation, in order.
+inline std::vector<VObject*> all(int code, VObject* of) {
+  std::vector<VObject*> out;
+  VObject* iterator = vpi_iterate(code, of);
+  while (VObject* object = vpi_scan(iterator)) out.push_back(object);
+  return out;
+}
+
+inline std::string str(int code, VObject* object) {
+  const char* text = vpi_get_str(code, object);
+  return text ? text : "(null)";
+}
+
+// The module or primitive definition of that name.
+inline VObject* definition(const char* name) {
+  for (VObject* d : all(vpiModule, nullptr))
+    if (str(vpiName, d) == name) return d;
+  return nullptr;
+}
+
+// A value in the format the object gives it, as text.
+inline std::string valueText(VObject* object) {
+  VpiValue value;
+  value.format = vpiObjTypeVal;
+  vpi_get_value(object, &value);
+  if (value.format >= vpiBinStrVal && value.format <= vpiHexStrVal) return value.value.str;
+  if (value.format == vpiStringVal) return value.value.str;
+  if (value.format == vpiIntVal) return std::to_string(value.value.integer);
+  return "(none)";
+}
 
 class ReaderTest : public ::testing::Test {
 protected:
@@ -104,4 +137,28 @@ protected:
   std::vector<const char*> argv_;
   std::unique_ptr<CFrontEnd> frontEnd_;
   std::unique_ptr<CTableParser> reader_;
+};
+
+// The reader as the library's own run uses it: library set up, each text
+// read as a.v in one request.
+class LibraryReaderTest : public ReaderTest {
+protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    setLibraryInitialised(true);
+  }
+  void TearDown() override {
+    setLibraryInitialised(false);
+    ReaderTest::TearDown();
+  }
+  // The messages of reading the text as a.v.
+  std::string read(const std::string& text, const Lines& options = {}) {
+    write("a.v", text);
+    frontEnd(options);
+    testing::internal::CaptureStdout();
+    frontEnd_->setUpReader();
+    setCurrentReader(reader_.get());
+    reader_->parseFiles({"a.v"});
+    return messages(testing::internal::GetCapturedStdout());
+  }
 };

@@ -15,53 +15,10 @@ namespace {
 using lumbra::ActionState;
 namespace actions = lumbra::actions;
 
-std::vector<VObject*> all(int code, VObject* of) {
-  std::vector<VObject*> out;
-  VObject* iterator = vpi_iterate(code, of);
-  while (VObject* object = vpi_scan(iterator)) out.push_back(object);
-  return out;
-}
-
-std::string str(int code, VObject* object) {
-  const char* text = vpi_get_str(code, object);
-  return text ? text : "(null)";
-}
-
-std::string valueText(VObject* object) {
-  VpiValue value;
-  value.format = vpiObjTypeVal;
-  vpi_get_value(object, &value);
-  return value.format == vpiStringVal || value.format == vpiDecStrVal ? value.value.str : "(none)";
-}
-
-VObject* definition(const char* name) {
-  for (VObject* d : all(vpiModule, nullptr))
-    if (str(vpiName, d) == name) return d;
-  return nullptr;
-}
-
 VObject* named(VObject* scope, const char* name) { return vpi_handle_by_name(name, scope); }
 
-class StructureActionsTest : public ReaderTest {
+class StructureActionsTest : public LibraryReaderTest {
 protected:
-  void SetUp() override {
-    ReaderTest::SetUp();
-    setLibraryInitialised(true);
-  }
-  void TearDown() override {
-    setLibraryInitialised(false);
-    ReaderTest::TearDown();
-  }
-  // The messages of reading the text as a.v.
-  std::string read(const std::string& text, const Lines& options = {}) {
-    write("a.v", text);
-    frontEnd(options);
-    testing::internal::CaptureStdout();
-    frontEnd_->setUpReader();
-    setCurrentReader(reader_.get());
-    reader_->parseFiles({"a.v"});
-    return messages(testing::internal::GetCapturedStdout());
-  }
   // Options, reader and compilation as a run does them; what was printed.
   std::string compile(const Lines& args) {
     CFrontEnd& driver = frontEnd(args);
