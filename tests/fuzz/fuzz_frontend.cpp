@@ -7,6 +7,7 @@
 // message switches) are fuzzed too. An argument holding a '/' is dropped:
 // the run reads and writes only inside its scratch directory.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,29 @@
 
 #include "run/entry.h"
 #include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+// Whether the first word of the text, past blanks and comments, is
+// InteractiveMode: the run is then a simulation, which may go on for ever.
+bool isInteractiveSession(const std::string& text) {
+  size_t p = 0;
+  for (;;) {
+    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+    if (text.compare(p, 2, "//") == 0) {
+      p = text.find('\n', p);
+      if (p == std::string::npos) return false;
+    } else if (text.compare(p, 2, "/*") == 0) {
+      p = text.find("*/", p + 2);
+      if (p == std::string::npos) return false;
+      p += 2;
+    } else {
+      return text.compare(p, 15, "InteractiveMode") == 0;
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
@@ -35,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   args.push_back("in.v");
-  fuzzRunProgram(args, {{"in.v", text}}, ENTRY_WHOLE_RUN);
+  fuzzRunProgram(args, {{"in.v", text}}, ENTRY_WHOLE_RUN, isInteractiveSession(text));
   return 0;
 }

@@ -207,7 +207,8 @@ extern "C" void __wrap__exit(int status) {
   __real__exit(status);
 }
 
-void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<FuzzFile>& files, int scope) {
+void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<FuzzFile>& files, int scope,
+                    bool mayRunForever) {
   setUp();
   memset(report, 0, sizeof *report);
   static unsigned long runNumber = 0;
@@ -265,11 +266,13 @@ void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<Fuzz
   nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
   const bool internalError = outputHasInternalError(dir + ".out");
   remove((dir + ".out").c_str());
+  const bool stoppedForTime = problem && std::strncmp(problem, "hang:", 5) == 0;
+  if (stoppedForTime && mayRunForever) return;
   if (problem) finding(problem, problemValue);
 
   const long cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
                      (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
-  if (cpuMs > hangMs) finding("hang: CPU time in ms over the limit", cpuMs);
+  if (cpuMs > hangMs && !mayRunForever) finding("hang: CPU time in ms over the limit", cpuMs);
   if (WIFSIGNALED(wstatus)) finding("killed by signal", WTERMSIG(wstatus));
   if (!report->done) finding("ended without the program's exit, status", WEXITSTATUS(wstatus));
   if (report->leaks) finding("leak", report->leaks);

@@ -32,7 +32,10 @@ struct FuzzFile {
 };
 
 // Runs the program with these arguments (argv[0] is added) after writing
-// the files. scope is a VEntryScope.
-void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<FuzzFile>& files, int scope);
+// the files. scope is a VEntryScope. With mayRunForever (an interactive
+// session: a simulation may rightly never end) a child stopped at the CPU
+// or wall-time limit is no finding.
+void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<FuzzFile>& files, int scope,
+                    bool mayRunForever = false);
 
 #endif
