@@ -15,10 +15,10 @@ case_() {
   shift 3
   local tree="$scratch/$name"
   mkdir -p "$tree"
-  local spec
-  for spec in "$@"; do
-    mkdir -p "$tree/$(dirname "${spec%%=*}")"
-    printf '%b' "${spec#*=}" > "$tree/${spec%%=*}"
+  local file
+  for file in "$@"; do
+    mkdir -p "$tree/$(dirname "${file%%=*}")"
+    printf '%b' "${file#*=}" > "$tree/${file%%=*}"
   done
   local out actual
   out=$("$check" "$tree" 2>&1)

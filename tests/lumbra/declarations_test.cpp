@@ -223,25 +223,25 @@ TEST_F(LumbraDeclarations, ParametersAnswerTheirExpressionUntilGivenAValue) {
   EXPECT_EQ(read.value.integer, 99) << "the value put stays, whatever the expression";
 
   // A text value keeps the caller's whole pointer.
-  VObject* spec = vpi_create(vpiSpecParam);
+  VObject* specParam = vpi_create(vpiSpecParam);
   static char text[] = "ff";
   put.format = vpiHexStrVal;
   put.value.str = text;
-  vpi_put_value(spec, &put, nullptr, vpiNoDelay);
+  vpi_put_value(specParam, &put, nullptr, vpiNoDelay);
   read.format = vpiObjTypeVal;
-  vpi_get_value(spec, &read);
+  vpi_get_value(specParam, &read);
   EXPECT_EQ(read.format, vpiHexStrVal);
   EXPECT_EQ(read.value.str, text);
   put.format = vpiRealVal;
   put.value.real = 2.5;
-  vpi_put_value(spec, &put, nullptr, vpiNoDelay);
+  vpi_put_value(specParam, &put, nullptr, vpiNoDelay);
   read.format = vpiObjTypeVal;
-  vpi_get_value(spec, &read);
+  vpi_get_value(specParam, &read);
   EXPECT_EQ(read.value.real, 2.5);
   put.format = vpiTimeVal;
-  vpi_put_value(spec, &put, nullptr, vpiNoDelay);
+  vpi_put_value(specParam, &put, nullptr, vpiNoDelay);
   read.format = vpiObjTypeVal;
-  vpi_get_value(spec, &read);
+  vpi_get_value(specParam, &read);
   EXPECT_EQ(read.format, vpiTimeVal) << "only the format of a record that holds no number or text";
 }
 

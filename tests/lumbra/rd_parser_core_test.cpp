@@ -13,6 +13,7 @@
 
 #include "LUMBRA/frontend.h"
 #include "LUMBRA/rd_parser.h"
+#include "tests/lumbra/rd_fixture.h"
 
 using namespace lumbra::rd;
 
@@ -28,16 +29,6 @@ const RuleRow kRuleRows[] = {
 #undef RD_RULE
 };
 
-struct KeywordRow {
-  const char* text;
-  int32_t code;
-};
-const KeywordRow kKeywordRows[] = {
-#define RD_KEYWORD(text, code) {text, code},
-#include "LUMBRA/rd_keywords.def"
-#undef RD_KEYWORD
-};
-
 struct SetRow {
   TokenSetId id;
   std::vector<int32_t> codes;
@@ -48,48 +39,14 @@ const SetRow kSetRows[] = {
 #undef RD_TOKEN_SET
 };
 
-class RdParserCoreTest : public ::testing::Test {
+class RdParserCoreTest : public RdTest {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tessary_n-rdp.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch_ = pattern;
-    const char* argv[] = {"tessary_n", nullptr};
-    frontEnd_ = std::make_unique<CFrontEnd>(1, argv);
-    reader_ = std::make_unique<CParser>();
-  }
-  void TearDown() override {
-    reader_.reset();
-    frontEnd_.reset();
-    std::string command = "rm -rf '" + scratch_ + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
-
   // Reads the text and stands on its first token.
   void start(const std::string& text) {
-    std::string path = scratch_ + "/a.v";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-    reader_->startInput({path});
+    reader_->startInput({write("a.v", text)});
     reader_->advance();
     reader_->setStackBase();
   }
-
-  template <typename Body>
-  std::string severeOf(Body body) {
-    try {
-      body();
-    } catch (const CParser::SevereError& error) {
-      return error.message;
-    }
-    return "";
-  }
-
-  std::string scratch_;
-  std::unique_ptr<CFrontEnd> frontEnd_;
-  std::unique_ptr<CParser> reader_;
 };
 
 TEST(RdRuleNames, TableIsOrderedAndNamed) {
@@ -114,7 +71,7 @@ TEST(RdRuleNames, TableIsOrderedAndNamed) {
 
 TEST(RdTokenSetTable, MembersAreTokensOfTheReader) {
   std::set<int32_t> known = {kDecimalNumber, kBase, kRealNumber, kIdentifier, kSystemFunction};
-  for (const KeywordRow& row : kKeywordRows)
+  for (const RdKeywordRow& row : kRdKeywordRows)
     if (row.code < 256) known.insert(row.code);
   std::set<int32_t> ids;
   for (const SetRow& row : kSetRows) {

@@ -14,68 +14,19 @@
 #include "LUMBRA/frontend.h"
 #include "LUMBRA/name_table.h"
 #include "LUMBRA/rd_parser.h"
+#include "tests/lumbra/rd_fixture.h"
 
 using namespace lumbra::rd;
 
 namespace {
 
-struct Row {
-  const char* text;
-  int32_t code;
-};
-const Row kRows[] = {
-#define RD_KEYWORD(text, code) {text, code},
-#include "LUMBRA/rd_keywords.def"
-#undef RD_KEYWORD
-};
-
-class RdReaderTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tessary_n-rd.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch_ = pattern;
-    const char* argv[] = {"tessary_n", nullptr};
-    frontEnd_ = std::make_unique<CFrontEnd>(1, argv);
-    reader_ = std::make_unique<CParser>();
-  }
-  void TearDown() override {
-    reader_.reset();
-    frontEnd_.reset();
-    std::string command = "rm -rf '" + scratch_ + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
-
-  std::string write(const std::string& name, const std::string& text) {
-    std::string path = scratch_ + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    EXPECT_NE(file, nullptr);
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-    return path;
-  }
-
-  // The message of the fatal error the body raises, or "" when none.
-  template <typename Body>
-  std::string severeOf(Body body) {
-    try {
-      body();
-    } catch (const CParser::SevereError& error) {
-      return error.message;
-    }
-    return "";
-  }
-
-  std::string scratch_;
-  std::unique_ptr<CFrontEnd> frontEnd_;
-  std::unique_ptr<CParser> reader_;
-};
+using RdReaderTest = RdTest;
 
 TEST(RdKeywordTable, RowsByKind) {
   std::size_t timing = 0, words = 0, operators = 0, partial = 0, directives = 0;
   std::set<std::string> texts;
   std::set<int32_t> codes;
-  for (const Row& row : kRows) {
+  for (const RdKeywordRow& row : kRdKeywordRows) {
     EXPECT_TRUE(texts.insert(row.text).second) << row.text;
     EXPECT_TRUE(codes.insert(row.code).second) << row.code;
     char first = row.text[0];
@@ -90,7 +41,7 @@ TEST(RdKeywordTable, RowsByKind) {
     else
       ++operators;
   }
-  EXPECT_EQ(sizeof(kRows) / sizeof(kRows[0]), 190u);
+  EXPECT_EQ(sizeof(kRdKeywordRows) / sizeof(kRdKeywordRows[0]), 190u);
   EXPECT_EQ(timing, 8u);
   EXPECT_EQ(directives, 25u);
   EXPECT_EQ(partial, 4u);
