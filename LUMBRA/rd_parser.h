@@ -282,6 +282,49 @@ public:
   // The stack address parsing starts from; rule nesting is measured from it.
   void setStackBase();
 
+  // Grammar of expressions (rd_grammar_expressions.cpp). Every rule opens its
+  // node at the level and builds its children one level below; consumeLeaf
+  // sites of these rules are numbered from 2000.
+  void parseExpression(int32_t level);
+  void parseConstantExpression(int32_t level);
+  void parseMintypmaxExpression(int32_t level);
+  void parseMultiplicativeExpression(int32_t level);
+  void parseUnaryOperator(int32_t level);
+  void parsePrimary(int32_t level);
+  void parseNumber(int32_t level);
+  void parseBasedNumber(int32_t level);
+  void parseConcatenation(int32_t level);
+  void parseMultipleConcatenation(int32_t level);
+  void parseFunctionCall(int32_t level);
+  void parseNameOfSystemFunction(int32_t level);
+  // A name with its hierarchical parts, each part a leaf.
+  void parseIdentifier(int32_t level);
+  void parseLvalue(int32_t level);
+  // The code of the token after the (hierarchical) name at the current
+  // identifier; the ring is left where it was.
+  int32_t codeAfterName();
+
+private:
+  // One rung of the two-operand operator ladder, 0 the outermost.
+  void parseBinaryExpression(int32_t rung, int32_t level);
+  // Standing on '[': whether a ':' comes at bracket depth 1 before the
+  // matching ']'.
+  bool colonInSelect();
+  // The concatenation trial at the current '{'. Outcomes are kept for the
+  // braces inside the outermost one being parsed, so nested braces are
+  // tried once each instead of once per enclosing pass.
+  bool concatenationOnTrial(int32_t level);
+  struct BraceOutcome {
+    int64_t generation = 0;
+    int32_t sequence = 0;
+    bool concatenation = false;
+  };
+  std::vector<BraceOutcome> braceOutcomes_;
+  int64_t braceGeneration_ = 0;
+  int32_t braceDepth_ = 0;
+
+public:
+
   // State the parser and the walker read.
   NameTable& keywordTable() { return *keywordTable_; }
   int32_t keywordCode(const char* text) const;
