@@ -13,7 +13,9 @@
 #include "driver/message_ids.h"
 #include "driver/string_hash.h"
 #include "sim/display.h"
+#include "sim/dump_writer.h"
 #include "sim/event_queue.h"
+#include "sim/memory_image.h"
 #include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/events.h"
@@ -43,14 +45,6 @@ void resolveArguments(VDesignObject* call) {
   VDesignObject* scope = call->getScope();
   for (int i = 0; i < arguments->count; ++i)
     if (VDesignObject* a = arguments->items[i]) resolveWithCheckFlag(a, scope);
-}
-
-void resolvePlain(VDesignObject* call) {
-  VObjectList* arguments = call->getExprs();
-  if (!arguments) return;
-  VDesignObject* scope = call->getScope();
-  for (int i = 0; i < arguments->count; ++i)
-    if (VDesignObject* a = arguments->items[i]) a->resolve(scope);
 }
 
 void checkNoArguments(VDesignObject* call) {
@@ -245,72 +239,6 @@ class VTraceSwitchTask : public VNoArgumentTask {
   int value;
 };
 
-bool isMemoryKind(int kind) { return kind == KIND_INTEGER_ARRAY || kind == KIND_TIME_ARRAY || kind == KIND_REG_MEMORY; }
-
-// $readmemb and $readmemh: file name, memory, optional start and end address.
-class VMemoryImageTask : public VSystemTask {
- public:
-  VMemoryImageTask(const char* n, int letter) : VSystemTask(n), valueLetter(letter) {}
-  void check(VSystemTaskEnableStatement* call) override {
-    VObjectList* arguments = call->getExprs();
-    if (!arguments) {
-      call->report(ERR_TOO_FEW_TASK_ARGS, nullptr);
-      return;
-    }
-    resolveArguments(call);
-    VDesignObject* memory = arguments->at(1);
-    if (!arguments->at(0) || !memory) call->report(ERR_TOO_FEW_TASK_ARGS, nullptr);
-    if (memory) {
-      if (!memory->isReference()) {
-        memory->report(ERR_SCOPE_ARG_NEEDS_TO_BE_REF, nullptr);
-      } else {
-        VDesignObject* declaration = memory->getObject();
-        if (!declaration || !isMemoryKind(declaration->kind())) memory->report(ERR_ARRAY_NAME_REQUIRED, nullptr);
-      }
-    }
-    for (int i = 2; i < 4; ++i)
-      if (VDesignObject* address = arguments->at(i))
-        if (address->hasType(KIND_REAL_VAR)) address->report(ERR_NON_INTGR_EXPR, nullptr);
-    if (arguments->count > 4) call->report(ERR_TOO_MANY_TASK_ARGS, nullptr);
-  }
-  int valueLetter;
-};
-
-// $dumpfile and $dumplimit take exactly one argument.
-class VDumpOneArgumentTask : public VSystemTask {
- public:
-  VDumpOneArgumentTask(const char* n, bool rvalue) : VSystemTask(n), checksRValue(rvalue) {}
-  void check(VSystemTaskEnableStatement* call) override {
-    resolvePlain(call);
-    checkArgumentCount(call, 1);
-    VObjectList* arguments = call->getExprs();
-    if (checksRValue)
-      if (VDesignObject* limit = arguments ? arguments->at(0) : nullptr) limit->checkRValue();
-  }
-  bool checksRValue;
-};
-
-// Levels first, then scopes or variables.
-class VDumpvarsTask : public VSystemTask {
- public:
-  using VSystemTask::VSystemTask;
-  void check(VSystemTaskEnableStatement* call) override {
-    VObjectList* arguments = call->getExprs();
-    if (!arguments) return;
-    VDesignObject* scope = call->getScope();
-    for (int i = 0; i < arguments->count; ++i) {
-      VDesignObject* a = arguments->items[i];
-      if (!a) {
-        call->report(ERR_EMPTY_TASK_ARG, nullptr);
-        continue;
-      }
-      a->resolve(scope);
-      if (i == 0 && a->isConstant() && a->getType() == VALUE_WORD) continue;
-      if (!a->isReference()) a->report(ERR_REF_NEEDED, nullptr);
-    }
-  }
-};
-
 class VUnimplementedTask : public VResolvingTask {
  public:
   using VResolvingTask::VResolvingTask;
@@ -337,21 +265,25 @@ VSystemTask* makeTask(TaskClass kind, const char* name, int parameter, int fileF
     case TASK_VALUE_TRACE:
       return new VTraceSwitchTask(name, &valueTraceOn, parameter);
     case TASK_MEMORY_IMAGE:
-      return new VMemoryImageTask(name, parameter);
+      return newMemoryImageTask(name, parameter);
+    case TASK_DUMPALL:
+      return newDumpTask(DUMP_TASK_ALL, name);
     case TASK_DUMPFILE:
-      return new VDumpOneArgumentTask(name, false);
+      return newDumpTask(DUMP_TASK_FILE, name);
+    case TASK_DUMPFLUSH:
+      return newDumpTask(DUMP_TASK_FLUSH, name);
     case TASK_DUMPLIMIT:
-      return new VDumpOneArgumentTask(name, true);
+      return newDumpTask(DUMP_TASK_LIMIT, name);
+    case TASK_DUMPOFF:
+      return newDumpTask(DUMP_TASK_OFF, name);
+    case TASK_DUMPON:
+      return newDumpTask(DUMP_TASK_ON, name);
     case TASK_DUMPVARS:
-      return new VDumpvarsTask(name);
+      return newDumpTask(DUMP_TASK_VARS, name);
     case TASK_HISTORY:
     case TASK_LIST:
     case TASK_DUMP_VARIABLES:
     case TASK_SHOW_SCOPES:
-    case TASK_DUMPALL:
-    case TASK_DUMPFLUSH:
-    case TASK_DUMPOFF:
-    case TASK_DUMPON:
       return new VNoArgumentTask(name);
     case TASK_FINISH:
       return new VFinishTask(name);
