@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Writes the seed inputs of both fuzz targets from the fixtures under tests/.
+# Writes the seed inputs of the fuzz targets from the fixtures under tests/.
 #
 #   seeds.sh <source-dir> <out-dir>
 #
 # <out-dir>/frontend: every Verilog fixture under 64 KB, and each end-to-end
 # case's source behind a "// fuzz-args:" line of its options.
 # <out-dir>/cmdline: each end-to-end case's arguments with its option files.
+# <out-dir>/memimage: the memory-image fixtures (*.hex, *.bin) under tests/.
 set -eu
 src=$(cd "$1" && pwd)
 out=$2
-rm -rf "$out/frontend" "$out/cmdline"
-mkdir -p "$out/frontend" "$out/cmdline"
+rm -rf "$out/frontend" "$out/cmdline" "$out/memimage"
+mkdir -p "$out/frontend" "$out/cmdline" "$out/memimage"
 n=0
 while IFS= read -r f; do
   [ "$(stat -c %s "$f")" -le 65536 ] || continue
@@ -38,6 +39,12 @@ while IFS= read -r args; do
   } > "$out/cmdline/case-$n"
 done < <(find "$src/tests/e2e" -name args | sort)
 
+n=0
+while IFS= read -r f; do
+  n=$((n + 1))
+  cp "$f" "$out/memimage/image-$n"
+done < <(find "$src/tests" -type f \( -name '*.hex' -o -name '*.bin' \) | sort)
+
 # A dictionary of the language's words: the fuzzer cannot learn them from
 # the comparisons, which happen in the children.
 {
@@ -57,3 +64,10 @@ done < <(find "$src/tests/e2e" -name args | sort)
     printf '"%s"\n' "$(printf '%s' "$w" | sed 's/\\/\\\\/g; s/"/\\"/g')"
   done
 } > "$out/cmdline.dict"
+# The marks of memory-image files and the bytes the tokenizer treats apart.
+{
+  for w in '@' '@10' '//' '/*' '*/' 'x' 'z' '_' 'ff' '01'; do
+    printf '"%s"\n' "$w"
+  done
+  printf '"\\x1a"\n"\\x00"\n"\\xff"\n'
+} > "$out/memimage.dict"
