@@ -55,6 +55,11 @@ case $mode in
     ;;
   all-tests)
     syntax_allowed=1
+    # Sessions write dump files where they run: a scratch directory.
+    dir=$(cd "$dir" && pwd)
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/tessary-designs.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+    cd "$scratch" || exit 1
     while IFS= read -r f; do
       check "${f#"$dir"/}" "$program" -q "$f"
     done < <(find "$dir/tests" -name '*.v' | sort)
