@@ -341,6 +341,48 @@ public:
   // A node from the process-wide node pool, zero-filled.
   static lumbra::rd::ParseNode* newPoolNode();
 
+  // Specify blocks (rd_grammar_specify.cpp). Each rule opens its node at
+  // the level and builds its children one level below.
+  void parseSpecifyBlock(int32_t level);
+  void parseSpecifyItem(int32_t level);
+  void parseSpecparamDeclaration(int32_t level);
+  void parseSpecparamAssignment(int32_t level);
+  void parseSpecparamName(int32_t level);
+  void parsePathDeclaration(int32_t level);
+  void parsePathDescription(int32_t level);
+  void parseListOfPathInputs(int32_t level);
+  void parseListOfPathOutputs(int32_t level);
+  void parseSpecifyInputTerminalDescriptor(int32_t level);
+  void parseSpecifyOutputTerminalDescriptor(int32_t level);
+  void parseInputIdentifier(int32_t level);
+  void parseOutputIdentifier(int32_t level);
+  void parseParaConnect(int32_t level);
+  void parseFullConnect(int32_t level);
+  void parseColonConnect(int32_t level);
+  void parsePathDelayValue(int32_t level);
+  void parsePathDelayExpression(int32_t level);
+  void parseLevelSensitivePathDeclaration(int32_t level);
+  void parseConditionalPortExpression(int32_t level);
+  void parsePolarityOperator(int32_t level);
+  void parseEdgeSensitivePathDeclaration(int32_t level);
+  void parseDataSourceExpression(int32_t level);
+  void parseEdgeIdentifier(int32_t level);
+  void parseSdpd(int32_t level);
+  void parseSdpdConditionalExpression(int32_t level);
+  void parseSystemTimingCheck(int32_t level);
+  void parseTimingCheckEvent(int32_t level);
+  void parseControlledTimingCheckEvent(int32_t level);
+  void parseSpecifyTerminalDescriptor(int32_t level);
+  void parseTimingCheckEventControl(int32_t level);
+  void parseEdgelist(int32_t level);
+  void parseEdgepair(int32_t level);
+  void parseTimingCheckCondition(int32_t level);
+  void parseScalarTimingCheckCondition(int32_t level);
+  void parseScalarExpression(int32_t level);
+  void parseScalarConstant(int32_t level);
+  void parseTimingCheckLimit(int32_t level);
+  void parseNotifyRegister(int32_t level);
+
   static constexpr int32_t kNodeMarker = 1234;
   static constexpr int32_t kTextLimit = 64000;
   static constexpr int32_t kRingSize = 20000;
