@@ -146,6 +146,9 @@ void CParser::macroUse() {
     markEmpty();
     return;
   }
+  // Macros that use each other behind other tokens expand for ever without
+  // reading another line of a file.
+  if (++macroUsesSinceLine_ > kMacroUsesPerLine) severe("Recursive macro call.");
   const int32_t n = static_cast<int32_t>(entry->body.size());
   if (n == 0) {
     markEmpty();

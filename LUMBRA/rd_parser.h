@@ -452,6 +452,10 @@ private:
   void enterMacro(const char* name, std::vector<lumbra::rd::RingToken>&& body);
   lumbra::rd::MacroEntry* findMacro(const char* name);
   void markEmpty() { ring_[currentIndex_].code = lumbra::rd::kEmpty; }
+  // Macro uses since a line was last read from a file; far more than any
+  // line holds means macros that use each other.
+  static constexpr int32_t kMacroUsesPerLine = 100000;
+  int32_t macroUsesSinceLine_ = 0;
 
   std::unique_ptr<NameTable> keywordTable_;
   std::vector<lumbra::rd::RingToken> ring_;

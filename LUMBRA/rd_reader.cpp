@@ -237,6 +237,7 @@ void CParser::resetLexer() {
   pendingAttachments_ = nullptr;
   uselibText_.clear();
   uselibContinued_ = false;
+  macroUsesSinceLine_ = 0;
   skippingText_ = false;
 }
 

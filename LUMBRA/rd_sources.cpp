@@ -125,7 +125,10 @@ bool CParser::readLine() {
     }
     line_ += '\n';
     readPosition_ = 0;
-    if (source.kind != InputSource::kText) ++source.line;
+    if (source.kind != InputSource::kText) {
+      ++source.line;
+      macroUsesSinceLine_ = 0;
+    }
     lexFile_ = intern(source.path);
     lexLine_ = source.line;
     return true;
