@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -324,6 +325,65 @@ private:
   int32_t braceDepth_ = 0;
 
 public:
+  // Descriptions, module items, instances and declarations
+  // (rd_grammar_descriptions.cpp, rd_grammar_declarations.cpp). Each rule
+  // opens its node at the level and passes level + 1 below it.
+  void parseAll(const std::vector<std::string>& files);
+  void parseSourceText(int32_t level);
+  // Hands each description parsed without a syntax error to the walker (or a
+  // test) before its nodes are reused for the next one.
+  std::function<void(lumbra::rd::ParseNode*)> descriptionParsed;
+  lumbra::rd::ParseNode* parseDescription(int32_t level);
+  void parseModule(int32_t level);
+  void parseNameOfModule(int32_t level);
+  void parseListOfPorts(int32_t level);
+  void parsePort(int32_t level);
+  void parsePortExpression(int32_t level);
+  void parsePortReference(int32_t level);
+  void parseNameOfPort(int32_t level);
+  void parseModuleItem(int32_t level);
+  void parseGateDeclaration(int32_t level);
+  void parseGateInstance(int32_t level);
+  void parseDelay(int32_t level);
+  void parseUdpInstantiation(int32_t level);
+  void parseNameOfUdp(int32_t level);
+  void parseUdpInstance(int32_t level);
+  void parseModuleInstantiation(int32_t level);
+  void parseParameterValueAssignment(int32_t level);
+  void parseModuleInstance(int32_t level);
+  void parseListOfModuleConnections(int32_t level);
+  void parseNamedPortConnection(int32_t level);
+  // True when the current token is "(" and a strength keyword follows it.
+  bool strengthAhead();
+  void parseRangeOrType(int32_t level);
+  void parseTfDeclaration(int32_t level);
+  void parseParameterDeclaration(int32_t level);
+  void parseParamAssignment(int32_t level);
+  void parseInputDeclaration(int32_t level);
+  void parseOutputDeclaration(int32_t level);
+  void parseInoutDeclaration(int32_t level);
+  void parseNetDeclaration(int32_t level);
+  void parseNetDeclarator(int32_t level);
+  void parseNettype(int32_t level);
+  void parseExpandrange(int32_t level);
+  void parseRegDeclaration(int32_t level);
+  void parseTimeDeclaration(int32_t level);
+  void parseIntegerDeclaration(int32_t level);
+  void parseRealDeclaration(int32_t level);
+  void parseEventDeclaration(int32_t level);
+  void parseContinuousAssign(int32_t level);
+  void parseContinuousAssignment(int32_t level);
+  void parseParameterOverride(int32_t level);
+  void parseDefparamAssignment(int32_t level);
+  void parseNameOfVariable(int32_t level);
+  void parseListOfRegisterVariables(int32_t level);
+  void parseRegisterVariable(int32_t level);
+  void parseNameOfEvent(int32_t level);
+  void parseChargeStrength(int32_t level);
+  void parseDriveStrength(int32_t level);
+  void parseStrength0(int32_t level);
+  void parseStrength1(int32_t level);
+  void parseRange(int32_t level);
 
   // State the parser and the walker read.
   NameTable& keywordTable() { return *keywordTable_; }

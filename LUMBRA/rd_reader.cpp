@@ -250,16 +250,6 @@ void CParser::startInput(const std::vector<std::string>& files) {
   commandLineText_.clear();
 }
 
-void CParser::parseFiles(const std::vector<std::string>& files) {
-  runGuarded([&] {
-    startInput(files);
-    advance();
-    // Until the descriptions are parsed here, every token is read through
-    // the lexer and the preprocessor, so their messages and effects hold.
-    while (currentToken().code != kEndOfFile) advance();
-  });
-}
-
 int CParser::currentLine() {
   if (walkerNode) lastLine_ = walkerNode->line;
   return lastLine_;

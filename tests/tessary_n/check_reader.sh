@@ -5,8 +5,10 @@
 # under tests/ on its own, broken ones included, where only a crash or a
 # sanitizer report fails.
 #
-#   check_reader.sh <build-dir> corpus <corpus-dir>
-#   check_reader.sh <build-dir> all-tests <source-dir>
+#   check_reader.sh <build-dir> corpus <corpus-dir> [option...]
+#   check_reader.sh <build-dir> all-tests <source-dir> [option...]
+#
+# Options after the folder go to every run (+newparser for the other reader).
 #
 # Exits 77 (skipped) when the corpus folder is missing.
 set -u
@@ -14,6 +16,8 @@ shopt -s nullglob
 program="$(cd "$1" && pwd)/tessary_n/tessary_n"
 mode=$2
 dir=$3
+shift 3
+options=("$@")
 
 fail=0
 check() {
@@ -43,11 +47,11 @@ case $mode in
       exit 77
     fi
     cd "$dir" || exit 1
-    for options in *.f; do check "$options" 0 "$program" -q -f "$options"; done
+    for file in *.f; do check "$file" 0 "$program" -q "${options[@]}" -f "$file"; done
     ;;
   all-tests)
     while IFS= read -r -d '' file; do
-      check "$file" 1 "$program" -q "$file"
+      check "$file" 1 "$program" -q "${options[@]}" "$file"
     done < <(find "$dir/tests" -name '*.v' -print0 | sort -z)
     ;;
   *)

@@ -1,0 +1,3 @@
+module h;
+  and (o, i1, i2);
+endmodule
