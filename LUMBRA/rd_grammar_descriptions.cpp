@@ -29,6 +29,7 @@ enum : int32_t {
   kParameter = 85,
   kReal = 100,
   kReg = 101,
+  kSpecify = 115,
   kTime = 128,
   kRealtime = 170,
 };
@@ -295,6 +296,10 @@ void CParser::parseModuleItem(int32_t level) {
     case kAssign:
       setAlternative(15, node);
       parseContinuousAssign(level + 1);
+      break;
+    case kSpecify:
+      setAlternative(16, node);
+      parseSpecifyBlock(level + 1);
       break;
     default:
       syntaxError("");

@@ -318,14 +318,14 @@ TEST_F(RdDescriptionsTest, ModuleItemAlternatives) {
   Source source = parseSource(
       "module m(a);\n"
       "  parameter P = 1; input a; output b; inout c; tri t; reg r; time tm; integer i; real x; event e;\n"
-      "  nand n1 (b, a); prim (b, a); sub s1 (a); defparam s1.P = 2; assign b = a;\n"
+      "  nand n1 (b, a); prim (b, a); sub s1 (a); defparam s1.P = 2; assign b = a; specify endspecify\n"
       "endmodule\n");
   EXPECT_EQ(source.messages, Lines{});
   ASSERT_EQ(source.nodes.size(), 1u);
   EXPECT_EQ(source.nodes[0]->code, 1001);
   EXPECT_EQ(source.nodes[0]->alternative, 1);
   EXPECT_EQ(alternatives(source.nodes[0], 1009),
-            (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+            (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }
 
 TEST_F(RdDescriptionsTest, SyntaxErrorSkipsToTheNextDescription) {
