@@ -6,6 +6,11 @@
 #include <cstring>
 #include <new>
 
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+#include <sys/mman.h>
+#define LB_ARENA_REGIONS 1
+#endif
+
 #include "LUMBRA/process.h"
 #include "LUMBRA/value.h"
 #include "LUMBRA/vpi_codes.h"
@@ -35,6 +40,36 @@ void* heapBlock(std::size_t bytes) {
   return block;
 }
 
+// The arena's blocks. Where the platform allows, they are carved from large
+// mappings advised for huge pages: a large design faults in its memory in
+// 2 MB steps instead of 4 KB ones, about half the kernel's time, and the
+// pages no object reached yet are never touched. (Not in a sanitizer build,
+// whose leak check reads only the heap for pointers.)
+constexpr std::size_t kRegionBytes = std::size_t(64) << 20;
+
+char* arenaBlock() {
+#if defined(LB_ARENA_REGIONS)
+  static char* region = nullptr;
+  static std::size_t used = kRegionBytes;
+  if (used + VDesign::kBlockBytes + 64 > kRegionBytes) {
+    void* mapped = mmap(nullptr, kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapped == MAP_FAILED) return static_cast<char*>(heapBlock(VDesign::kBlockBytes));
+#if defined(MADV_HUGEPAGE)
+    madvise(mapped, kRegionBytes, MADV_HUGEPAGE);
+#endif
+    region = static_cast<char*>(mapped);
+    used = 0;
+  }
+  char* block = region + used;
+  // A small gap keeps the blocks apart, so that one block's end never
+  // reads as the start of the next.
+  used += VDesign::kBlockBytes + 64;
+  return block;
+#else
+  return static_cast<char*>(heapBlock(VDesign::kBlockBytes));
+#endif
+}
+
 // Bounds the walks up a parent chain, so that a chain that loops back on
 // itself ends instead of hanging.
 constexpr int kMaxScopeDepth = 4096;
@@ -44,6 +79,47 @@ constexpr int kMaxScopeDepth = 4096;
 void* designAlloc(std::size_t bytes) {
   if (theCurrentDesign) return theCurrentDesign->alloc(bytes);
   return heapBlock(bytes);
+}
+
+namespace {
+
+// Storage that lists have given back, by capacity: the block's first word
+// links to the next one of the same size.
+constexpr int kListClasses = 33;
+void* freeListStorage[kListClasses] = {};
+
+int capacityClass(uint32_t capacity) { return 31 - __builtin_clz(capacity); }
+
+}  // namespace
+
+void VHandleList::grow() {
+  if (capacity_ >= (uint32_t(1) << 31)) throw std::bad_alloc();
+  uint32_t capacity = capacity_ == 0 ? 2 : capacity_ * 2;
+  void*& free = freeListStorage[capacityClass(capacity)];
+  VObject** items;
+  if (free) {
+    items = static_cast<VObject**>(free);
+    free = *static_cast<void**>(free);
+  } else {
+    items = static_cast<VObject**>(designAlloc(std::size_t(capacity) * sizeof(VObject*)));
+  }
+  uint32_t size = size_;
+  if (size) std::memcpy(items, items_, std::size_t(size) * sizeof(VObject*));
+  release();
+  items_ = items;
+  size_ = size;
+  capacity_ = capacity;
+}
+
+void VHandleList::release() {
+  if (items_) {
+    void*& free = freeListStorage[capacityClass(capacity_)];
+    *reinterpret_cast<void**>(items_) = free;
+    free = items_;
+  }
+  items_ = nullptr;
+  size_ = 0;
+  capacity_ = 0;
 }
 
 VDesign* currentDesign() { return theCurrentDesign; }
@@ -66,7 +142,7 @@ void* VDesign::alloc(std::size_t bytes) {
   else if (bytes >= 4)
     offset = (offset + 3) & ~std::size_t(3);
   if (offset + bytes > a.size) {
-    a.block = static_cast<char*>(heapBlock(kBlockBytes));
+    a.block = arenaBlock();
     a.size = kBlockBytes;
     offset = 0;
   }

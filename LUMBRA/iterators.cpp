@@ -1,7 +1,52 @@
 // Scanning of the three iterator objects.
 #include "LUMBRA/iterators.h"
 
+#include <new>
+
 #include "LUMBRA/vpi_codes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// Ended iterators by size in words; each links to the next through its
+// first word.
+constexpr std::size_t kRecycledClasses = 16;
+void* recycled[kRecycledClasses] = {};
+
+}  // namespace
+
+void* VRecycled::operator new(std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  // A sanitizer build takes each from the heap, so that a scan of an ended
+  // iterator or a second end is reported; one never ended is no leak, as
+  // with the arena.
+  void* storage = ::operator new(bytes);
+  __lsan_ignore_object(storage);
+  return storage;
+#else
+  std::size_t words = (bytes + 7) / 8;
+  if (words < kRecycledClasses && recycled[words]) {
+    void* storage = recycled[words];
+    recycled[words] = *static_cast<void**>(storage);
+    return storage;
+  }
+  return designAlloc(words * 8);
+#endif
+}
+
+void VRecycled::operator delete(void* storage, std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  ::operator delete(storage);
+#else
+  std::size_t words = (bytes + 7) / 8;
+  if (!storage || words >= kRecycledClasses) return;
+  *static_cast<void**>(storage) = recycled[words];
+  recycled[words] = storage;
+#endif
+}
 
 VObject* VVectorIterator::scan() {
   if (!list_ || position_ >= list_->size()) return nullptr;

@@ -3,9 +3,18 @@
 
 #include "LUMBRA/object.h"
 
+// Iterators are made and ended by the million in a walk of a large design:
+// the storage of an ended one serves the next one of its size instead of
+// growing the arena for the rest of the run.
+class VRecycled : public VObject {
+public:
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* storage, std::size_t bytes);
+};
+
 // Walks a handle list by index, comparing with the list's size at each scan,
 // so that an element appended during the iteration is still returned.
-class VVectorIterator : public VObject {
+class VVectorIterator : public VRecycled {
 public:
   explicit VVectorIterator(const VHandleList* list) : list_(list) {}
   ~VVectorIterator() override { list_ = nullptr; }
@@ -17,7 +26,7 @@ private:
 };
 
 // Yields at most one handle: the memory word of the object it was built over.
-class VListIterator : public VObject {
+class VListIterator : public VRecycled {
 public:
   explicit VListIterator(VObject* over) : pending_(over ? over->getMemoryWord() : nullptr) {}
   ~VListIterator() override { pending_ = nullptr; }
@@ -30,7 +39,7 @@ private:
 // Filters the items of a scope by a group code: 92 internal scopes, 99
 // processes, 100 variables, 103 primitives, -1 everything, any other code the
 // objects of that type. It owns its inner iterator.
-class VScopeIterator : public VObject {
+class VScopeIterator : public VRecycled {
 public:
   VScopeIterator(int group, VObject* scope);
   ~VScopeIterator() override;

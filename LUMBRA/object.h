@@ -11,21 +11,33 @@
 struct VpiValue;
 class VObject;
 
-// A growable list of handles: room for 8 on the first append, then doubling.
-// Iterators keep an index into it, so appending never invalidates them.
+// A growable list of handles. Its storage comes from the design's arena:
+// room for 2 on the first append, then doubling, and storage a list has
+// outgrown (or a destroyed object's list) serves the next list that needs
+// room of that size. Iterators keep an index into it, so appending never
+// invalidates them.
 class VHandleList {
 public:
+  VHandleList() = default;
+  VHandleList(const VHandleList&) = delete;
+  VHandleList& operator=(const VHandleList&) = delete;
+  ~VHandleList() { release(); }
+
   void add(VObject* handle) {
-    if (items_.capacity() == 0) items_.reserve(8);
-    items_.push_back(handle);
+    if (size_ == capacity_) grow();
+    items_[size_++] = handle;
   }
-  std::size_t size() const { return items_.size(); }
-  bool empty() const { return items_.empty(); }
-  VObject* at(std::size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
-  void release() { std::vector<VObject*>().swap(items_); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  VObject* at(std::size_t index) const { return index < size_ ? items_[index] : nullptr; }
+  void release();
 
 private:
-  std::vector<VObject*> items_;
+  void grow();
+
+  VObject** items_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;
 };
 
 // Objects come from the current design's arena and are never released one
