@@ -49,6 +49,14 @@ int VMemoryWord::getSize() { return declaredWidth(this); }
 
 int VIODecl::getSize() { return declaredWidth(this); }
 
+VpiValue* VVariableBase::noValue() {
+  // Set again at each call: nothing a caller writes into it lasts.
+  static VpiValue none;
+  none.format = -1;
+  none.value.vector = nullptr;
+  return &none;
+}
+
 int VVariableBase::getSize() {
   switch (type_) {
     case vpiIntegerVar: return 32;

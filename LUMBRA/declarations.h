@@ -163,7 +163,6 @@ private:
 // one-bit flags another. A variable never holds a value of its own.
 class VVariableBase : public VPositioned {
 public:
-  VVariableBase() { value_.format = -1; }
   LB_TEXT_FIELD(Name, name_)
   int getSubType() override { return static_cast<int8_t>(mode_ & 0xffu); }
   void setSubType(int netType) override { mode_ = (mode_ & ~0xffu) | (static_cast<uint32_t>(netType) & 0xffu); }
@@ -185,7 +184,8 @@ public:
   LB_HANDLE_FIELD(LeftRange, left_)
   LB_HANDLE_FIELD(RightRange, right_)
   LB_LIST_FIELD_OR_NULL(Port, ports_)
-  VpiValue* getValue() override { return &value_; }
+  // The record of no value, shared: setValue stores nothing.
+  VpiValue* getValue() override { return noValue(); }
   void setValue(VpiValue*) override {}
   void spareOperation() override {}
   LB_INT_FIELD(Type, type_)
@@ -210,8 +210,8 @@ private:
   VObject* left_ = nullptr;
   VObject* right_ = nullptr;
   VHandleList ports_;
-  VpiValue value_;
   int32_t type_ = vpiUndefined;
+  static VpiValue* noValue();
 };
 
 // Nets, regs, integer, real and time variables and named events.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
 #include <sys/mman.h>
@@ -55,7 +57,7 @@ char* arenaBlock() {
     void* mapped = mmap(nullptr, kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapped == MAP_FAILED) return static_cast<char*>(heapBlock(VDesign::kBlockBytes));
 #if defined(MADV_HUGEPAGE)
-    madvise(mapped, kRegionBytes, MADV_HUGEPAGE);
+    if (!getenv("LB_NOHUGE")) madvise(mapped, kRegionBytes, MADV_HUGEPAGE);
 #endif
     region = static_cast<char*>(mapped);
     used = 0;
@@ -83,26 +85,34 @@ void* designAlloc(std::size_t bytes) {
 
 namespace {
 
-// Storage that lists have given back, by capacity: the block's first word
-// links to the next one of the same size.
-constexpr int kListClasses = 33;
-void* freeListStorage[kListClasses] = {};
+// Storage given back, by its size in words (a power of 2): the block's
+// first word links to the next one of the same size.
+constexpr int kWordClasses = 33;
+void* freeWords[kWordClasses] = {};
 
-int capacityClass(uint32_t capacity) { return 31 - __builtin_clz(capacity); }
+int wordClass(uint32_t words) { return 31 - __builtin_clz(words); }
 
 }  // namespace
+
+void* takeDesignWords(uint32_t words) {
+  void*& free = freeWords[wordClass(words)];
+  if (!free) return designAlloc(std::size_t(words) * sizeof(void*));
+  void* block = free;
+  free = *static_cast<void**>(block);
+  return block;
+}
+
+void giveDesignWords(void* block, uint32_t words) {
+  if (!block) return;
+  void*& free = freeWords[wordClass(words)];
+  *static_cast<void**>(block) = free;
+  free = block;
+}
 
 void VHandleList::grow() {
   if (capacity_ >= (uint32_t(1) << 31)) throw std::bad_alloc();
   uint32_t capacity = capacity_ == 0 ? 2 : capacity_ * 2;
-  void*& free = freeListStorage[capacityClass(capacity)];
-  VObject** items;
-  if (free) {
-    items = static_cast<VObject**>(free);
-    free = *static_cast<void**>(free);
-  } else {
-    items = static_cast<VObject**>(designAlloc(std::size_t(capacity) * sizeof(VObject*)));
-  }
+  auto* items = static_cast<VObject**>(takeDesignWords(capacity));
   uint32_t size = size_;
   if (size) std::memcpy(items, items_, std::size_t(size) * sizeof(VObject*));
   release();
@@ -112,14 +122,51 @@ void VHandleList::grow() {
 }
 
 void VHandleList::release() {
-  if (items_) {
-    void*& free = freeListStorage[capacityClass(capacity_)];
-    *reinterpret_cast<void**>(items_) = free;
-    free = items_;
-  }
+  giveDesignWords(items_, capacity_);
   items_ = nullptr;
   size_ = 0;
   capacity_ = 0;
+}
+
+namespace {
+
+struct FileNumbers {
+  std::vector<const char*> files{nullptr};
+  std::unordered_map<const char*, uint32_t> numbers;
+  const char* last = nullptr;
+  uint32_t lastNumber = 0;
+};
+
+FileNumbers& fileNumbers() {
+  static FileNumbers* numbers = new FileNumbers;
+  return *numbers;
+}
+
+}  // namespace
+
+uint32_t fileNumberOf(const char* file) {
+  if (!file) return 0;
+  FileNumbers& f = fileNumbers();
+  // Objects are made file by file: the last file asked for is nearly always
+  // the one asked for again.
+  if (file == f.last) return f.lastNumber;
+  auto found = f.numbers.find(file);
+  uint32_t number;
+  if (found != f.numbers.end()) {
+    number = found->second;
+  } else {
+    number = static_cast<uint32_t>(f.files.size());
+    f.files.push_back(file);
+    f.numbers.emplace(file, number);
+  }
+  f.last = file;
+  f.lastNumber = number;
+  return number;
+}
+
+const char* fileAtNumber(uint32_t number) {
+  const FileNumbers& f = fileNumbers();
+  return number < f.files.size() ? f.files[number] : nullptr;
 }
 
 VDesign* currentDesign() { return theCurrentDesign; }

@@ -5,20 +5,15 @@
 #include "LUMBRA/object_parts.h"
 #include "LUMBRA/vpi_codes.h"
 
-// One word holds the value-format code and the parenthesized flag; an
-// operation keeps the value its arithmetic gave last.
+// One word holds the value-format code and the parenthesized flag.
 class VExpression : public VPositioned {
 public:
-  VExpression() { computed_.format = -1; }
   int getValueFormat() override { return static_cast<int>(((attributes_ >> 24) & 0x7fu) ^ 0x40u) - 0x40; }
   void setValueFormat(int format) override {
     attributes_ = (attributes_ & ~kFormatBits) | ((static_cast<uint32_t>(format) & 0x7fu) << 24);
   }
   int getParenthesized() override { return attributes_ >> 31; }
   void setParenthesized(int on) override { attributes_ = (attributes_ & ~kParenthesized) | ((on & 1u) << 31); }
-
-protected:
-  VpiValue computed_;
 
 private:
   static constexpr uint32_t kFormatBits = 0x7fu << 24;
@@ -45,9 +40,10 @@ private:
 };
 
 // The size follows the operator's rule; the value is computed from the
-// operands' values each time it is asked for.
+// operands' values each time it is asked for, and the last one kept.
 class VOperation : public VExpression {
 public:
+  VOperation() { computed_.format = -1; }
   LB_CLASS(VOperation, vpiOperation)
   LB_INT_FIELD(SubType, opType_)
   LB_LIST_FIELD(Operand, operands_)
@@ -59,6 +55,7 @@ public:
 
 private:
   int32_t opType_ = vpiUndefined;
+  VpiValue computed_;
   VHandleList operands_;
 };
 

@@ -43,6 +43,10 @@ private:
 // Objects come from the current design's arena and are never released one
 // by one: destruction only resets an object and frees nothing.
 void* designAlloc(std::size_t bytes);
+// Storage of a power-of-2 count of words for a growing table, and its return
+// when outgrown: it serves the next request of that size.
+void* takeDesignWords(uint32_t words);
+void giveDesignWords(void* block, uint32_t words);
 
 const char* buildFullName(VObject* object, std::string& buffer);
 
@@ -245,12 +249,18 @@ public:
   virtual void spareOperation() {}
 };
 
+// File names as small numbers: every distinct text pointer given gets the
+// next number, 0 standing for none, and each number gives back its pointer.
+uint32_t fileNumberOf(const char* file);
+const char* fileAtNumber(uint32_t number);
+
 // The base of every concrete design object: its place in the source and the
-// object that encloses it.
+// object that encloses it. The file is kept as its number, which keeps the
+// root at 32 bytes.
 class VPositioned : public VObject {
 public:
-  const char* getFile() override { return file_; }
-  void setFile(const char* file) override { file_ = file; }
+  const char* getFile() override { return fileAtNumber(file_); }
+  void setFile(const char* file) override { file_ = fileNumberOf(file); }
   int getLineNo() override { return line_; }
   void setLineNo(int line) override { line_ = line; }
   VObject* getParent() override { return parent_; }
@@ -261,9 +271,9 @@ public:
   void setSpareWordB(int word) override { spareWordB_ = word; }
 
 private:
-  const char* file_ = nullptr;
-  int32_t line_ = 0;
   VObject* parent_ = nullptr;
+  uint32_t file_ = 0;
+  int32_t line_ = 0;
   int32_t spareWordA_ = 0;
   int32_t spareWordB_ = 0;
 };

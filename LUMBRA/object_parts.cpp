@@ -41,6 +41,76 @@ VObject* VNamedItems::find(const char* name) {
   return found == index_.end() ? nullptr : found->second;
 }
 
+namespace {
+
+uint32_t hashName(const char* text, std::size_t& length) {
+  // FNV-1a.
+  uint32_t h = 2166136261u;
+  const char* p = text;
+  for (; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+  length = static_cast<std::size_t>(p - text);
+  return h;
+}
+
+uint32_t keptHash(const char* key) {
+  uint32_t h;
+  std::memcpy(&h, key - sizeof h, sizeof h);
+  return h;
+}
+
+}  // namespace
+
+VNameIndex::~VNameIndex() {
+  giveDesignWords(slots_, capacity_ * 2);
+  slots_ = nullptr;
+  count_ = capacity_ = 0;
+}
+
+VObject* VNameIndex::find(const char* name) const {
+  if (!name || !slots_) return nullptr;
+  std::size_t length;
+  uint32_t h = hashName(name, length);
+  uint32_t mask = capacity_ - 1;
+  for (uint32_t i = h & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.key) return nullptr;
+    if (keptHash(slot.key) == h && std::memcmp(slot.key, name, length + 1) == 0) return slot.value;
+  }
+}
+
+void VNameIndex::insert(const char* name, VObject* object) {
+  if (!name) return;
+  if ((count_ + 1) * 4 > capacity_ * 3) grow();
+  std::size_t length;
+  uint32_t h = hashName(name, length);
+  uint32_t mask = capacity_ - 1;
+  uint32_t i = h & mask;
+  for (; slots_[i].key; i = (i + 1) & mask)
+    if (keptHash(slots_[i].key) == h && std::memcmp(slots_[i].key, name, length + 1) == 0) return;
+  char* kept = static_cast<char*>(designAlloc(sizeof h + length + 1));
+  std::memcpy(kept, &h, sizeof h);
+  std::memcpy(kept + sizeof h, name, length + 1);
+  slots_[i] = Slot{kept + sizeof h, object};
+  ++count_;
+}
+
+void VNameIndex::grow() {
+  uint32_t capacity = capacity_ == 0 ? 8 : capacity_ * 2;
+  if (capacity_ >= (uint32_t(1) << 30)) throw std::bad_alloc();
+  auto* slots = static_cast<Slot*>(takeDesignWords(capacity * 2));
+  std::memset(slots, 0, sizeof(Slot) * capacity);
+  uint32_t mask = capacity - 1;
+  for (uint32_t k = 0; k < capacity_; ++k) {
+    if (!slots_[k].key) continue;
+    uint32_t i = keptHash(slots_[k].key) & mask;
+    while (slots[i].key) i = (i + 1) & mask;
+    slots[i] = slots_[k];
+  }
+  giveDesignWords(slots_, capacity_ * 2);
+  slots_ = slots;
+  capacity_ = capacity;
+}
+
 char* keepDesignText(const char* text) {
   if (!text) text = "";
   std::size_t length = std::strlen(text);

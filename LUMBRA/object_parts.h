@@ -41,6 +41,34 @@ VObject* iterateList(const VHandleList& list);
 // The same, or null when an iterator would yield nothing.
 VObject* iterateListOrNull(const VHandleList& list);
 
+// Names to objects, where the first object entered under a name is the one
+// found. Keyed by copies of the names, so that a caller's text changing
+// later cannot disturb it. An open-addressed table in the design's arena:
+// no node of its own per name, and the hash of each key is kept before the
+// key's text.
+class VNameIndex {
+public:
+  VNameIndex() = default;
+  VNameIndex(const VNameIndex&) = delete;
+  VNameIndex& operator=(const VNameIndex&) = delete;
+  ~VNameIndex();
+
+  VObject* find(const char* name) const;
+  // Enters the object unless the name is there already.
+  void insert(const char* name, VObject* object);
+
+private:
+  struct Slot {
+    const char* key;
+    VObject* value;
+  };
+  void grow();
+
+  Slot* slots_ = nullptr;
+  uint32_t count_ = 0;
+  uint32_t capacity_ = 0;
+};
+
 // The objects entered by name into a task, a function or a named block, in
 // order; lookup finds the first one of a name. Short lists are searched one
 // by one; a long one is indexed as it is searched, so that finding every

@@ -7,14 +7,10 @@
 void VScope::addNamedObject(VObject* object) {
   named_.add(object);
   const char* name = object ? object->getName() : nullptr;
-  if (name && names_.find(name) == names_.end()) names_.emplace(keepDesignText(name), object);
+  names_.insert(name, object);
 }
 
-VObject* VScope::findNamedObject(const char* name) {
-  if (!name) return nullptr;
-  auto found = names_.find(name);
-  return found == names_.end() ? nullptr : found->second;
-}
+VObject* VScope::findNamedObject(const char* name) { return names_.find(name); }
 
 int VScope::getSize() {
   // The ports of a definition are its port list; a port among its contents

@@ -32,9 +32,7 @@ private:
   VHandleList ports_;
   VHandleList contents_;
   VHandleList named_;
-  // Keyed by copies of the names, so that a caller's text changing later
-  // cannot disturb the table.
-  std::unordered_map<std::string_view, VObject*> names_;
+  VNameIndex names_;
   int32_t scopeWord_ = 0;
 };
 
