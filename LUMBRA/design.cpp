@@ -111,10 +111,19 @@ void giveDesignWords(void* block, uint32_t words) {
 
 void VHandleList::grow() {
   if (capacity_ >= (uint32_t(1) << 31)) throw std::bad_alloc();
-  uint32_t capacity = capacity_ == 0 ? 2 : capacity_ * 2;
+  if (capacity_ == 0) {
+    capacity_ = 1;
+    single_ = nullptr;
+    return;
+  }
+  uint32_t capacity = capacity_ * 2;
   auto* items = static_cast<VObject**>(takeDesignWords(capacity));
   uint32_t size = size_;
-  if (size) std::memcpy(items, items_, std::size_t(size) * sizeof(VObject*));
+  if (capacity_ == 1) {
+    if (size) items[0] = single_;
+  } else if (size) {
+    std::memcpy(items, items_, std::size_t(size) * sizeof(VObject*));
+  }
   release();
   items_ = items;
   size_ = size;
@@ -122,7 +131,7 @@ void VHandleList::grow() {
 }
 
 void VHandleList::release() {
-  giveDesignWords(items_, capacity_);
+  if (capacity_ > 1) giveDesignWords(items_, capacity_);
   items_ = nullptr;
   size_ = 0;
   capacity_ = 0;
@@ -167,6 +176,32 @@ uint32_t fileNumberOf(const char* file) {
 const char* fileAtNumber(uint32_t number) {
   const FileNumbers& f = fileNumbers();
   return number < f.files.size() ? f.files[number] : nullptr;
+}
+
+namespace {
+
+std::unordered_map<const VObject*, std::pair<int32_t, int32_t>>& spareWords() {
+  static auto* words = new std::unordered_map<const VObject*, std::pair<int32_t, int32_t>>;
+  return *words;
+}
+
+}  // namespace
+
+int spareWordOf(const VObject* object, int which) {
+  const auto& words = spareWords();
+  auto found = words.find(object);
+  if (found == words.end()) return 0;
+  return which == 0 ? found->second.first : found->second.second;
+}
+
+void setSpareWordOf(const VObject* object, int which, int word) {
+  auto& words = spareWords();
+  auto found = words.find(object);
+  if (found == words.end()) {
+    if (word == 0) return;
+    found = words.emplace(object, std::pair<int32_t, int32_t>(0, 0)).first;
+  }
+  (which == 0 ? found->second.first : found->second.second) = word;
 }
 
 VDesign* currentDesign() { return theCurrentDesign; }

@@ -11,11 +11,11 @@
 struct VpiValue;
 class VObject;
 
-// A growable list of handles. Its storage comes from the design's arena:
-// room for 2 on the first append, then doubling, and storage a list has
-// outgrown (or a destroyed object's list) serves the next list that needs
-// room of that size. Iterators keep an index into it, so appending never
-// invalidates them.
+// A growable list of handles. A list of one keeps it in place; a longer
+// one keeps its storage in the design's arena: room for 2, then doubling,
+// and storage a list has outgrown (or a destroyed object's list) serves the
+// next list that needs room of that size. Iterators keep an index into it,
+// so appending never invalidates them.
 class VHandleList {
 public:
   VHandleList() = default;
@@ -25,17 +25,27 @@ public:
 
   void add(VObject* handle) {
     if (size_ == capacity_) grow();
-    items_[size_++] = handle;
+    if (capacity_ == 1)
+      single_ = handle;
+    else
+      items_[size_] = handle;
+    ++size_;
   }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  VObject* at(std::size_t index) const { return index < size_ ? items_[index] : nullptr; }
+  VObject* at(std::size_t index) const {
+    if (index >= size_) return nullptr;
+    return capacity_ == 1 ? single_ : items_[index];
+  }
   void release();
 
 private:
   void grow();
 
-  VObject** items_ = nullptr;
+  union {
+    VObject** items_ = nullptr;
+    VObject* single_;
+  };
   uint32_t size_ = 0;
   uint32_t capacity_ = 0;
 };
@@ -254,9 +264,14 @@ public:
 uint32_t fileNumberOf(const char* file);
 const char* fileAtNumber(uint32_t number);
 
+// The spare words of positioned objects, which nothing reads in a normal
+// run: kept beside the objects, by object, only once one is set.
+int spareWordOf(const VObject* object, int which);
+void setSpareWordOf(const VObject* object, int which, int word);
+
 // The base of every concrete design object: its place in the source and the
-// object that encloses it. The file is kept as its number, which keeps the
-// root at 32 bytes.
+// object that encloses it. The file is kept as its number and the spare
+// words beside the object, which keeps the root at 24 bytes.
 class VPositioned : public VObject {
 public:
   const char* getFile() override { return fileAtNumber(file_); }
@@ -265,15 +280,13 @@ public:
   void setLineNo(int line) override { line_ = line; }
   VObject* getParent() override { return parent_; }
   void setParent(VObject* parent) override { parent_ = parent; }
-  int getSpareWordA() override { return spareWordA_; }
-  void setSpareWordA(int word) override { spareWordA_ = word; }
-  int getSpareWordB() override { return spareWordB_; }
-  void setSpareWordB(int word) override { spareWordB_ = word; }
+  int getSpareWordA() override { return spareWordOf(this, 0); }
+  void setSpareWordA(int word) override { setSpareWordOf(this, 0, word); }
+  int getSpareWordB() override { return spareWordOf(this, 1); }
+  void setSpareWordB(int word) override { setSpareWordOf(this, 1, word); }
 
 private:
   VObject* parent_ = nullptr;
   uint32_t file_ = 0;
   int32_t line_ = 0;
-  int32_t spareWordA_ = 0;
-  int32_t spareWordB_ = 0;
 };
