@@ -42,11 +42,12 @@ void* heapBlock(std::size_t bytes) {
   return block;
 }
 
-// The arena's blocks. Where the platform allows, they are carved from large
-// mappings advised for huge pages: a large design faults in its memory in
-// 2 MB steps instead of 4 KB ones, about half the kernel's time, and the
-// pages no object reached yet are never touched. (Not in a sanitizer build,
-// whose leak check reads only the heap for pointers.)
+// The arena's blocks, carved from large mappings where the platform allows:
+// one system call per 64 MB, and the pages no object reached yet are never
+// touched. (Huge pages were tried: where the machine's memory is fragmented,
+// the kernel's compaction for each one cost more than all the small pages'
+// faults.) Not in a sanitizer build, whose leak check reads only the heap
+// for pointers.
 constexpr std::size_t kRegionBytes = std::size_t(64) << 20;
 
 char* arenaBlock() {
@@ -56,9 +57,6 @@ char* arenaBlock() {
   if (used + VDesign::kBlockBytes + 64 > kRegionBytes) {
     void* mapped = mmap(nullptr, kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapped == MAP_FAILED) return static_cast<char*>(heapBlock(VDesign::kBlockBytes));
-#if defined(MADV_HUGEPAGE)
-    if (!getenv("LB_NOHUGE")) madvise(mapped, kRegionBytes, MADV_HUGEPAGE);
-#endif
     region = static_cast<char*>(mapped);
     used = 0;
   }
