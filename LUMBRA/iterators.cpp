@@ -2,6 +2,7 @@
 #include "LUMBRA/iterators.h"
 
 #include <new>
+#include <typeinfo>
 
 #include "LUMBRA/vpi_codes.h"
 
@@ -48,11 +49,6 @@ void VRecycled::operator delete(void* storage, std::size_t bytes) {
 #endif
 }
 
-VObject* VVectorIterator::scan() {
-  if (!list_ || position_ >= list_->size()) return nullptr;
-  return list_->at(position_++);
-}
-
 VObject* VListIterator::scan() {
   VObject* handle = pending_;
   pending_ = nullptr;
@@ -61,6 +57,7 @@ VObject* VListIterator::scan() {
 
 VScopeIterator::VScopeIterator(int group, VObject* scope) : group_(group), scope_(scope) {
   if (scope_) inner_ = group_ == vpiInternalScope ? scope_->iterateInternalScope() : scope_->iterateContents();
+  if (inner_ && typeid(*inner_) == typeid(VVectorIterator)) vector_ = static_cast<VVectorIterator*>(inner_);
   candidate_ = fetch();
 }
 
@@ -68,11 +65,10 @@ VScopeIterator::~VScopeIterator() {
   // The inner iterator is an arena object: destroying it frees nothing.
   if (inner_) delete inner_;
   inner_ = nullptr;
+  vector_ = nullptr;
   candidate_ = nullptr;
   scope_ = nullptr;
 }
-
-VObject* VScopeIterator::fetch() { return inner_ ? inner_->scan() : nullptr; }
 
 bool VScopeIterator::accepts(VObject* object) const {
   int type = object->getType();

@@ -18,7 +18,12 @@ class VVectorIterator : public VRecycled {
 public:
   explicit VVectorIterator(const VHandleList* list) : list_(list) {}
   ~VVectorIterator() override { list_ = nullptr; }
-  VObject* scan() override;
+  VObject* scan() override { return next(); }
+  // The scan without the call through the table, for the scope iterator.
+  VObject* next() {
+    if (!list_ || position_ >= list_->size()) return nullptr;
+    return list_->at(position_++);
+  }
 
 private:
   const VHandleList* list_;
@@ -46,11 +51,13 @@ public:
   VObject* scan() override;
 
 private:
-  VObject* fetch();
+  VObject* fetch() { return vector_ ? vector_->next() : inner_ ? inner_->scan() : nullptr; }
   bool accepts(VObject* object) const;
 
   int32_t group_;
   VObject* candidate_ = nullptr;
   VObject* scope_;
   VObject* inner_ = nullptr;
+  // The inner iterator when it is a plain vector iterator, scanned directly.
+  VVectorIterator* vector_ = nullptr;
 };
