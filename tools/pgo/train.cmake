@@ -1,8 +1,9 @@
 # The training run of the profile-guided release build, in the build with
-# profile counters: checks a generated design and the lint fixtures, so the
-# counts come from the work tessary does on real designs.
+# profile counters: tessary checks a generated design and the lint fixtures,
+# tessary_n the same design and its own fixtures, so the counts come from the
+# work each program does on real designs.
 #
-#   cmake -DPROGRAM=... -DGENERATOR=... -DSOURCE_DIR=... -DWORK_DIR=... -P train.cmake
+#   cmake -DPROGRAM=... -DPROGRAM_N=... -DGENERATOR=... -DSOURCE_DIR=... -DWORK_DIR=... -P train.cmake
 
 # Counts add up over runs; a retrained build starts from none.
 file(GLOB_RECURSE old_counts "${WORK_DIR}/*.gcda")
@@ -28,6 +29,14 @@ foreach(input "${run_dir}/design.v" ${fixtures})
                   OUTPUT_FILE "${run_dir}/last.out" ERROR_FILE "${run_dir}/last.err" RESULT_VARIABLE status)
   if(NOT status MATCHES "^[0-9]+$")
     message(FATAL_ERROR "profile training: ${PROGRAM} did not run on ${input}: ${status}")
+  endif()
+endforeach()
+file(GLOB_RECURSE fixtures_n "${SOURCE_DIR}/tests/e2e/tessary_n/*.v")
+foreach(input "${run_dir}/design.v" ${fixtures_n})
+  execute_process(COMMAND "${PROGRAM_N}" "${input}" WORKING_DIRECTORY "${run_dir}"
+                  OUTPUT_FILE "${run_dir}/last.out" ERROR_FILE "${run_dir}/last.err" RESULT_VARIABLE status)
+  if(NOT status MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "profile training: ${PROGRAM_N} did not run on ${input}: ${status}")
   endif()
 endforeach()
 file(REMOVE_RECURSE "${run_dir}")
