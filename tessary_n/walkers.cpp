@@ -7,6 +7,7 @@
 //   walkDeclaration, walkExpression: leaves
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "tessary_n/lint_app.h"
 
@@ -39,26 +40,82 @@ void walkPair(vpiHandle target, vpiHandle source, vpiHandle position) {
 
 }  // namespace
 
+namespace {
+
+// The groups of a module's items the walk visits, in its order.
+enum ItemGroup {
+  kParameters, kDefParams, kIODecls, kNamedEvents, kNets, kSpecParams, kTimingChecks, kModPaths,
+  kContAssigns, kPrimitives, kProcesses
+};
+
+int itemGroup(int type) {
+  switch (type) {
+    case vpiParameter: return kParameters;
+    case vpiDefParam: return kDefParams;
+    case vpiIODecl: return kIODecls;
+    case vpiNamedEvent: return kNamedEvents;
+    case vpiNet: return kNets;
+    case vpiSpecParam: return kSpecParams;
+    case vpiTchk: return kTimingChecks;
+    case vpiModPath: return kModPaths;
+    case vpiContAssign: return kContAssigns;
+    case vpiGate: case vpiUdp: case vpiSwitch: return kPrimitives;
+    case vpiAlways: case vpiInitial: return kProcesses;
+    default: return -1;
+  }
+}
+
+struct GroupedItem {
+  int group;
+  vpiHandle item;
+};
+
+// The items of the module being walked: one pass over its contents sorts
+// them into the groups, instead of one filtered pass over all of them for
+// each group.
+std::vector<GroupedItem>& groupedItems() {
+  static auto* items = new std::vector<GroupedItem>;
+  return *items;
+}
+
+// Visits the module's items of one group, in their order among its contents.
+template <class Visit>
+void forEachOfGroup(std::size_t from, std::size_t to, int group, Visit visit) {
+  for (std::size_t i = from; i < to; ++i) {
+    const GroupedItem entry = groupedItems()[i];
+    if (entry.group == group) visit(entry.item);
+  }
+}
+
+}  // namespace
+
 void lintModuleDefn(vpiHandle module) {
   if (!module) return;
   vpi_get(vpiTimeUnit, module);
   vpi_get(vpiTimePrecision, module);
-  visitAll(vpiPort, module);
-  forEach(vpiParameter, module, walkDeclaration);
-  forEach(vpiDefParam, module, walkModuleItem);
-  forEach(vpiIODecl, module, walkIODecl);
-  forEach(vpiNamedEvent, module, walkDeclaration);
-  visitAll(vpiVariables, module);
-  visitAll(vpiReg, module);
-  visitAll(vpiMemory, module);
-  forEach(vpiNet, module, walkNet);
-  for (int code : {int(vpiSpecParam), int(vpiTchk), int(vpiModPath), int(vpiContAssign), int(vpiPrimitive)})
-    forEach(code, module, walkModuleItem);
+  // Ports, variables, registers and memories are only visited: nothing of
+  // them is checked, so they are not gone through.
+  std::vector<GroupedItem>& items = groupedItems();
+  const std::size_t from = items.size();
+  forEach(-1, module, [&](vpiHandle item) {
+    int group = itemGroup(vpi_get(vpiType, item));
+    if (group >= 0) items.push_back(GroupedItem{group, item});
+  });
+  const std::size_t to = items.size();
+  forEachOfGroup(from, to, kParameters, walkDeclaration);
+  forEachOfGroup(from, to, kDefParams, walkModuleItem);
+  forEachOfGroup(from, to, kIODecls, walkIODecl);
+  forEachOfGroup(from, to, kNamedEvents, walkDeclaration);
+  forEachOfGroup(from, to, kNets, walkNet);
+  for (int group : {kSpecParams, kTimingChecks, kModPaths, kContAssigns, kPrimitives})
+    forEachOfGroup(from, to, group, walkModuleItem);
   forEach(vpiInternalScope, module, [](vpiHandle scope) {
     int type = vpi_get(vpiType, scope);
     if (type == vpiFunction || type == vpiTask) walkModuleItem(scope);
   });
-  forEach(vpiProcess, module, walkModuleItem);
+  forEachOfGroup(from, to, kProcesses, walkModuleItem);
+  // The child modules walked next start from the same room.
+  items.resize(from);
   forEach(vpiInternalScope, module, [](vpiHandle child) {
     if (vpi_get(vpiType, child) != vpiModule) return;
     // The child's subtree first, then the connections of its ports.
