@@ -404,6 +404,18 @@ void VReference::compile() {
 
 void VBitSelect::compile() {
   VExpr::compile();
+  if (objectCast<VArrayDecl>(declarationOf(target))) {
+    if (!word) {
+      word = new VMemorySelect(target, index);
+      word->setLocation(this);
+      word->setResult(getType(), getWidth());
+    }
+    word->index = index;
+    word->compile();
+    indexBuffer = word->addressBuffer;
+    indexWidth = word->addressWidth;
+    return;
+  }
   compileObject(target);
   compileObject(index);
   baseValue = target ? target->getAddress() : nullptr;

@@ -508,7 +508,7 @@ void endDisabledThread(VThreadEvent* thread) {
 // ---- Assignments.
 
 // One pending non-blocking update: the value sampled when the statement ran
-// and the target index evaluated then. Updates are recycled through the
+// and the target indexes evaluated then. Updates are recycled through the
 // statement's free list, so memory follows the most updates pending at once,
 // not the number executed.
 class VNonBlockingUpdate : public VEvent {
@@ -518,67 +518,59 @@ class VNonBlockingUpdate : public VEvent {
     if (statement) statement->printBriefOn(os);
   }
   void execute() override;
+  // Copies the value into the target and writes it at the held indexes.
+  void write();
 
   VAssignmentStatement* statement = nullptr;
   unsigned char* value = nullptr;
-  int32_t index = 0;
-  int32_t indexUnknown = 0;
+  std::vector<VHeldIndex> indexes;
   VNonBlockingUpdate* nextFree = nullptr;
 };
 
 namespace {
 
-// The index of a bit or memory select target, as the select reads it.
-bool readTargetIndex(VDesignObject* lhs, int32_t& index, int32_t& unknown) {
-  uint32_t v = 0, u = 0;
-  if (VBitSelect* b = objectCast<VBitSelect>(lhs)) {
-    if (!b->index) return false;
-    b->index->interpretGetValue();
-    readSelectAmount(b->indexBuffer, b->index->getType(), b->indexWidth, v, u);
-  } else if (VMemorySelect* m = objectCast<VMemorySelect>(lhs)) {
-    if (!m->index) return false;
-    m->index->interpretGetValue();
-    readSelectAmount(m->addressBuffer, m->index->getType(), m->addressWidth, v, u);
-  } else {
-    return false;
-  }
-  index = static_cast<int32_t>(v);
-  unknown = static_cast<int32_t>(u);
-  return true;
+void recycle(VNonBlockingUpdate* u) {
+  VAssignmentStatement::VAssignRun& r = u->statement->run();
+  u->nextFree = r.freeUpdates;
+  r.freeUpdates = u;
 }
 
 }  // namespace
 
-void VNonBlockingUpdate::execute() {
+void VNonBlockingUpdate::write() {
   VAssignmentStatement* s = statement;
-  if (!s) return;
-  VAssignmentStatement::VAssignRun& r = s->run();
-  VDesignObject* lhs = s->lhs;
-  moveValue(r.lhsValue, value, r.rhsSize);
-  if (VBitSelect* b = objectCast<VBitSelect>(lhs)) {
-    b->setAt(index, indexUnknown);
-  } else if (VMemorySelect* m = objectCast<VMemorySelect>(lhs)) {
-    m->setAt(index, indexUnknown);
-  } else if (lhs) {
-    lhs->interpretSetValue();
+  moveValue(s->run().lhsValue, value, s->run().rhsSize);
+  if (indexes.empty()) {
+    if (s->lhs) s->lhs->interpretSetValue();
+  } else {
+    setValueAtHeldIndexes(s->lhs, indexes);
   }
-  nextFree = r.freeUpdates;
-  r.freeUpdates = this;
+}
+
+void VNonBlockingUpdate::execute() {
+  if (!statement) return;
+  write();
+  recycle(this);
 }
 
 namespace {
 
+// An update with the value just computed and the target indexes as they
+// are now.
 VNonBlockingUpdate* takeUpdate(VAssignmentStatement* s) {
   VAssignmentStatement::VAssignRun& r = s->run();
   VNonBlockingUpdate* u = r.freeUpdates;
   if (u) {
     r.freeUpdates = u->nextFree;
     u->nextFree = nullptr;
-    return u;
+  } else {
+    u = new VNonBlockingUpdate;
+    u->statement = s;
+    u->value = new unsigned char[static_cast<std::size_t>(r.rhsSize > 0 ? r.rhsSize : 1)];
   }
-  u = new VNonBlockingUpdate;
-  u->statement = s;
-  u->value = new unsigned char[static_cast<std::size_t>(r.rhsSize > 0 ? r.rhsSize : 1)];
+  moveValue(u->value, r.rhsValue, r.rhsSize);
+  u->indexes.clear();
+  readTargetIndexes(s->lhs, u->indexes);
   return u;
 }
 
@@ -601,7 +593,10 @@ VStatement* VAssignmentStatement::interpret(VThreadEvent* thread) {
     }
     r.remainingRepeat = 0;
     moveValue(r.lhsValue, r.heldValue, r.rhsSize);
-    if (lhs) lhs->interpretSetValue();
+    if (!blocking && r.controlIndexes)
+      setValueAtHeldIndexes(lhs, *r.controlIndexes);
+    else if (lhs)
+      lhs->interpretSetValue();
     takePendingEvent(thread);
     r.waiting = 0;
     return nullptr;
@@ -616,9 +611,6 @@ VStatement* VAssignmentStatement::interpret(VThreadEvent* thread) {
   }
   if (!blocking && (!control || getDelayControl())) {
     VNonBlockingUpdate* u = takeUpdate(this);
-    moveValue(u->value, r.rhsValue, r.rhsSize);
-    u->index = u->indexUnknown = 0;
-    readTargetIndex(lhs, u->index, u->indexUnknown);
     if (control)
       addDelayedEvent(u, getDelayControl()->getDelay() ? getDelayControl()->getDelay()->evalLong() : 0);
     else
@@ -631,6 +623,11 @@ VStatement* VAssignmentStatement::interpret(VThreadEvent* thread) {
     return nextStmt;
   }
   moveValue(r.heldValue, r.rhsValue, r.rhsSize);
+  if (!blocking) {
+    if (!r.controlIndexes) r.controlIndexes = new std::vector<VHeldIndex>;
+    r.controlIndexes->clear();
+    readTargetIndexes(lhs, *r.controlIndexes);
+  }
   control->setStmt(this);
   r.remainingRepeat = count;
   VThreadEvent* update = r.pendingThread;

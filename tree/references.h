@@ -83,6 +83,8 @@ class VDottedIdentifier : public VReference {
   char* joinedName = nullptr;
 };
 
+class VMemorySelect;
+
 class VBitSelect : public VExpr {
  public:
   VBitSelect(VDesignObject* targetRef = nullptr, VDesignObject* indexExpr = nullptr);
@@ -123,6 +125,10 @@ class VBitSelect : public VExpr {
   int32_t declaredRight = 0;
   VSelectGetRoutine getRoutine = noSelectGetRoutine;
   VSelectSetRoutine setRoutine = noSelectSetRoutine;
+  // Compile: for a select of an array word (the front end builds those as
+  // bit selects; only copies become memory selects), the memory select of
+  // the same target and index that reads and writes the word.
+  VMemorySelect* word = nullptr;
 };
 
 class VMemorySelect : public VExpr {
@@ -261,6 +267,21 @@ class VFunctionCall : public VExpr {
   VDesignObject* reference;
   VObjectList* arguments;
 };
+
+// The index of a bit or memory select of an assignment target, read when a
+// non-blocking assignment runs, for the update that comes later.
+struct VHeldIndex {
+  VDesignObject* select;
+  int32_t value;
+  int32_t unknown;
+};
+
+// Appends the index of every bit and memory select the target writes
+// through, also inside concatenations, in target order.
+void readTargetIndexes(VDesignObject* target, std::vector<VHeldIndex>& out);
+
+// Writes the target from its buffer, each select listed at its held index.
+void setValueAtHeldIndexes(VDesignObject* target, const std::vector<VHeldIndex>& held);
 
 // 0 when the two trees have the same structure; nonzero when they differ.
 int exprsDiffer(VDesignObject* x, VDesignObject* y);

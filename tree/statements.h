@@ -18,6 +18,7 @@
 class VDelay;
 class VInteractiveCommand;
 class VNonBlockingUpdate;
+struct VHeldIndex;
 class VSystemTask;
 class VThreadEvent;
 class VTrigger;
@@ -687,6 +688,9 @@ class VAssignmentStatement : public VStatement {
     void* lhsValue = nullptr;               // compile
     VThreadEvent* pendingThread = nullptr;  // link
     VNonBlockingUpdate* freeUpdates = nullptr;  // run: recycled updates
+    // Run: the target indexes of a non-blocking update that waits on its
+    // event control, read when the statement ran.
+    std::vector<VHeldIndex>* controlIndexes = nullptr;
   };
   VAssignRun& run() { return hasRun ? *madeRun() : makeRun(); }
   VAssignRun* runIfMade() const { return hasRun ? madeRun() : nullptr; }

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "tree/arena.h"
 #include "tree/declarations.h"
@@ -290,6 +291,11 @@ void readAmount(VDesignObject* e, const void* buffer, int width, int32_t& value,
 }  // namespace
 
 void VBitSelect::interpretGetValue() {
+  if (word) {
+    word->interpretGetValue();
+    moveBytes(run().value, word->getAddress(), heldValueBytes(this));
+    return;
+  }
   getValue(target);
   getValue(index);
   int32_t v, u;
@@ -297,14 +303,67 @@ void VBitSelect::interpretGetValue() {
   getRoutine(run().value, baseValue, v, u, declaredLeft, declaredRight);
 }
 
-void VBitSelect::interpretSetValue() {
-  getValue(index);
+namespace {
+
+// The indexes a non-blocking update writes at, while it writes; null
+// otherwise.
+const std::vector<VHeldIndex>* heldIndexes = nullptr;
+
+bool findHeldIndex(const VDesignObject* select, int32_t& value, int32_t& unknown) {
+  if (!heldIndexes) return false;
+  for (const VHeldIndex& h : *heldIndexes) {
+    if (h.select != select) continue;
+    value = h.value;
+    unknown = h.unknown;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void readTargetIndexes(VDesignObject* target, std::vector<VHeldIndex>& out) {
   int32_t v, u;
-  readAmount(index, indexBuffer, indexWidth, v, u);
+  if (VConcatenation* c = objectCast<VConcatenation>(target)) {
+    for (int i = 0; c->operands && i < c->operands->count; ++i) readTargetIndexes(c->operands->items[i], out);
+  } else if (VConversion* c = objectCast<VConversion>(target)) {
+    readTargetIndexes(c->inner, out);
+  } else if (VBitSelect* b = objectCast<VBitSelect>(target)) {
+    if (!b->index) return;
+    getValue(b->index);
+    readAmount(b->index, b->indexBuffer, b->indexWidth, v, u);
+    out.push_back({b, v, u});
+  } else if (VMemorySelect* m = objectCast<VMemorySelect>(target)) {
+    if (!m->index) return;
+    getValue(m->index);
+    readAmount(m->index, m->addressBuffer, m->addressWidth, v, u);
+    out.push_back({m, v, u});
+  }
+}
+
+void setValueAtHeldIndexes(VDesignObject* target, const std::vector<VHeldIndex>& held) {
+  if (!target) return;
+  const std::vector<VHeldIndex>* outer = heldIndexes;
+  heldIndexes = held.empty() ? nullptr : &held;
+  target->interpretSetValue();
+  heldIndexes = outer;
+}
+
+void VBitSelect::interpretSetValue() {
+  int32_t v, u;
+  if (!findHeldIndex(this, v, u)) {
+    getValue(index);
+    readAmount(index, indexBuffer, indexWidth, v, u);
+  }
   setAt(v, u);
 }
 
 void VBitSelect::setAt(int32_t v, int32_t u) {
+  if (word) {
+    moveBytes(word->getAddress(), run().value, heldValueBytes(this));
+    word->setAt(v, u);
+    return;
+  }
   getValue(target);
   setRoutine(baseValue, run().value, v, u, declaredLeft, declaredRight);
   if (target) target->interpretSetValue();
@@ -318,9 +377,11 @@ void VMemorySelect::interpretGetValue() {
 }
 
 void VMemorySelect::interpretSetValue() {
-  getValue(index);
   int32_t v, u;
-  readAmount(index, addressBuffer, addressWidth, v, u);
+  if (!findHeldIndex(this, v, u)) {
+    getValue(index);
+    readAmount(index, addressBuffer, addressWidth, v, u);
+  }
   setAt(v, u);
 }
 

@@ -38,11 +38,24 @@ class SimInterpreterTest : public ResolveTest {
   std::string value(const char* name) {
     VDesignObject* d = local(unit("m"), name);
     if (!d) return "<none>";
-    const void* p = d->getCurrentAddress();
+    return valueAt(d->getCurrentAddress(), d->getValueType(), d->getWidth());
+  }
+
+  // The word of a memory at an element of its storage (0 is the word the
+  // left address names), read straight from the storage.
+  std::string word(const char* name, int element) {
+    VDesignObject* d = local(unit("m"), name);
+    if (!d) return "<none>";
+    const unsigned char* storage = static_cast<const unsigned char*>(d->getMemoryAddress());
+    if (!storage) return "<no value>";
+    const int bytes = valueBufferBytes(d->getValueType(), d->getWidth());
+    return valueAt(storage + element * bytes, d->getValueType(), d->getWidth());
+  }
+
+  static std::string valueAt(const void* p, int type, int width) {
     if (!p) return "<no value>";
-    const int width = d->getWidth();
     std::vector<unsigned char> bits(static_cast<size_t>(width), 0);
-    switch (d->getValueType()) {
+    switch (type) {
       case VALUE_WORD: {
         uint32_t w;
         std::memcpy(&w, p, sizeof w);
@@ -83,7 +96,9 @@ struct Case {
   const char* expected;
 };
 
-const char* kDeclarations = "  reg [7:0] a, b, c, x, y;\n  reg [3:0] r, s;\n  reg clk, go;\n  integer i, n;\n  event e;\n";
+const char* kDeclarations =
+    "  reg [7:0] a, b, c, x, y;\n  reg [3:0] r, s;\n  reg clk, go;\n  integer i, n;\n  event e;\n"
+    "  reg [7:0] mem [0:3];\n  integer w [3:0];\n";
 
 TEST_F(SimInterpreterTest, StatementsLeaveTheValuesTheyCompute) {
   const Case cases[] = {
@@ -179,6 +194,29 @@ TEST_F(SimInterpreterTest, StatementsLeaveTheValuesTheyCompute) {
        "initial begin r = 0; for (i = 0; i < 4; i = i + 1) r[i] <= 1; end", "r", "15"},
       {"the target index is taken when the statement runs",
        "initial begin r = 0; i = 0; r[i] <= 1; i = 2; r[i] <= 1; end", "r", "5"},
+      {"the indexes of selects in a concatenation target are taken when the statement runs",
+       "initial begin r = 0; s = 0; i = 1; {r[i], s[i]} <= 2'b11; i = 2; end", "r", "2"},
+      {"... for each select of the target", "initial begin r = 0; s = 0; i = 1; {r[i], s[i + 1]} <= 2'b11; i = 0; end",
+       "s", "4"},
+      {"... also after a delay", "initial begin r = 0; i = 0; {s, r[i]} <= #2 5'b1; i = 3; end", "r", "1"},
+      {"... and for a memory word", "initial begin i = 1; {mem[i], a} <= 16'h0506; i = 2; #1 b = mem[1]; end", "b", "5"},
+      {"a non-blocking target index with an event control is taken when the statement runs",
+       "initial begin r = 0; go = 0; i = 0; r[i] <= @(posedge go) 1; i = 3; #1 go = 1; end", "r", "1"},
+      {"a memory word written and read back", "initial begin i = 2; mem[i] = 8'h5a; b = mem[2]; end", "b", "90"},
+      {"an integer array with a descending range", "initial begin w[3] = -5; i = 0; w[i] = w[3] * 2; n = w[0]; end", "n",
+       "-10"},
+      {"an address out of range writes nothing and reads x", "initial begin i = 4; mem[i] = 3; b = mem[i]; end", "b",
+       "xxxxxxxx"},
+      {"an unknown address writes nothing", "initial begin mem[0] = 1; mem[a] = 3; b = mem[0]; end", "b", "1"},
+      {"a non-blocking word write takes its address when it runs",
+       "initial begin i = 1; mem[i] <= 4; i = 2; mem[i] <= 6; #1 b = mem[1]; c = mem[2]; end", "b", "4"},
+      {"... each write its own", "initial begin i = 1; mem[i] <= 4; i = 2; mem[i] <= 6; #1 b = mem[1]; c = mem[2]; end",
+       "c", "6"},
+      {"words in a concatenation target", "initial begin {mem[0], mem[1]} = 16'h1234; b = mem[0]; c = mem[1]; end", "c",
+       "52"},
+      {"a task output into a memory word",
+       "task t; output [7:0] o; o = 9; endtask\n  initial begin i = 3; t(mem[i]); b = mem[3]; end", "b", "9"},
+      {"an event control on a memory word", "initial #1 mem[1] = 3;\n  initial @(mem[1]) b = mem[1] + 1;", "b", "4"},
       {"intra-assignment delay samples first",
        "initial begin a = 1; b = #5 a; c = b; end\n  initial #2 a = 3;", "c", "1"},
       {"non-blocking with a delay samples first", "initial begin a = 1; b <= #5 a; a = 7; end", "b", "1"},
@@ -207,6 +245,16 @@ TEST_F(SimInterpreterTest, StatementsLeaveTheValuesTheyCompute) {
     const std::string out = simulate(text);
     EXPECT_EQ(value(k.variable), k.expected) << text << out;
   }
+}
+
+TEST_F(SimInterpreterTest, AMemoryWordIsWrittenIntoTheMemorysStorage) {
+  simulate(std::string("module m;\n") + kDeclarations +
+           "  initial begin i = 2; mem[i] = 8'h5a; mem[i - 1] <= 8'b1x0z0000; w[2] = 7; end\nendmodule\n");
+  EXPECT_EQ(word("mem", 2), "90");
+  EXPECT_EQ(word("mem", 1), "1x0z0000");
+  EXPECT_EQ(word("mem", 0), "xxxxxxxx");
+  // w is declared [3:0]: address 2 is the second element.
+  EXPECT_EQ(word("w", 1), "7");
 }
 
 TEST_F(SimInterpreterTest, TimeAdvancesToTheLastDelay) {

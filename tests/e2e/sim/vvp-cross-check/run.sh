@@ -1,10 +1,11 @@
 # Icarus Verilog's vvp prints the same lines as tessary for sessions whose
-# order of events IEEE 1364 fixes. Skipped without iverilog.
+# order of events IEEE 1364 fixes. Skipped without iverilog. Another case
+# names its own sessions in VVP_SESSIONS and runs this script on them.
 if ! command -v iverilog > /dev/null || ! command -v vvp > /dev/null; then
   echo "iverilog is not installed" > skipped
   exit 0
 fi
-for name in fork-join disable; do
+for name in ${VVP_SESSIONS:-fork-join disable}; do
   module=$(echo "$name" | tr - _).v
   "$TESSARY" -q "$TESSARY_TESTS/e2e/sim/$name/session.v" | grep -v 'simulation events\|^CPU time\|^$' > tessary.out
   iverilog -o "$name.vvp" "$module" && vvp -n "$name.vvp" > vvp.out
