@@ -326,8 +326,8 @@ void readTargetIndexes(VDesignObject* target, std::vector<VHeldIndex>& out) {
   int32_t v, u;
   if (VConcatenation* c = objectCast<VConcatenation>(target)) {
     for (int i = 0; c->operands && i < c->operands->count; ++i) readTargetIndexes(c->operands->items[i], out);
-  } else if (VConversion* c = objectCast<VConversion>(target)) {
-    readTargetIndexes(c->inner, out);
+  } else if (VConversion* conversion = objectCast<VConversion>(target)) {
+    readTargetIndexes(conversion->inner, out);
   } else if (VBitSelect* b = objectCast<VBitSelect>(target)) {
     if (!b->index) return;
     getValue(b->index);
