@@ -48,7 +48,7 @@ for session in "$root"/bench/sim/*.session.v; do
       echo "$name: tessary printed '$t_result', vvp '$(cat "$work/out")'" >&2
       exit 1
     fi
-    ratio=$(awk -v a="$v_cpu" -v b="$t_cpu" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')
+    ratio=$(awk -v a="$v_cpu" -v b="$t_cpu" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
     v_peak=$(awk -v k="$v_peak" 'BEGIN { printf "%.1f", k / 1024 }')
   fi
   printf '%-8s %12s %10.1f %10s %10s %8s\n' "$name" "$t_cpu" "$(awk -v k="$t_peak" 'BEGIN { print k / 1024 }')" \
