@@ -1,4 +1,4 @@
-// The format interpreter of $display, $write and $strobe.
+// The format interpreter of the display family.
 
 #include "sim/display.h"
 
@@ -16,35 +16,6 @@ namespace {
 void printArgument(std::ostream& os, VDesignObject* e, int format, int minimal, VDesignObject* scope) {
   e->interpretGetValue();
   if (printValueRoutine) printValueRoutine(os, e->getAddress(), format, e->getType(), e->getWidth(), minimal, scope);
-}
-
-// The value as an integer, unknown bits read as 0.
-uint32_t lowWordOf(VDesignObject* e) {
-  e->interpretGetValue();
-  const void* p = e->getAddress();
-  if (!p) return 0;
-  switch (e->getType()) {
-    case VALUE_WORD:
-      return *static_cast<const uint32_t*>(p);
-    case VALUE_BIT:
-      return *static_cast<const unsigned char*>(p) == LOGIC_1 ? 1 : 0;
-    case VALUE_PACKED: {
-      const uint32_t* pair = static_cast<const uint32_t*>(p);
-      return pair[0] & ~pair[1];
-    }
-    case VALUE_BYTES: {
-      const unsigned char* bits = static_cast<const unsigned char*>(p);
-      const int n = e->getWidth() < 32 ? e->getWidth() : 32;
-      uint32_t v = 0;
-      for (int i = 0; i < n; ++i)
-        if (bits[i] == LOGIC_1) v |= 1u << i;
-      return v;
-    }
-    case VALUE_REAL:
-      return static_cast<uint32_t>(truncateRealToInteger(*static_cast<const double*>(p)));
-    default:
-      return 0;
-  }
 }
 
 int formatOfLetter(char letter) {
@@ -75,6 +46,34 @@ int formatOfLetter(char letter) {
 }
 
 }  // namespace
+
+uint32_t integerValueOf(VDesignObject* e) {
+  e->interpretGetValue();
+  const void* p = e->getAddress();
+  if (!p) return 0;
+  switch (e->getType()) {
+    case VALUE_WORD:
+      return *static_cast<const uint32_t*>(p);
+    case VALUE_BIT:
+      return *static_cast<const unsigned char*>(p) == LOGIC_1 ? 1 : 0;
+    case VALUE_PACKED: {
+      const uint32_t* pair = static_cast<const uint32_t*>(p);
+      return pair[0] & ~pair[1];
+    }
+    case VALUE_BYTES: {
+      const unsigned char* bits = static_cast<const unsigned char*>(p);
+      const int n = e->getWidth() < 32 ? e->getWidth() : 32;
+      uint32_t v = 0;
+      for (int i = 0; i < n; ++i)
+        if (bits[i] == LOGIC_1) v |= 1u << i;
+      return v;
+    }
+    case VALUE_REAL:
+      return static_cast<uint32_t>(truncateRealToInteger(*static_cast<const double*>(p)));
+    default:
+      return 0;
+  }
+}
 
 // A directive with no argument left prints nothing; a format that ends in a
 // percent sign (with or without 0) or a backslash ends there.
@@ -126,7 +125,7 @@ void formatArguments(std::ostream& os, VSystemTaskEnableStatement* call, int rad
       } else if (!minimal && (letter == 'f' || letter == 'F')) {
         if (VDesignObject* e = take()) printArgument(os, e, VALUE_FORMAT_REAL, 0, scope);
       } else if (!minimal && (letter == 'c' || letter == 'C')) {
-        if (VDesignObject* e = take()) os << static_cast<char>(lowWordOf(e) & 0xFF);
+        if (VDesignObject* e = take()) os << static_cast<char>(integerValueOf(e) & 0xFF);
       } else if (!minimal && (letter == 'm' || letter == 'M')) {
         if (scope) scope->printHierarchicalInstanceName(os);
       }

@@ -12,10 +12,10 @@
 
 #include "driver/message_ids.h"
 #include "driver/string_hash.h"
-#include "sim/display.h"
 #include "sim/dump_writer.h"
 #include "sim/event_queue.h"
 #include "sim/memory_image.h"
+#include "sim/output_tasks.h"
 #include "tree/arena.h"
 #include "tree/design_object.h"
 #include "tree/events.h"
@@ -28,16 +28,18 @@
 VSystemTaskRegistry* theSystemTaskRegistry = nullptr;
 void (*simulationFinishHook)() = nullptr;
 
-namespace {
-
 // ---- Argument checks shared by several classes. A call is a system-task
 // enable or a system-function call; both answer their arguments and scope.
+
+namespace {
 
 void resolveWithCheckFlag(VDesignObject* argument, VDesignObject* scope) {
   const int previous = swapCheckFlag(1);
   argument->resolve(scope);
   swapCheckFlag(previous);
 }
+
+}  // namespace
 
 void resolveArguments(VDesignObject* call) {
   VObjectList* arguments = call->getExprs();
@@ -52,10 +54,14 @@ void checkNoArguments(VDesignObject* call) {
   if (arguments && arguments->count > 0) call->report(ERR_TOO_MANY_TASK_ARGS, nullptr);
 }
 
+namespace {
+
 // An empty argument cannot carry a report: the call does.
 void reportAt(VDesignObject* argument, VDesignObject* call, int number) {
   (argument ? argument : call)->report(number, nullptr);
 }
+
+}  // namespace
 
 void checkArgumentCount(VDesignObject* call, int wanted) {
   VObjectList* arguments = call->getExprs();
@@ -80,11 +86,12 @@ void checkRValues(VDesignObject* call) {
     if (VDesignObject* a = arguments->items[i]) a->checkRValue();
 }
 
-// A file descriptor is read one byte per bit.
 void convertToBytes(VObjectList* arguments, int position, int width) {
   VDesignObject* a = arguments ? arguments->at(position) : nullptr;
   if (a) arguments->set(position, convertExpr(a, VALUE_BYTES, width < 0 ? a->getWidth() : width));
 }
+
+namespace {
 
 // ---- Task classes. Entries a class does not use stay empty; the output,
 // dump, memory-image, scope and finish tasks run in the simulation, whose
@@ -128,40 +135,6 @@ enum FunctionClass {
   FUNCTION_UNIMPLEMENTED,
 };
 
-// $display, $write, $strobe and $monitor in their radix and file variants.
-class VOutputTask : public VSystemTask {
- public:
-  VOutputTask(const char* n, int r, int file, int newline, int deferred = 0)
-      : VSystemTask(n), radix(r), fileFlag(file), newlineFlag(newline), deferredFlag(deferred) {}
-  void check(VSystemTaskEnableStatement* call) override {
-    checkRValues(call);
-    if (fileFlag) convertToBytes(call->getExprs(), 0, -1);
-  }
-  // $strobe prints at the end of the step, the others at once.
-  void execute(VSystemTaskEnableStatement* call) override {
-    if (deferredFlag)
-      queueForEndOfStep(call);
-    else
-      print(call);
-  }
-  void executeDeferred(VSystemTaskEnableStatement* call) override {
-    if (deferredFlag) print(call);
-  }
-  void print(VSystemTaskEnableStatement* call) {
-    if (!fileFlag) formatArguments(std::cout, call, radix, false, newlineFlag != 0);
-  }
-  int radix;
-  int fileFlag;
-  int newlineFlag;
-  int deferredFlag;
-};
-
-class VMonitorTask : public VOutputTask {
- public:
-  VMonitorTask(const char* n, int r, int file) : VOutputTask(n, r, file, 1) {}
-  VTrigger* monitorTrigger = nullptr;
-};
-
 // Tasks whose only check is that they have no arguments.
 class VNoArgumentTask : public VSystemTask {
  public:
@@ -174,25 +147,6 @@ class VResolvingTask : public VSystemTask {
  public:
   using VSystemTask::VSystemTask;
   void check(VSystemTaskEnableStatement* call) override { resolveArguments(call); }
-};
-
-class VMonitorSwitchTask : public VNoArgumentTask {
- public:
-  VMonitorSwitchTask(const char* n, int on) : VNoArgumentTask(n), turnsOn(on) {}
-  int turnsOn;
-};
-
-class VFcloseTask : public VSystemTask {
- public:
-  using VSystemTask::VSystemTask;
-  void check(VSystemTaskEnableStatement* call) override {
-    checkArgumentCount(call, 1);
-    VObjectList* arguments = call->getExprs();
-    if (VDesignObject* descriptor = arguments ? arguments->at(0) : nullptr) {
-      descriptor->resolve(call->getScope());
-      convertToBytes(arguments, 0, 32);
-    }
-  }
 };
 
 // Runs at the end of the step it was executed in, so the rest of the step
@@ -247,17 +201,17 @@ class VUnimplementedTask : public VResolvingTask {
 VSystemTask* makeTask(TaskClass kind, const char* name, int parameter, int fileFlag) {
   switch (kind) {
     case TASK_MONITOR:
-      return new VMonitorTask(name, parameter, fileFlag);
+      return newMonitorTask(name, parameter, fileFlag);
     case TASK_MONITOR_SWITCH:
-      return new VMonitorSwitchTask(name, parameter);
+      return newMonitorSwitchTask(name, parameter);
     case TASK_DISPLAY:
-      return new VOutputTask(name, parameter, fileFlag, 1);
+      return newDisplayTask(name, parameter, fileFlag);
     case TASK_STROBE:
-      return new VOutputTask(name, parameter, fileFlag, 0, 1);
+      return newStrobeTask(name, parameter, fileFlag);
     case TASK_WRITE:
-      return new VOutputTask(name, parameter, fileFlag, 0);
+      return newWriteTask(name, parameter, fileFlag);
     case TASK_FCLOSE:
-      return new VFcloseTask(name);
+      return newFcloseTask(name);
     case TASK_STOP:
       return new VStopTask(name);
     case TASK_EVENT_TRACE:
@@ -330,15 +284,6 @@ class VTimeFunction : public VBuiltinFunction {
   }
 };
 
-class VFopenFunction : public VBuiltinFunction {
- public:
-  using VBuiltinFunction::VBuiltinFunction;
-  void check(VDesignObject* call) override {
-    resolveArguments(call);
-    checkArgumentCount(call, 1);
-  }
-};
-
 class VUnimplementedFunction : public VBuiltinFunction {
  public:
   using VBuiltinFunction::VBuiltinFunction;
@@ -355,7 +300,7 @@ VSystemFunction* makeFunction(FunctionClass kind, const char* name, int width, i
     case FUNCTION_STIME:
       return new VTimeFunction(name, width, type);
     case FUNCTION_FOPEN:
-      return new VFopenFunction(name, width, type);
+      return newFopenFunction(name, width, type);
     case FUNCTION_UNIMPLEMENTED:
       return new VUnimplementedFunction(name, width, type);
     case FUNCTION_RANDOM:

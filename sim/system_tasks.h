@@ -10,6 +10,7 @@
 
 #include "tree/system_task.h"
 
+class VObjectList;
 class VStringHashTable;
 class VSystemTaskEnableStatement;
 
@@ -42,6 +43,21 @@ class VSystemTaskRegistry : public VSystemTaskLookup {
 };
 
 extern VSystemTaskRegistry* theSystemTaskRegistry;
+
+// Argument checks shared by the task and function classes. A call is a
+// system-task enable or a system-function call.
+// Resolves every argument with the resolution check flag set.
+void resolveArguments(VDesignObject* call);
+// The same without the flag.
+void resolvePlain(VDesignObject* call);
+// Message 90 at the call when it has arguments.
+void checkNoArguments(VDesignObject* call);
+// Messages 87 (too few) and 90 (too many) for exactly wanted arguments.
+void checkArgumentCount(VDesignObject* call, int wanted);
+void checkRValues(VDesignObject* call);
+// Wraps an argument (a file descriptor) in a conversion to one byte per
+// bit, of the given width or, for -1, its own.
+void convertToBytes(VObjectList* arguments, int position, int width);
 
 // What $finish calls to end the run; the design run installs it.
 extern void (*simulationFinishHook)();
