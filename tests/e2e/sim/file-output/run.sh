@@ -4,7 +4,6 @@ for f in one two three four; do
   echo "== $f.txt"
   cat "$f.txt"
 done
-[ -e no-such-directory ] || echo "no-such-directory was not made"
 "$TESSARY" -q slots.v
 echo "status $?"
 for f in five slots; do

@@ -1,14 +1,14 @@
 // $fopen fills the lowest free slot and answers its bit; a file that cannot
-// be opened answers 0 and leaves its slot free; descriptors select several
-// files; $fclose frees slots; writes to a closed slot are lost; $finish
-// writes every open file out.
+// be opened (here a directory) answers 0 and leaves its slot free;
+// descriptors select several files; $fclose frees slots; writes to a closed
+// slot are lost; $finish writes every open file out.
 InteractiveMode
 begin : top
   reg [7:0] a;
   integer f1, f2, f3, bad, both;
   a = 8'h2a;
   f1 = $fopen("one.txt");
-  bad = $fopen("no-such-directory/x.txt");
+  bad = $fopen(".");
   f2 = $fopen("two.txt");
   f3 = $fopen("three.txt");
   $display("descriptors %h %h %h %h", f1, bad, f2, f3);
