@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,8 @@ int __lsan_do_recoverable_leak_check(void) __attribute__((weak));
 void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
 [[noreturn]] void __real__exit(int status);
 [[noreturn]] void __wrap__exit(int status);
+int __real_open(const char* path, int flags, ...);
+int __wrap_open(const char* path, int flags, ...);
 
 // SEGV and the other faults go to the sanitizer, which tells where they
 // happened, instead of to the program's crash report.
@@ -49,6 +52,19 @@ uint8_t* sharedCounters = nullptr;
 bool inChild = false;
 bool checkLeaks = true;
 std::string baseDir;
+
+// Whether a run under test may create or write the path: only inside the
+// scratch directories, since a source can name any path ($fopen, $dumpfile,
+// a pragma's comment file) and the harness may run as root.
+bool writableInScratch(const char* path) {
+  if (!path) return false;
+  const std::string p(path);
+  if (p == ".." || p.compare(0, 3, "../") == 0 || p.find("/../") != std::string::npos ||
+      (p.size() >= 3 && p.compare(p.size() - 3, 3, "/..") == 0))
+    return false;
+  if (p[0] != '/') return true;
+  return !baseDir.empty() && p.compare(0, baseDir.size() + 1, baseDir + "/") == 0;
+}
 
 size_t counterCount() {
   if (!__start___sancov_cntrs || !__stop___sancov_cntrs) return 0;
@@ -282,4 +298,19 @@ void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<Fuzz
     default: finding("exit status not one of the program's", report->status & 0xff);
   }
   if (size_t n = counterCount()) memcpy(__start___sancov_cntrs, sharedCounters, n);
+}
+
+extern "C" int __wrap_open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list list;
+    va_start(list, flags);
+    mode = static_cast<mode_t>(va_arg(list, int));
+    va_end(list);
+  }
+  if (inChild && (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) && !writableInScratch(path)) {
+    errno = EACCES;
+    return -1;
+  }
+  return __real_open(path, flags, mode);
 }
