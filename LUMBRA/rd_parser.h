@@ -385,6 +385,32 @@ public:
   void parseStrength1(int32_t level);
   void parseRange(int32_t level);
 
+  // Grammar of statements and timing controls (rd_grammar_statements.cpp);
+  // consumeLeaf sites numbered from 3000.
+  void parseStatement(int32_t level);
+  void parseStatementOrNull(int32_t level);
+  void parseAssignment(int32_t level);
+  void parseBlockingAssignment(int32_t level);
+  void parseNonBlockingAssignment(int32_t level);
+  void parseCaseItem(int32_t level);
+  void parseSeqBlock(int32_t level);
+  void parseParBlock(int32_t level);
+  void parseNameOfBlock(int32_t level);
+  void parseBlockDeclaration(int32_t level);
+  void parseTaskEnable(int32_t level);
+  void parseSystemTaskEnable(int32_t level);
+  void parseDelayControl(int32_t level);
+  // The repeat event control of an assignment, `repeat (n) @ event`.
+  void parseRepeatEventControl(int32_t level);
+  void parseEventControl(int32_t level);
+  void parseEventExpression(int32_t level);
+  // One item of an event expression, with or without an edge.
+  void parseEventItem(int32_t level);
+  void parseScalarEventExpression(int32_t level);
+  // At an identifier or '{': 1 when the target is followed by '=', 2 by
+  // "<=", else 0; the ring is left where it was.
+  int32_t assignmentAhead();
+
   // State the parser and the walker read.
   NameTable& keywordTable() { return *keywordTable_; }
   int32_t keywordCode(const char* text) const;
