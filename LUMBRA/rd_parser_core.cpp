@@ -61,14 +61,15 @@ void CParser::buildTokenSets() {
   for (int32_t set = 0; set < kTokenSetCount; ++set) tokenSets_[set] = TokenSet(kSetLists[set]);
 }
 
+// Frame addresses, not a local's: a sanitizer that watches for uses after
+// return keeps locals on a stack of its own on the heap, and their distance
+// says nothing about the machine stack.
 void CParser::setStackBase() {
-  char here;
-  stackBase_ = reinterpret_cast<std::uintptr_t>(&here);
+  stackBase_ = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
 }
 
 void CParser::checkDepth(int32_t level, int32_t site) {
-  char here;
-  std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&here);
+  std::uintptr_t at = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
   std::uintptr_t used = stackBase_ == 0 ? 0 : stackBase_ > at ? stackBase_ - at : at - stackBase_;
   if (level >= kMaxLevel || used > kStackBudget) severe("Level >= MAXLEVEL:%d", site);
 }
