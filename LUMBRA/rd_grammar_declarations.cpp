@@ -15,6 +15,8 @@ namespace {
 
 enum : int32_t {
   kEqualsSign = 45,
+  kEndfunction = 38,
+  kEndtask = 43,
   kEvent = 47,
   kHash = 55,
   kInout = 60,
@@ -35,7 +37,14 @@ enum : int32_t {
 };
 
 enum : int32_t {
-  kSiteResultType = 3501,
+  kSiteTaskKeyword = 4501,
+  kSiteTaskSemicolon,
+  kSiteTaskEnd,
+  kSiteFunctionKeyword,
+  kSiteFunctionSemicolon,
+  kSiteFunctionEnd,
+  kSiteFunctionName,
+  kSiteResultType,
   kSiteDeclarationKeyword,
   kSiteDeclarationComma,
   kSiteDeclarationSemicolon,
@@ -83,6 +92,32 @@ void assignedValue(CParser& parser, ParseNode* node, int32_t level) {
 }
 
 }  // namespace
+
+void CParser::parseTask(int32_t level) {
+  openNode(1026, level);
+  consumeLeaf(level + 1, kSiteTaskKeyword);
+  openNode(1027, level + 1);
+  parseIdentifier(level + 2);
+  expect(level + 1, kSemicolon, kTaskSemicolon, kSiteTaskSemicolon);
+  while (isMember(kTaskFunctionItemStarts)) parseTfDeclaration(level + 1);
+  parseStatementOrNull(level + 1);
+  expect(level + 1, kEndtask, kTaskEnd, kSiteTaskEnd);
+}
+
+void CParser::parseFunction(int32_t level) {
+  openNode(1028, level);
+  consumeLeaf(level + 1, kSiteFunctionKeyword);
+  if (currentToken().code != kIdentifier) parseRangeOrType(level + 1);
+  openNode(1030, level + 1);
+  expect(level + 2, kIdentifier, kNameOfFunctionName, kSiteFunctionName);
+  expect(level + 1, kSemicolon, kFunctionSemicolon, kSiteFunctionSemicolon);
+  // A function declares at least one input.
+  do
+    parseTfDeclaration(level + 1);
+  while (isMember(kTaskFunctionItemStarts));
+  parseStatementOrNull(level + 1);
+  expect(level + 1, kEndfunction, kFunctionEnd, kSiteFunctionEnd);
+}
 
 void CParser::parseRangeOrType(int32_t level) {
   ParseNode* node = openNode(1029, level);

@@ -15,11 +15,14 @@ namespace {
 
 // Token codes the rules test that the reader's own list does not name.
 enum : int32_t {
+  kAlways = 1,
   kAssign = 4,
   kDefparam = 20,
   kDot = 31,
   kEvent = 47,
+  kFunction = 52,
   kHash = 55,
+  kInitial = 59,
   kInout = 60,
   kInput = 61,
   kInteger = 62,
@@ -30,13 +33,14 @@ enum : int32_t {
   kReal = 100,
   kReg = 101,
   kSpecify = 115,
+  kTask = 127,
   kTime = 128,
   kRealtime = 170,
 };
 
 // Sites of the level check, one per place a leaf is consumed.
 enum : int32_t {
-  kSiteRecovery = 3001,
+  kSiteRecovery = 4001,
   kSiteModuleKeyword,
   kSiteModuleSemicolon,
   kSiteModuleEnd,
@@ -54,6 +58,7 @@ enum : int32_t {
   kSitePortColon,
   kSitePortBracketClose,
   kSitePortName,
+  kSiteProcessKeyword,
   kSiteGateType,
   kSiteGateComma,
   kSiteGateSemicolon,
@@ -301,9 +306,37 @@ void CParser::parseModuleItem(int32_t level) {
       setAlternative(16, node);
       parseSpecifyBlock(level + 1);
       break;
+    case kInitial:
+      setAlternative(17, node);
+      parseInitialStatement(level + 1);
+      break;
+    case kAlways:
+      setAlternative(18, node);
+      parseAlwaysStatement(level + 1);
+      break;
+    case kTask:
+      setAlternative(19, node);
+      parseTask(level + 1);
+      break;
+    case kFunction:
+      setAlternative(20, node);
+      parseFunction(level + 1);
+      break;
     default:
       syntaxError("");
   }
+}
+
+void CParser::parseInitialStatement(int32_t level) {
+  openNode(1078, level);
+  consumeLeaf(level + 1, kSiteProcessKeyword);
+  parseStatement(level + 1);
+}
+
+void CParser::parseAlwaysStatement(int32_t level) {
+  openNode(1079, level);
+  consumeLeaf(level + 1, kSiteProcessKeyword);
+  parseStatement(level + 1);
 }
 
 bool CParser::strengthAhead() {

@@ -353,8 +353,12 @@ public:
   void parseModuleInstance(int32_t level);
   void parseListOfModuleConnections(int32_t level);
   void parseNamedPortConnection(int32_t level);
+  void parseInitialStatement(int32_t level);
+  void parseAlwaysStatement(int32_t level);
   // True when the current token is "(" and a strength keyword follows it.
   bool strengthAhead();
+  void parseTask(int32_t level);
+  void parseFunction(int32_t level);
   void parseRangeOrType(int32_t level);
   void parseTfDeclaration(int32_t level);
   void parseParameterDeclaration(int32_t level);

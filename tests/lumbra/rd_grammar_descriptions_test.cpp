@@ -116,6 +116,13 @@ const MessageCase kMessageCases[] = {
     {&CParser::parseModuleInstantiation, "foo u1 (.(x));", syntaxAt("(", "\"identifier\" missing in named port connection")},
     {&CParser::parseModuleInstantiation, "foo u1 (.a x);", syntaxAt("x", "\"(\" missing in named port connection")},
     {&CParser::parseModuleInstantiation, "foo u1 (.a(x y));", syntaxAt("y", "\")\" missing at the end of named port connection")},
+    {&CParser::parseTask, "task t input a; ; endtask", syntaxAt("input", "\";\" missing to end task declaration header")},
+    {&CParser::parseTask, "task t; input a; ; endmodule", syntaxAt("real_endmodule", "\"endtask\" missing to end task declaration")},
+    {&CParser::parseFunction, "function f input a; f = a; endfunction",
+     syntaxAt("input", "\";\" missing to end function declaration header")},
+    {&CParser::parseFunction, "function f; input a; f = a; endtask",
+     syntaxAt("endtask", "\"endfunction\" missing to end function declaration")},
+    {&CParser::parseFunction, "function [1:0]; input a; endfunction", syntaxAt(";", "function name missing")},
     {&CParser::parseParameterDeclaration, "parameter P = 1 Q = 2;", syntaxAt("Q", "\";\" missing to end parameter declaration")},
     {&CParser::parseParameterDeclaration, "parameter P 1;", syntaxAt("1", "\"=\" missing in parameter assignment")},
     {&CParser::parseInputDeclaration, "input a b;", syntaxAt("b", "\";\" missing to end input declaration")},
@@ -151,13 +158,13 @@ const MessageCase kMessageCases[] = {
     {&CParser::parseUdpInstantiation, "1 (a);", syntaxAt("1")},
     {&CParser::parseRangeOrType, "wire", syntaxAt("wire")},
     {&CParser::parseTfDeclaration, "wire w;", syntaxAt("wire")},
-    {&CParser::parseModuleItem, "always @(a) b = a;", syntaxAt("always")},
     {&CParser::parseNettype, "reg", syntaxAt("reg")},
     {&CParser::parseExpandrange, "wire", syntaxAt("wire")},
     {&CParser::parseChargeStrength, "small)", syntaxAt("small")},
     {&CParser::parseStrength0, "weak1", syntaxAt("weak1")},
     {&CParser::parseStrength1, "weak0", syntaxAt("weak0")},
     {&CParser::parseDriveStrength, "(weak1, weak1)", syntaxAt("weak1")},
+    {&CParser::parseFunction, "function f; f = 1; endfunction", syntaxAt("f")},
 };
 
 TEST_F(RdDescriptionsTest, EveryRuleMessage) {
@@ -271,6 +278,11 @@ const TreeCase kTreeCases[] = {
      "module_item:9(real_declaration(real list_of_register_variables(register_variable:1(name_of_register(x))) ;))"},
     {&CParser::parseModuleItem, "realtime x;",
      "module_item:9(real_declaration(realtime list_of_register_variables(register_variable:1(name_of_register(x))) ;))"},
+    {&CParser::parseModuleItem, "initial a = 1;",
+     "module_item:17(initial_statement(initial statement:1(blocking_assignment:1(lvalue:1(identifier(a)) = "
+     "primary:1(number:1(1)) ;))))"},
+    {&CParser::parseModuleItem, "always #1 ;",
+     "module_item:18(always_statement(always statement:11(delay_control:1(# number:1(1)) statement_or_null:2(;))))"},
     {&CParser::parseModuleItem, "event e1, e2;",
      "module_item:10(event_declaration(event name_of_event(e1) , name_of_event(e2) ;))"},
     {&CParser::parseModuleItem, "defparam u.P = 3, u.Q = 1:2:3;",
@@ -283,6 +295,19 @@ const TreeCase kTreeCases[] = {
      "delay:1(# number:1(2)) continuous_assignment(lvalue:1(identifier(o)) = primary:2(identifier(a))) , "
      "continuous_assignment(lvalue:4(concatenation({ primary:2(identifier(p)) , primary:2(identifier(q)) })) = "
      "primary:2(identifier(b))) ;))"},
+    {&CParser::parseModuleItem, "task t; input a; reg r; ; endtask",
+     "module_item:19(task(task name_of_task(identifier(t)) ; tf_declaration:2(input_declaration(input "
+     "name_of_variable(a) ;)) tf_declaration:5(reg_declaration(reg list_of_register_variables(register_variable:1("
+     "name_of_register(r))) ;)) statement_or_null:2(;) endtask))"},
+    {&CParser::parseModuleItem, "function [3:0] f; input a; ; endfunction",
+     "module_item:20(function(function range_or_type:1(range([ constant_expression(primary:1(number:1(3))) : "
+     "constant_expression(primary:1(number:1(0))) ])) name_of_function(f) ; tf_declaration:2(input_declaration("
+     "input name_of_variable(a) ;)) statement_or_null:2(;) endfunction))"},
+    {&CParser::parseModuleItem, "function f; parameter P = 1; input a; ; endfunction",
+     "module_item:20(function(function name_of_function(f) ; tf_declaration:1(parameter_declaration(parameter "
+     "list_of_param_assignments(param_assignment:1(parameter_name(identifier(P)) = "
+     "constant_expression(primary:1(number:1(1))))) ;)) tf_declaration:2(input_declaration(input "
+     "name_of_variable(a) ;)) statement_or_null:2(;) endfunction))"},
 };
 
 TEST_F(RdDescriptionsTest, TreesOfTheForms) {
@@ -306,6 +331,9 @@ TEST_F(RdDescriptionsTest, ResultTypes) {
       {"realtime", "range_or_type:4(realtime)"},
       {"time", "range_or_type:5(time)"},
   };
+  // A function without a result type has no range_or_type node.
+  EXPECT_EQ(alternatives(parse(&CParser::parseFunction, "function f; input a; ; endfunction").node, 1029),
+            std::vector<int32_t>{});
   for (const Case& c : cases) {
     RdParsed parsed = parse(&CParser::parseRangeOrType, c.type);
     EXPECT_EQ(parsed.messages, Lines{}) << c.type;
@@ -319,13 +347,14 @@ TEST_F(RdDescriptionsTest, ModuleItemAlternatives) {
       "module m(a);\n"
       "  parameter P = 1; input a; output b; inout c; tri t; reg r; time tm; integer i; real x; event e;\n"
       "  nand n1 (b, a); prim (b, a); sub s1 (a); defparam s1.P = 2; assign b = a; specify endspecify\n"
+      "  initial b = a; always @(a) b = a; task t1; ; endtask function f; input a; ; endfunction\n"
       "endmodule\n");
   EXPECT_EQ(source.messages, Lines{});
   ASSERT_EQ(source.nodes.size(), 1u);
   EXPECT_EQ(source.nodes[0]->code, 1001);
   EXPECT_EQ(source.nodes[0]->alternative, 1);
   EXPECT_EQ(alternatives(source.nodes[0], 1009),
-            (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+            (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
 }
 
 TEST_F(RdDescriptionsTest, SyntaxErrorSkipsToTheNextDescription) {
