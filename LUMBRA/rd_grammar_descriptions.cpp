@@ -30,6 +30,7 @@ enum : int32_t {
   kModule = 73,
   kOutput = 84,
   kParameter = 85,
+  kPrimitive = 91,
   kReal = 100,
   kReg = 101,
   kSpecify = 115,
@@ -135,6 +136,9 @@ ParseNode* CParser::parseDescription(int32_t level) {
   if (code == kModule || code == kMacromodule) {
     setAlternative(1, node);
     parseModule(level + 1);
+  } else if (code == kPrimitive) {
+    setAlternative(2, node);
+    parseUdp(level + 1);
   } else {
     syntaxError("");
   }

@@ -431,8 +431,9 @@ public:
   // A node from the process-wide node pool, zero-filled.
   static lumbra::rd::ParseNode* newPoolNode();
 
-  // Specify blocks (rd_grammar_specify.cpp). Each rule opens its node at
-  // the level and builds its children one level below.
+  // Specify blocks (rd_grammar_specify.cpp) and UDP declarations
+  // (rd_grammar_udp.cpp). Each rule opens its node at the level and builds
+  // its children one level below.
   void parseSpecifyBlock(int32_t level);
   void parseSpecifyItem(int32_t level);
   void parseSpecparamDeclaration(int32_t level);
@@ -472,6 +473,19 @@ public:
   void parseScalarConstant(int32_t level);
   void parseTimingCheckLimit(int32_t level);
   void parseNotifyRegister(int32_t level);
+  void parseUdp(int32_t level);
+  void parseUdpDeclaration(int32_t level);
+  void parseUdpInitialStatement(int32_t level);
+  void parseTableDefinition(int32_t level);
+  void parseTableEntries(int32_t level);
+  void parseCombinationalEntry(int32_t level);
+  void parseSequentialEntry(int32_t level);
+  void parseInputList(int32_t level);
+  void parseLevelInputList(int32_t level);
+  void parseEdgeInputList(int32_t level);
+  void parseEdge(int32_t level);
+  void parseState(int32_t level);
+  void parseNextState(int32_t level);
 
   static constexpr int32_t kNodeMarker = 1234;
   static constexpr int32_t kTextLimit = 64000;

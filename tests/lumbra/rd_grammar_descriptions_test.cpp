@@ -392,8 +392,8 @@ TEST_F(RdDescriptionsTest, RecoveryCases) {
       // A rule without a message reports only the token.
       {"module a; foo (a); endmodule\nmodule b; foo u1 (.a(1)), (b); endmodule\nmodule c; endmodule\n",
        syntaxAt("."), {"a", "c"}},
-      // A description refused at its first token does not stop the parse.
-      {"primitive p (o, a); endprimitive\nmodule b; endmodule\n", syntaxAt("primitive"), {"b"}},
+      // A broken primitive is skipped like a broken module.
+      {"primitive p (o, a); endprimitive\nmodule b; endmodule\n", syntaxAt("endprimitive"), {"b"}},
       {"", {}, {}},
   };
   for (const Case& c : cases) {

@@ -18,7 +18,7 @@ protected:
   // rules of the other grammars (ports, declarations, statements,
   // expressions), the text for leaves.
   static std::string show(const lumbra::rd::ParseNode* node) {
-    static const std::set<int32_t> foreign = {1005, 1036, 1037, 1042, 1081, 1124, 1125, 1128, 1132, 1137};
+    static const std::set<int32_t> foreign = {1005, 1036, 1037, 1042, 1083, 1124, 1125, 1128, 1132, 1137};
     if (!node) return "<none>";
     if (node->code < 1000) return node->text ? node->text : "";
     std::string out = node->text;
