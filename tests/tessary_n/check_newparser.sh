@@ -10,25 +10,6 @@ set -u
 program="$(cd "$1" && pwd)/tessary_n/tessary_n"
 dir=$2
 
-# Files whose primitives (or specparams of pulse limits) the recursive-descent
-# reader cannot read yet; they are skipped with a line until it can.
-waiting=(
-  tests/e2e/actions/timing-paths/prims.v
-  tests/e2e/editions/naming-e1/knaming.v
-  tests/e2e/editions/timescale-file-e3/scales.v
-  tests/e2e/lint/hierarchy/design.v
-  tests/e2e/lint/instances/instances.v
-  tests/e2e/lint/report/report.v
-  tests/e2e/lint/top-units/units.v
-  tests/e2e/resolve/time-scales/second.v
-  tests/fixtures/lumbra/valid/specify.v
-  tests/fixtures/lumbra/valid/udp.v
-  tests/fixtures/parser/valid/escaped_names.v
-  tests/fixtures/parser/valid/specify.v
-  tests/fixtures/parser/valid/udp.v
-  tests/fixtures/parser/valid/udp_edges.v
-)
-
 # Files the table-driven reader takes that the recursive-descent reader
 # refuses, each with the line of its first error and what it refuses there:
 # no Verilog-1995, or a form the reader's grammar does not read.
@@ -41,15 +22,11 @@ declare -A refused=(
   [tests/fixtures/lumbra/valid/declarations.v]="34:a specparam outside a specify block"
   [tests/fixtures/lumbra/valid/expressions.v]="19:the real number 1. without a fraction"
   [tests/fixtures/lumbra/valid/instances.v]="34:a min:typ:max parameter value"
+  [tests/fixtures/lumbra/valid/specify.v]="8:a specparam set to a parenthesised list"
   [tests/fixtures/lumbra/valid/statements.v]="10:a null statement as a process"
   [tests/fixtures/parser/valid/declarations.v]="43:a specparam outside a specify block"
+  [tests/fixtures/parser/valid/specify.v]="6:a specparam set to a parenthesised list"
 )
-
-is_waiting() {
-  local name
-  for name in "${waiting[@]}"; do [ "$name" = "$1" ] && return 0; done
-  return 1
-}
 
 fail=0 read=0
 while IFS= read -r -d '' file; do
@@ -57,10 +34,6 @@ while IFS= read -r -d '' file; do
   out=$("$program" -q +parseall "$file" 2>&1)
   status=$?
   if [ $status -ne 0 ] || grep -qiE "error" <<< "$out"; then
-    continue
-  fi
-  if is_waiting "$name"; then
-    echo "waiting $name"
     continue
   fi
   if [ -n "${refused[$name]:-}" ]; then
