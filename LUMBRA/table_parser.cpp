@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "LUMBRA/classic_lexer.h"
 #include "LUMBRA/frontend.h"
@@ -22,15 +23,21 @@ bool isWordCharacter(char c) {
 // Walks a text outside its comments and strings: visit(i) is called at each
 // such position that holds one of the triggers and returns where the walk
 // goes on.
+// The text ends with a NUL at text[length]; the characters between the
+// stops are passed over by the C library's span search, which stops at an
+// inner NUL too, passed over here one by one.
 template <typename Visit>
 void walkCode(const char* text, std::size_t length, const char* triggers, Visit visit) {
-  bool stop[256] = {};
-  stop[static_cast<unsigned char>('/')] = stop[static_cast<unsigned char>('"')] = true;
-  for (const char* t = triggers; *t; ++t) stop[static_cast<unsigned char>(*t)] = true;
+  char stops[8] = {'/', '"'};
+  std::size_t count = 2;
+  for (const char* t = triggers; *t && count < sizeof stops - 1; ++t) stops[count++] = *t;
+  stops[count] = '\0';
   std::size_t i = 0;
   while (i < length) {
+    i += std::strcspn(text + i, stops);
+    if (i >= length) break;
     char c = text[i];
-    if (!stop[static_cast<unsigned char>(c)]) {
+    if (c == '\0') {
       ++i;
       continue;
     }
@@ -70,6 +77,8 @@ void blank(char* text, std::size_t from, std::size_t to) {
 }  // namespace
 
 void blankSpecifyBlocks(char* text, std::size_t length) {
+  // Nothing to blank in a text without the word anywhere (the usual case).
+  if (std::string_view(text, length).find("specify") == std::string_view::npos) return;
   std::size_t open = std::string::npos;
   walkCode(text, length, "se", [&](std::size_t i) -> std::size_t {
     if (open == std::string::npos) {

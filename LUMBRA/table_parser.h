@@ -22,7 +22,8 @@ namespace lumbra {
 
 // The two rewrites a loaded text gets unless +parseall is given: the inside
 // of every specify block becomes blanks (its newlines stay), and of each
-// min:typ:max delay value after "#(" only the typical value stays.
+// min:typ:max delay value after "#(" only the typical value stays. The text
+// is followed by a NUL at text[length] (it may hold others).
 void blankSpecifyBlocks(char* text, std::size_t length);
 void keepTypicalDelays(char* text, std::size_t length);
 
