@@ -2,6 +2,7 @@
 // only through the access functions; references in the copy are bound by
 // name in the new scopes, which is why a module's lists are copied with its
 // declarations first.
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,41 @@ bool isNamedItem(int type) {
       return true;
     default:
       return false;
+  }
+}
+
+// The groups of a module's contents the copy goes through, in its order,
+// with the code each copy is added to the new module under.
+struct ContentGroup {
+  int addCode;
+};
+enum : int {
+  kParameters, kNamedEvents, kVariables, kRegs, kMemories, kNets, kDefParams, kIODecls, kSpecParams,
+  kTimingChecks, kModPaths, kContAssigns, kPrimitives, kProcesses
+};
+constexpr ContentGroup kContentGroups[] = {
+    {vpiParameter}, {vpiNamedEvent}, {vpiIntegerVar}, {vpiReg}, {vpiMemory}, {vpiNet}, {vpiDefParam},
+    {vpiIODecl}, {vpiSpecParam}, {vpiTchk}, {vpiModPath}, {vpiContAssign}, {vpiPrimitive}, {vpiProcess}};
+
+// The group of an item of a module's contents, as the iterator of each
+// group's code picks it; -1 for none.
+int contentGroup(int type) {
+  switch (type) {
+    case vpiParameter: return kParameters;
+    case vpiNamedEvent: return kNamedEvents;
+    case vpiIntegerVar: case vpiRealVar: case vpiTimeVar: return kVariables;
+    case vpiReg: return kRegs;
+    case vpiMemory: return kMemories;
+    case vpiNet: return kNets;
+    case vpiDefParam: return kDefParams;
+    case vpiIODecl: return kIODecls;
+    case vpiSpecParam: return kSpecParams;
+    case vpiTchk: return kTimingChecks;
+    case vpiModPath: return kModPaths;
+    case vpiContAssign: return kContAssigns;
+    case vpiGate: case vpiUdp: case vpiSwitch: return kPrimitives;
+    case vpiAlways: case vpiInitial: return kProcesses;
+    default: return -1;
   }
 }
 
@@ -82,6 +118,11 @@ private:
     if (!found) pending_.push_back(PendingCall{call, scope, code});
   }
   void blockItems(VObject* to, VObject* from);
+  // One pass over a module's contents sorts them into the groups the copy
+  // goes through, instead of one filtered pass over all of them for each
+  // group; the items stay in their order within a group.
+  std::size_t sortContents(VObject* module);
+  void copyGroup(std::size_t from, std::size_t end, int group, VObject* to);
   VObject* copyOperation(VObject* scope, VObject* source);
   VObject* copyModule(VObject* scope, VObject* source);
   VObject* copyInstance(VObject* scope, VObject* source);
@@ -89,6 +130,13 @@ private:
   void applyOverrides(VObject* module, VObject* values);
   void connectPorts(VObject* scope, VObject* module, VObject* instance);
 
+  struct GroupedItem {
+    int group;
+    VObject* item;
+  };
+  // The sorted contents of the modules being copied, each module's after
+  // those of the modules it is copied within.
+  std::vector<GroupedItem> contents_;
   std::vector<VObject*> expanding_;
   std::vector<PendingCall> pending_;
   std::unordered_map<std::string, VObject*> definitions_;
@@ -147,6 +195,24 @@ VObject* Copier::copyOperation(VObject* scope, VObject* source) {
   return result;
 }
 
+std::size_t Copier::sortContents(VObject* module) {
+  std::size_t from = contents_.size();
+  VObject* items = vpi_iterate(-1, module);
+  while (VObject* item = vpi_scan(items)) {
+    int group = contentGroup(vpi_get(vpiType, item));
+    if (group >= 0) contents_.push_back(GroupedItem{group, item});
+  }
+  return from;
+}
+
+void Copier::copyGroup(std::size_t from, std::size_t end, int group, VObject* to) {
+  // By index: the copies of inner modules add their own contents beyond end.
+  for (std::size_t i = from; i < end; ++i) {
+    if (contents_[i].group != group) continue;
+    if (VObject* made = copy(to, contents_[i].item, false)) vpi_add_handle(kContentGroups[group].addCode, to, made);
+  }
+}
+
 VObject* Copier::copyModule(VObject* scope, VObject* source) {
   VObject* m = create(vpiModule, scope, source);
   if (!m) return nullptr;
@@ -159,18 +225,12 @@ VObject* Copier::copyModule(VObject* scope, VObject* source) {
   copyInt(vpiTimePrecision, m, source);
   expanding_.push_back(source);
   std::size_t pendingMark = pending_.size();
-  each(vpiParameter, m, source, m, false);
-  each(vpiNamedEvent, m, source, m, false);
-  each(vpiVariables, m, source, m, false, vpiIntegerVar);
-  each(vpiReg, m, source, m, false);
-  each(vpiMemory, m, source, m, false);
-  each(vpiNet, m, source, m, false);
-  each(vpiDefParam, m, source, m, false);
-  each(vpiIODecl, m, source, m, false);
+  const std::size_t from = sortContents(source);
+  const std::size_t end = contents_.size();
+  for (int group : {kParameters, kNamedEvents, kVariables, kRegs, kMemories, kNets, kDefParams, kIODecls})
+    copyGroup(from, end, group, m);
   each(vpiPort, m, source, m, false);
-  each(vpiSpecParam, m, source, m, false);
-  each(vpiTchk, m, source, m, false);
-  each(vpiModPath, m, source, m, false);
+  for (int group : {kSpecParams, kTimingChecks, kModPaths}) copyGroup(from, end, group, m);
   VObject* scopes = vpi_iterate(vpiInternalScope, source);
   while (VObject* inner = vpi_scan(scopes)) {
     int type = vpi_get(vpiType, inner);
@@ -184,9 +244,8 @@ VObject* Copier::copyModule(VObject* scope, VObject* source) {
     vpi_put_handle(call.code, call.call, vpi_handle_by_name(vpi_get_str(vpiName, call.call), call.scope));
   }
   pending_.resize(pendingMark);
-  each(vpiContAssign, m, source, m, false);
-  each(vpiPrimitive, m, source, m, false);
-  each(vpiProcess, m, source, m, false);
+  for (int group : {kContAssigns, kPrimitives, kProcesses}) copyGroup(from, end, group, m);
+  contents_.resize(from);
   expanding_.pop_back();
   return m;
 }
