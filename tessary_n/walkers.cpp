@@ -45,7 +45,7 @@ namespace {
 // The groups of a module's items the walk visits, in its order.
 enum ItemGroup {
   kParameters, kDefParams, kIODecls, kNamedEvents, kNets, kSpecParams, kTimingChecks, kModPaths,
-  kContAssigns, kPrimitives, kProcesses
+  kContAssigns, kPrimitives, kProcesses, kChildModules
 };
 
 int itemGroup(int type) {
@@ -70,9 +70,9 @@ struct GroupedItem {
   vpiHandle item;
 };
 
-// The items of the module being walked: one pass over its contents sorts
-// them into the groups, instead of one filtered pass over all of them for
-// each group.
+// The items of the modules being walked, each module's after its parent's:
+// one pass over a module's contents sorts them into the groups, instead of
+// one filtered pass over all of them for each group.
 std::vector<GroupedItem>& groupedItems() {
   static auto* items = new std::vector<GroupedItem>;
   return *items;
@@ -109,15 +109,18 @@ void lintModuleDefn(vpiHandle module) {
   forEachOfGroup(from, to, kNets, walkNet);
   for (int group : {kSpecParams, kTimingChecks, kModPaths, kContAssigns, kPrimitives})
     forEachOfGroup(from, to, group, walkModuleItem);
-  forEach(vpiInternalScope, module, [](vpiHandle scope) {
+  // The inner scopes in one pass too: the tasks and functions are walked
+  // now, the child modules after the processes.
+  forEach(vpiInternalScope, module, [&](vpiHandle scope) {
     int type = vpi_get(vpiType, scope);
     if (type == vpiFunction || type == vpiTask) walkModuleItem(scope);
+    if (type == vpiModule) items.push_back(GroupedItem{kChildModules, scope});
   });
   forEachOfGroup(from, to, kProcesses, walkModuleItem);
-  // The child modules walked next start from the same room.
-  items.resize(from);
-  forEach(vpiInternalScope, module, [](vpiHandle child) {
-    if (vpi_get(vpiType, child) != vpiModule) return;
+  const std::size_t children = to;
+  const std::size_t childrenEnd = items.size();
+  for (std::size_t i = children; i < childrenEnd; ++i) {
+    vpiHandle child = items[i].item;
     // The child's subtree first, then the connections of its ports.
     lintModuleDefn(child);
     forEach(vpiParamAssign, child, walkDeclaration);
@@ -129,7 +132,8 @@ void lintModuleDefn(vpiHandle module) {
       walkExpression(high);
       if (low) checkConnectionWidth(low, high, child);
     });
-  });
+  }
+  items.resize(from);
 }
 
 void lintUdpDefn(vpiHandle primitive) {
