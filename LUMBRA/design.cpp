@@ -246,23 +246,21 @@ void VDesign::indexDefinitions() {
   for (; indexed_ < definitions_.size(); ++indexed_) {
     VObject* definition = definitions_.at(indexed_);
     if (!definition) continue;
-    if (const char* defName = definition->getDefName()) byDefName_.emplace(defName, definition);
-    if (const char* name = definition->getName()) byName_.emplace(name, definition);
+    if (const char* defName = definition->getDefName()) byDefName_.insert(defName, definition);
+    if (const char* name = definition->getName()) byName_.insert(name, definition);
   }
 }
 
 VObject* VDesign::findDefinition(const char* name) {
   if (!name) return nullptr;
   indexDefinitions();
-  auto found = byDefName_.find(name);
-  return found == byDefName_.end() ? nullptr : found->second;
+  return byDefName_.find(name);
 }
 
 VObject* VDesign::findDefinitionNamed(const char* name) {
   if (!name) return nullptr;
   indexDefinitions();
-  auto found = byName_.find(name);
-  return found == byName_.end() ? nullptr : found->second;
+  return byName_.find(name);
 }
 
 const char* findUnescapedDot(const char* text) {

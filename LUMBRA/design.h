@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "LUMBRA/object.h"
+#include "LUMBRA/object_parts.h"
 
 class VDesign : public VObject {
 public:
@@ -47,8 +48,8 @@ private:
   // Definitions are indexed when first looked for after they were added.
   void indexDefinitions();
   std::size_t indexed_ = 0;
-  std::unordered_map<std::string, VObject*> byDefName_;
-  std::unordered_map<std::string, VObject*> byName_;
+  VNameIndex byDefName_;
+  VNameIndex byName_;
 };
 
 // The design that designAlloc draws from; null until one is made current.

@@ -9,6 +9,7 @@
 
 #include "LUMBRA/access.h"
 #include "LUMBRA/library.h"
+#include "LUMBRA/object_parts.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ private:
   std::vector<GroupedItem> contents_;
   std::vector<VObject*> expanding_;
   std::vector<PendingCall> pending_;
-  std::unordered_map<std::string, VObject*> definitions_;
+  VNameIndex definitions_;
   bool definitionsRead_ = false;
   int depth_ = 0;
 };
@@ -256,12 +257,10 @@ VObject* Copier::definitionNamed(const char* name) {
     VObject* all = vpi_iterate(vpiUdpDefn, nullptr);
     while (VObject* definition = vpi_scan(all)) {
       const char* defName = vpi_get_str(vpiDefName, definition);
-      if (defName && vpi_get(vpiType, definition) == vpiModule) definitions_.emplace(defName, definition);
+      if (defName && vpi_get(vpiType, definition) == vpiModule) definitions_.insert(defName, definition);
     }
   }
-  if (!name) return nullptr;
-  auto found = definitions_.find(name);
-  return found == definitions_.end() ? nullptr : found->second;
+  return definitions_.find(name);
 }
 
 // A value list in parentheses gives its values by position; a single value
