@@ -35,6 +35,10 @@ VDesignObject* findUnitOfRun(const char* name) { return theDesignState ? theDesi
   theApp->exit(0, 1);
 }
 
+void listTopLevelModulesOfRun() {
+  if (theDesignRun) theDesignRun->printTopLevelModules();
+}
+
 }  // namespace
 
 VDesignRun::VDesignRun(VOptions* opts) : resolvePass(resolveDesignUnits), lintPass(lintDesign), options(opts) {
@@ -55,6 +59,7 @@ VDesignRun::VDesignRun(VOptions* opts) : resolvePass(resolveDesignUnits), lintPa
   udpTableEvaluation = evaluateUdpTables;
   installInteractiveCommands();
   simulationFinishHook = finishRunOfRun;
+  topLevelModulesHook = listTopLevelModulesOfRun;
 }
 
 VDesignRun::~VDesignRun() {

@@ -14,6 +14,7 @@
 #include "driver/string_hash.h"
 #include "sim/dump_writer.h"
 #include "sim/event_queue.h"
+#include "sim/interactive.h"
 #include "sim/memory_image.h"
 #include "sim/output_tasks.h"
 #include "tree/arena.h"
@@ -24,9 +25,11 @@
 #include "tree/object_list.h"
 #include "tree/statements.h"
 #include "tree/time_scale.h"
+#include "tree/verilog_writer.h"
 
 VSystemTaskRegistry* theSystemTaskRegistry = nullptr;
 void (*simulationFinishHook)() = nullptr;
+void (*topLevelModulesHook)() = nullptr;
 
 // ---- Argument checks shared by several classes. A call is a system-task
 // enable or a system-function call; both answer their arguments and scope.
@@ -84,6 +87,14 @@ void checkRValues(VDesignObject* call) {
   if (!arguments) return;
   for (int i = 0; i < arguments->count; ++i)
     if (VDesignObject* a = arguments->items[i]) a->checkRValue();
+}
+
+// A message of the run: it comes each time the call runs, although the call
+// already carries an error's mark from an earlier run.
+void reportEachRun(VDesignObject* at, int number) {
+  std::cout.flush();
+  at->nodeInfo->reported = 0;
+  at->report(number, nullptr);
 }
 
 void convertToBytes(VObjectList* arguments, int position, int width) {
@@ -185,6 +196,181 @@ class VFinishTask : public VResolvingTask {
   }
 };
 
+// ---- Listings of the simulation's state: the command history, the current
+// scope as source text, its scopes and its variables, its time scale.
+
+class VHistoryTask : public VNoArgumentTask {
+ public:
+  using VNoArgumentTask::VNoArgumentTask;
+  void execute(VSystemTaskEnableStatement* call) override {
+    std::cout << "Command history:\n\n";
+    const std::vector<VInteractiveCommand*>& history = commandHistory();
+    for (size_t i = 0; i < history.size(); ++i) {
+      std::cout << 'C' << i + 1;
+      history[i]->printOn(std::cout);
+      std::cout << '\n';
+    }
+    std::cout.flush();
+  }
+};
+
+// Without a current scope there is nothing to list.
+class VListTask : public VNoArgumentTask {
+ public:
+  using VNoArgumentTask::VNoArgumentTask;
+  void execute(VSystemTaskEnableStatement* call) override {
+    if (VDesignObject* scope = interactiveScope()) scope->printOn(std::cout);
+    std::cout.flush();
+  }
+};
+
+// An argument that refers to no object prints nothing.
+class VDumpVariablesTask : public VNoArgumentTask {
+ public:
+  using VNoArgumentTask::VNoArgumentTask;
+  void execute(VSystemTaskEnableStatement* call) override {
+    VObjectList* arguments = call->getExprs();
+    for (int i = 0; arguments && i < arguments->count; ++i)
+      if (VDesignObject* a = arguments->items[i])
+        if (VDesignObject* object = a->getObject()) object->dump(std::cout);
+    std::cout.flush();
+  }
+};
+
+const char* nameOf(VDesignObject* object) {
+  const char* name = object ? object->getName() : nullptr;
+  return name ? name : "";
+}
+
+class VShowScopesTask : public VNoArgumentTask {
+ public:
+  using VNoArgumentTask::VNoArgumentTask;
+  void execute(VSystemTaskEnableStatement* call) override {
+    VDesignObject* scope = call->getScope();
+    std::cout << "Directory of scopes at current scope level:\n";
+    VObjectList* objects = scope ? scope->getObjects() : nullptr;
+    for (int i = 0; objects && i < objects->count; ++i) {
+      VDesignObject* o = objects->items[i];
+      if (!o || (o->kind() != KIND_MODULE_INSTANCE && o->kind() != KIND_GATE_INSTANCE)) continue;
+      const char* definition = o->getViewName();
+      if (!definition && o->kind() == KIND_GATE_INSTANCE) definition = o->getGateName();
+      std::cout << "    module (" << (definition ? definition : "") << "), instance (" << nameOf(o) << ")\n";
+    }
+    std::cout << "\nCurrent scope is (" << nameOf(scope) << ")\n";
+    std::cout.flush();
+    if (topLevelModulesHook) topLevelModulesHook();
+  }
+};
+
+const char* variableKindWord(int kind) {
+  switch (kind) {
+    case KIND_PARAMETER:
+      return "parameter";
+    case KIND_TIME_VAR:
+      return "time";
+    case KIND_NAMED_EVENT:
+      return "event";
+    case KIND_INTEGER_VAR:
+      return "integer";
+    case KIND_REAL_VAR:
+      return "real";
+    case KIND_NET:
+      return "net";
+    case KIND_REG_VAR:
+      return "reg";
+    case KIND_SPECPARAM:
+      return "errortype";
+    default:
+      return nullptr;
+  }
+}
+
+// The object's value as it is now; a parameter keeps it in its value
+// expression until it is evaluated.
+void printCurrentValue(std::ostream& os, VDesignObject* object, VDesignObject* scope) {
+  const void* value = object->getCurrentAddress();
+  VValueType type = object->getValueType();
+  int width = object->getWidth();
+  if (!value && (object->kind() == KIND_PARAMETER || object->kind() == KIND_SPECPARAM)) {
+    if (VDesignObject* rhs = object->getRhs()) {
+      value = rhs->getAddress();
+      type = rhs->getType();
+      width = rhs->getWidth();
+    }
+  }
+  if (value && printValueRoutine) printValueRoutine(os, value, VALUE_FORMAT_HEX, type, width, 0, scope);
+}
+
+void printVariableLine(VDesignObject* object) {
+  const int kind = object->kind();
+  const char* word = variableKindWord(kind);
+  if (!word) return;
+  VDesignObject* scope = object->getParent();
+  std::cout << nameOf(object) << " (" << nameOf(scope) << ") " << word;
+  if (kind != KIND_NAMED_EVENT) {
+    std::cout << " = ";
+    printCurrentValue(std::cout, object, scope);
+  }
+  std::cout << '\n';
+  if (kind == KIND_PARAMETER || kind == KIND_SPECPARAM) {
+    std::cout << "     <- (" << nameOf(scope) << "): ";
+    object->printOn(std::cout);
+    std::cout << '\n';
+  }
+}
+
+class VShowVarsTask : public VResolvingTask {
+ public:
+  using VResolvingTask::VResolvingTask;
+  void execute(VSystemTaskEnableStatement* call) override {
+    VObjectList* arguments = call->getExprs();
+    if (!arguments || arguments->count == 0) {
+      std::cout << "Variables in the current scope\n";
+      VDesignObject* scope = call->getScope();
+      VObjectList* objects = scope ? scope->getObjects() : nullptr;
+      for (int i = 0; objects && i < objects->count; ++i)
+        if (VDesignObject* o = objects->items[i]) printVariableLine(o);
+      std::cout.flush();
+      return;
+    }
+    for (int i = 0; i < arguments->count; ++i) {
+      VDesignObject* a = arguments->items[i];
+      if (!a) continue;
+      if (!a->isReference()) {
+        reportEachRun(a, ERR_REF_NEEDED);
+        continue;
+      }
+      if (VDesignObject* object = a->getObject()) printVariableLine(object);
+    }
+    std::cout.flush();
+  }
+};
+
+// The unit whose timescale a scope takes: blocks, tasks and functions take
+// their module's.
+VDesignObject* unitOf(VDesignObject* scope) {
+  for (VDesignObject* s = scope; s; s = s->getParent())
+    if (s->kind() == KIND_MODULE || s->kind() == KIND_UDP) return s;
+  return scope ? scope->buildScope() : nullptr;
+}
+
+// A unit that no timescale directive reached runs in seconds.
+const char* timeCodeText(int code) { return code >= 0 && code <= 15 ? timeUnitName(code) : "1s"; }
+
+class VPrintTimescaleTask : public VResolvingTask {
+ public:
+  using VResolvingTask::VResolvingTask;
+  void execute(VSystemTaskEnableStatement* call) override {
+    VDesignObject* scope = call->getScope();
+    VDesignObject* unit = unitOf(scope);
+    const int timeUnit = unit ? unit->getTimeUnit() : -1;
+    const int precision = unit ? unit->getTimePrecision() : -1;
+    std::cout << "Time scale of (" << nameOf(scope) << ") is  " << timeCodeText(timeUnit) << " /  "
+              << timeCodeText(precision) << '\n';
+    std::cout.flush();
+  }
+};
+
 class VTraceSwitchTask : public VNoArgumentTask {
  public:
   VTraceSwitchTask(const char* n, int* f, int v) : VNoArgumentTask(n), flag(f), value(v) {}
@@ -196,6 +382,7 @@ class VTraceSwitchTask : public VNoArgumentTask {
 class VUnimplementedTask : public VResolvingTask {
  public:
   using VResolvingTask::VResolvingTask;
+  void execute(VSystemTaskEnableStatement* call) override { reportEachRun(call, ERR_UNIMPLMNTD_TSK); }
 };
 
 VSystemTask* makeTask(TaskClass kind, const char* name, int parameter, int fileFlag) {
@@ -235,15 +422,19 @@ VSystemTask* makeTask(TaskClass kind, const char* name, int parameter, int fileF
     case TASK_DUMPVARS:
       return newDumpTask(DUMP_TASK_VARS, name);
     case TASK_HISTORY:
+      return new VHistoryTask(name);
     case TASK_LIST:
+      return new VListTask(name);
     case TASK_DUMP_VARIABLES:
+      return new VDumpVariablesTask(name);
     case TASK_SHOW_SCOPES:
-      return new VNoArgumentTask(name);
+      return new VShowScopesTask(name);
+    case TASK_SHOW_VARS:
+      return new VShowVarsTask(name);
+    case TASK_PRINT_TIMESCALE:
+      return new VPrintTimescaleTask(name);
     case TASK_FINISH:
       return new VFinishTask(name);
-    case TASK_SHOW_VARS:
-    case TASK_PRINT_TIMESCALE:
-      return new VResolvingTask(name);
     case TASK_UNIMPLEMENTED:
       return new VUnimplementedTask(name);
   }
@@ -284,6 +475,18 @@ class VTimeFunction : public VBuiltinFunction {
   }
 };
 
+// A linear congruential generator from the seed 1, the upper bits of each
+// step in 15 bits; arguments are not read.
+class VRandomFunction : public VBuiltinFunction {
+ public:
+  using VBuiltinFunction::VBuiltinFunction;
+  void evaluate(VDesignObject* call, void* result) override {
+    state = state * 214013u + 2531011u;
+    if (result) *static_cast<uint32_t*>(result) = (state >> 16) & 0x7FFFu;
+  }
+  uint32_t state = 1;
+};
+
 class VUnimplementedFunction : public VBuiltinFunction {
  public:
   using VBuiltinFunction::VBuiltinFunction;
@@ -291,6 +494,7 @@ class VUnimplementedFunction : public VBuiltinFunction {
     resolveArguments(call);
     checkRValues(call);
   }
+  void evaluate(VDesignObject* call, void* result) override { reportEachRun(call, ERR_UNIMPLMNTD_FUNC); }
 };
 
 VSystemFunction* makeFunction(FunctionClass kind, const char* name, int width, int type) {
@@ -304,6 +508,7 @@ VSystemFunction* makeFunction(FunctionClass kind, const char* name, int width, i
     case FUNCTION_UNIMPLEMENTED:
       return new VUnimplementedFunction(name, width, type);
     case FUNCTION_RANDOM:
+      return new VRandomFunction(name, width, type);
     case FUNCTION_ACCEPTED:
       break;
   }

@@ -61,6 +61,9 @@ void convertToBytes(VObjectList* arguments, int position, int width);
 
 // What $finish calls to end the run; the design run installs it.
 extern void (*simulationFinishHook)();
+// What $showscopes calls to list the top-level modules; the design run
+// installs it.
+extern void (*topLevelModulesHook)();
 
 // Deletes the registry there is, makes a new one and installs it as the
 // registry that resolution binds calls from.

@@ -1,0 +1,4 @@
+// $finish without an argument prints no memory line.
+InteractiveMode
+#3 $finish;
+.
