@@ -231,7 +231,7 @@ class VDumpVariablesTask : public VNoArgumentTask {
   void execute(VSystemTaskEnableStatement* call) override {
     VObjectList* arguments = call->getExprs();
     for (int i = 0; arguments && i < arguments->count; ++i)
-      if (VDesignObject* a = arguments->items[i])
+      if (VDesignObject* a = arguments->items[i]; a && a->isReference())
         if (VDesignObject* object = a->getObject()) object->dump(std::cout);
     std::cout.flush();
   }
