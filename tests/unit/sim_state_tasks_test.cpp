@@ -282,6 +282,25 @@ TEST_F(SimStateTasksTest, UnimplementedTasksAndFunctionsReportEachTimeTheyRun) {
   EXPECT_EQ(captureStdout([&] { registry->lookupFunction("$itor")->evaluate(functionCall("$itor"), &result); }), "");
 }
 
+TEST_F(SimStateTasksTest, WhichListingsTakeArguments) {
+  struct {
+    const char* name;
+    bool takesArguments;
+  } cases[] = {
+      {"$history", false},    {"$list", false},      {"$dumpvariables", false},  {"$showscopes", false},
+      {"$eventtraceon", false}, {"$traceoff", false}, {"$showvars", true},       {"$printtimescale", true},
+      {"$stop", true},        {"$finish", true},
+  };
+  for (const auto& k : cases) {
+    VSystemTask* task = registry->lookupTask(k.name);
+    ASSERT_NE(task, nullptr) << k.name;
+    EXPECT_EQ(codesIn(captureStdout([&] { task->check(taskCall(k.name)); })), std::vector<std::string>{}) << k.name;
+    const std::string out = captureStdout([&] { task->check(taskCall(k.name, listOf({wordExpr(1)}))); });
+    EXPECT_EQ(codesIn(out), k.takesArguments ? std::vector<std::string>{} : std::vector<std::string>{"E90"})
+        << k.name << "\n" << out;
+  }
+}
+
 TEST_F(SimStateTasksTest, ListWithoutACurrentScopePrintsNothing) {
   ASSERT_EQ(interactiveScope(), nullptr);
   EXPECT_EQ(captureStdout([&] { registry->lookupTask("$list")->execute(taskCall("$list")); }), "");
