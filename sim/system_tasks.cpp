@@ -1,6 +1,7 @@
 // The system-task registry and its task and function classes.
 //   argument checks
 //   task classes
+//   listings of the simulation's state
 //   function classes
 //   user tasks and functions
 //   registry
@@ -87,14 +88,6 @@ void checkRValues(VDesignObject* call) {
   if (!arguments) return;
   for (int i = 0; i < arguments->count; ++i)
     if (VDesignObject* a = arguments->items[i]) a->checkRValue();
-}
-
-// A message of the run: it comes each time the call runs, although the call
-// already carries an error's mark from an earlier run.
-void reportEachRun(VDesignObject* at, int number) {
-  std::cout.flush();
-  at->nodeInfo->reported = 0;
-  at->report(number, nullptr);
 }
 
 void convertToBytes(VObjectList* arguments, int position, int width) {
@@ -198,6 +191,14 @@ class VFinishTask : public VResolvingTask {
 
 // ---- Listings of the simulation's state: the command history, the current
 // scope as source text, its scopes and its variables, its time scale.
+
+// A message of the run: it comes each time the call runs, although the call
+// already carries an error's mark from an earlier run.
+void reportEachRun(VDesignObject* at, int number) {
+  std::cout.flush();
+  at->nodeInfo->reported = 0;
+  at->report(number, nullptr);
+}
 
 class VHistoryTask : public VNoArgumentTask {
  public:
@@ -346,12 +347,13 @@ class VShowVarsTask : public VResolvingTask {
   }
 };
 
-// The unit whose timescale a scope takes: blocks, tasks and functions take
-// their module's.
-VDesignObject* unitOf(VDesignObject* scope) {
+// The module whose timescale a scope takes: blocks, tasks and functions
+// take their module's.
+VDesignObject* moduleOf(VDesignObject* scope) {
   for (VDesignObject* s = scope; s; s = s->getParent())
-    if (s->kind() == KIND_MODULE || s->kind() == KIND_UDP) return s;
-  return scope ? scope->buildScope() : nullptr;
+    if (s->kind() == KIND_MODULE) return s;
+  VDesignObject* built = scope ? scope->buildScope() : nullptr;
+  return built && built->kind() == KIND_MODULE ? built : nullptr;
 }
 
 // A unit that no timescale directive reached runs in seconds.
@@ -362,9 +364,9 @@ class VPrintTimescaleTask : public VResolvingTask {
   using VResolvingTask::VResolvingTask;
   void execute(VSystemTaskEnableStatement* call) override {
     VDesignObject* scope = call->getScope();
-    VDesignObject* unit = unitOf(scope);
-    const int timeUnit = unit ? unit->getTimeUnit() : -1;
-    const int precision = unit ? unit->getTimePrecision() : -1;
+    VDesignObject* module = moduleOf(scope);
+    const int timeUnit = module ? module->getTimeUnit() : -1;
+    const int precision = module ? module->getTimePrecision() : -1;
     std::cout << "Time scale of (" << nameOf(scope) << ") is  " << timeCodeText(timeUnit) << " /  "
               << timeCodeText(precision) << '\n';
     std::cout.flush();
