@@ -325,7 +325,11 @@ class VShowVarsTask : public VResolvingTask {
   using VResolvingTask::VResolvingTask;
   void execute(VSystemTaskEnableStatement* call) override {
     VObjectList* arguments = call->getExprs();
-    if (!arguments || arguments->count == 0) {
+    int given = 0;
+    for (int i = 0; arguments && i < arguments->count; ++i)
+      if (arguments->items[i]) ++given;
+    // "$showvars()" names no variable either.
+    if (given == 0) {
       std::cout << "Variables in the current scope\n";
       VDesignObject* scope = call->getScope();
       VObjectList* objects = scope ? scope->getObjects() : nullptr;

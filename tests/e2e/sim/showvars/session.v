@@ -1,7 +1,7 @@
 // $showvars lists the variables of the current scope with their values in
 // hexadecimal over their widths; an event has no value, a parameter its
 // declaration; an argument that is no reference gives 353 and the others
-// are still listed.
+// are still listed; an empty argument list names no variable either.
 InteractiveMode
 begin : b
   parameter p = 4'd9;
@@ -19,4 +19,8 @@ begin : b
   k = -2;
   $showvars;
   $showvars(q, e, q + 1, p, t);
+end
+begin : c
+  reg r;
+  $showvars();
 end
