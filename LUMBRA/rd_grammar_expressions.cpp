@@ -145,8 +145,15 @@ void CParser::parseMintypmaxExpression(int32_t level) {
   parseExpression(level + 1);
 }
 
+// The lexer knows only a few system functions by name; any other system
+// name where an operand stands is a user's function ($myfunc(a)), not a task.
+void CParser::takeSystemNameAsFunction() {
+  if (currentToken().code == kSystemTask) currentToken().code = kSystemFunction;
+}
+
 void CParser::parseMultiplicativeExpression(int32_t level) {
   ParseNode* node = openNode(kRuleMultiplicativeExpression, level);
+  takeSystemNameAsFunction();
   if (isMember(kPrimaryStarts)) {
     setAlternative(1, node);
     parsePrimary(level + 1);
@@ -203,6 +210,7 @@ bool CParser::colonInSelect() {
 
 void CParser::parsePrimary(int32_t level) {
   ParseNode* node = openNode(kRulePrimary, level);
+  takeSystemNameAsFunction();
   int32_t code = currentToken().code;
   if (isMember(kNumberStarts)) {
     setAlternative(1, node);

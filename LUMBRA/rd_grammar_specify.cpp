@@ -84,6 +84,9 @@ enum : int32_t {
   kSiteConditionOperator,
   kSiteScalarOpen,
   kSiteScalarClose,
+  kSiteSpecparamListOpen,
+  kSiteSpecparamListComma,
+  kSiteSpecparamListClose,
 };
 
 // The arguments of a timing check, by the rule that parses each.
@@ -275,13 +278,48 @@ void CParser::parseSpecparamAssignment(int32_t level) {
   ParseNode* node = openNode(1174, level);
   parseSpecparamName(level + 1);
   expect(level + 1, kEquals, kSpecparamAssignmentEquals, kSiteSpecparamEquals);
-  if (mintypmaxAhead()) {
+  if (specparamListAhead()) {
+    // PATHPULSE$ = (reject, error): the list form the other reader takes too.
+    setAlternative(3, node);
+    consumeLeaf(level + 1, kSiteSpecparamListOpen);
+    parseMintypmaxExpression(level + 1);
+    while (currentToken().code == kComma) {
+      consumeLeaf(level + 1, kSiteSpecparamListComma);
+      parseMintypmaxExpression(level + 1);
+    }
+    expect(level + 1, kCloseParen, "", kSiteSpecparamListClose);
+  } else if (mintypmaxAhead()) {
     setAlternative(2, node);
     parseMintypmaxExpression(level + 1);
   } else {
     setAlternative(1, node);
     parseConstantExpression(level + 1);
   }
+}
+
+// A parenthesis after the `=` that holds a comma at its own nesting is the
+// list form; `(1)` and `(1:2:3)` stay expressions.
+bool CParser::specparamListAhead() {
+  if (currentToken().code != kOpenParen) return false;
+  RingMark start = mark();
+  advance();
+  int32_t nesting = 0;
+  bool found = false;
+  for (;;) {
+    int32_t code = currentToken().code;
+    if (code == kEndOfFile || code == kSemicolon) break;
+    if (code == kOpenParen || code == kOpenBracket || code == kOpenBrace) {
+      ++nesting;
+    } else if (code == kCloseParen || code == kCloseBracket || code == kCloseBrace) {
+      if (--nesting < 0) break;
+    } else if (nesting == 0 && code == kComma) {
+      found = true;
+      break;
+    }
+    advance();
+  }
+  restore(start);
+  return found;
 }
 
 void CParser::parseSpecparamName(int32_t level) {

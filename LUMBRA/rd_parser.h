@@ -292,6 +292,7 @@ public:
   void parseMultiplicativeExpression(int32_t level);
   void parseUnaryOperator(int32_t level);
   void parsePrimary(int32_t level);
+  void takeSystemNameAsFunction();
   void parseNumber(int32_t level);
   void parseBasedNumber(int32_t level);
   void parseConcatenation(int32_t level);
@@ -438,6 +439,7 @@ public:
   void parseSpecifyItem(int32_t level);
   void parseSpecparamDeclaration(int32_t level);
   void parseSpecparamAssignment(int32_t level);
+  bool specparamListAhead();
   void parseSpecparamName(int32_t level);
   void parsePathDeclaration(int32_t level);
   void parsePathDescription(int32_t level);

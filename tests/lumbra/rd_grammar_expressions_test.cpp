@@ -140,6 +140,9 @@ TEST_F(RdExpressionTest, ValidExpressions) {
       {"$random(a, , b)", "primary:7(function_call:2(name_of_system_function($random) ( primary:2(identifier(a)) , , "
                           "primary:2(identifier(b)) )))"},
       {"$random(, )", "primary:7(function_call:2(name_of_system_function($random) ( , )))"},
+      // A system name outside the lexer's list of functions, as an operand.
+      {"$myfunc(a)", "primary:7(function_call:2(name_of_system_function($myfunc) ( primary:2(identifier(a)) )))"},
+      {"$myflag", "primary:7(function_call:3(name_of_system_function($myflag)))"},
       {"f(a, b)", "primary:7(function_call:1(identifier(f) ( primary:2(identifier(a)) , primary:2(identifier(b)) )))"},
       {"top.f(1)", "primary:7(function_call:1(identifier(top . f) ( primary:1(number:1(1)) )))"},
       {"(1:2:3)", "primary:8(( mintypmax_expression(primary:1(number:1(1)) : primary:1(number:1(2)) : "

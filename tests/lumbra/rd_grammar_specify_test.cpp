@@ -124,6 +124,10 @@ TEST_F(RdSpecifyTest, SpecparamsAndTimingChecks) {
        "specify_item:1(specparam_declaration(specparam specparam_assignment:1(specparam_name(identifier<tRise>) = "
        "constant_expression<1>) , specparam_assignment:2(specparam_name(identifier<tpd>) = "
        "mintypmax_expression<1 : 2 : 3>) ;))"},
+      {&CParser::parseSpecifyItem, "specparam PATHPULSE$ = (1, 2:3:4), p = (5);",
+       "specify_item:1(specparam_declaration(specparam specparam_assignment:3(specparam_name(identifier<PATHPULSE$>) = "
+       "( mintypmax_expression<1> , mintypmax_expression<2 : 3 : 4> )) , specparam_assignment:1(specparam_name("
+       "identifier<p>) = constant_expression<( 5 )>) ;))"},
       {&CParser::parseSpecifyItem, "$setuphold(posedge clk, d, 1, 2, ntfy);",
        "specify_item:5(system_timing_check:7($setuphold ( timing_check_event(timing_check_event_control:1(posedge) "
        TERMINAL("clk") ") , timing_check_event(" TERMINAL("d") ") , timing_check_limit:1(expression<1>) , "
@@ -174,6 +178,7 @@ TEST_F(RdSpecifyTest, BrokenInputsReportTheRulesMessages) {
       {&CParser::parseSpecifyItem, "x;", "x", kNoMessage},
       {&CParser::parseSpecifyItem, "specparam a = 1 b = 2;", "b", kSpecparamDeclarationSemicolon},
       {&CParser::parseSpecifyItem, "specparam a 1;", "1", kSpecparamAssignmentEquals},
+      {&CParser::parseSpecifyItem, "specparam p = (1, 2;", ";", kNoMessage},
       {&CParser::parseSpecifyItem, "(a => b) 5;", "5", kPathDeclarationEquals},
       {&CParser::parseSpecifyItem, "(a => b) = 5 6;", "6", kPathDeclarationSemicolon},
       {&CParser::parseSpecifyItem, "(a => b c) = 5;", "c", kPathDescriptionClose},

@@ -14,7 +14,6 @@ dir=$2
 # refuses, each with the line of its first error and what it refuses there:
 # no Verilog-1995, or a form the reader's grammar does not read.
 declare -A refused=(
-  [tests/e2e/checks/pli/pli.v]="13:a system function outside the reader's list of them"
   [tests/e2e/rdlex/ifdef-open-at-end/t.v]="2:an \`ifdef left open at the end of the file"
   [tests/e2e/resolve/declarations/declarations.v]="4:a net delay of four values"
   [tests/e2e/tessary_n/reader-unimplemented/a.v]="3:a specparam outside a specify block"
@@ -22,10 +21,10 @@ declare -A refused=(
   [tests/fixtures/lumbra/valid/declarations.v]="34:a specparam outside a specify block"
   [tests/fixtures/lumbra/valid/expressions.v]="19:the real number 1. without a fraction"
   [tests/fixtures/lumbra/valid/instances.v]="34:a min:typ:max parameter value"
-  [tests/fixtures/lumbra/valid/specify.v]="8:a specparam set to a parenthesised list"
+  [tests/fixtures/lumbra/valid/specify.v]="20:an edge list before a path's input"
   [tests/fixtures/lumbra/valid/statements.v]="10:a null statement as a process"
   [tests/fixtures/parser/valid/declarations.v]="43:a specparam outside a specify block"
-  [tests/fixtures/parser/valid/specify.v]="6:a specparam set to a parenthesised list"
+  [tests/fixtures/parser/valid/specify.v]="19:a hierarchical name as a path terminal"
 )
 
 fail=0 read=0
