@@ -13,6 +13,7 @@
 #include "driver/outputs.h"
 #include "sim/event_queue.h"
 #include "sim/memory_image.h"
+#include "sim/system_tasks.h"
 #include "tree/design_object.h"
 #include "tree/expressions.h"
 #include "tree/object_list.h"
@@ -112,35 +113,10 @@ void closeDumpWriter() {
 
 namespace {
 
-void checkNoArguments(VSystemTaskEnableStatement* call) {
-  VObjectList* arguments = call->getExprs();
-  if (arguments && arguments->count > 0) call->report(ERR_TOO_MANY_TASK_ARGS, nullptr);
-}
-
-// An empty argument cannot carry a report: the call does.
-void reportAt(VDesignObject* argument, VDesignObject* call, int number) {
-  (argument ? argument : call)->report(number, nullptr);
-}
-
 // Resolves the arguments, then wants exactly one that is there.
 void checkOneArgument(VSystemTaskEnableStatement* call) {
-  VObjectList* arguments = call->getExprs();
-  if (!arguments) {
-    call->report(ERR_TOO_FEW_TASK_ARGS, nullptr);
-    return;
-  }
-  VDesignObject* scope = call->getScope();
-  int present = 0;
-  for (int i = 0; i < arguments->count; ++i) {
-    if (VDesignObject* a = arguments->items[i]) {
-      a->resolve(scope);
-      ++present;
-    }
-  }
-  if (present < 1)
-    reportAt(arguments->count ? arguments->items[arguments->count - 1] : nullptr, call, ERR_TOO_FEW_TASK_ARGS);
-  else if (arguments->count > 1)
-    reportAt(arguments->items[1], call, ERR_TOO_MANY_TASK_ARGS);
+  resolvePlain(call);
+  checkArgumentCount(call, 1);
 }
 
 void printProgress(const char* line) {

@@ -53,6 +53,14 @@ void resolveArguments(VDesignObject* call) {
     if (VDesignObject* a = arguments->items[i]) resolveWithCheckFlag(a, scope);
 }
 
+void resolvePlain(VDesignObject* call) {
+  VObjectList* arguments = call->getExprs();
+  if (!arguments) return;
+  VDesignObject* scope = call->getScope();
+  for (int i = 0; i < arguments->count; ++i)
+    if (VDesignObject* a = arguments->items[i]) a->resolve(scope);
+}
+
 void checkNoArguments(VDesignObject* call) {
   VObjectList* arguments = call->getExprs();
   if (arguments && arguments->count > 0) call->report(ERR_TOO_MANY_TASK_ARGS, nullptr);
