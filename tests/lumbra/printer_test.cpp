@@ -487,9 +487,9 @@ TEST_F(LumbraPrinter, ModulesInSourceOrder) {
   vpi_add_handle(vpiContAssign, top, assign);
   VObject* hierarchical = net("u.x");
   vpi_add_handle(vpiNet, top, hierarchical);
-  VObject* spec = named(vpiSpecParam, "tpd");
-  vpi_put_handle(vpiRhs, spec, decimal(1));
-  vpi_add_handle(vpiSpecParam, top, spec);
+  VObject* specParam = named(vpiSpecParam, "tpd");
+  vpi_put_handle(vpiRhs, specParam, decimal(1));
+  vpi_add_handle(vpiSpecParam, top, specParam);
   VObject* child = module("child");
   vpi_put_str(vpiName, child, "c1");
   vpi_add_handle(vpiInternalScope, top, child);
@@ -515,13 +515,13 @@ TEST_F(LumbraPrinter, ModulesInSourceOrder) {
 
 TEST_F(LumbraPrinter, AnItemAfterTheSpecifyItemsClosesTheBlock) {
   VObject* m = module("m");
-  VObject* spec = named(vpiSpecParam, "tpd");
-  vpi_put_handle(vpiRhs, spec, decimal(2));
-  vpi_add_handle(vpiSpecParam, m, spec);
+  VObject* specParam = named(vpiSpecParam, "tpd");
+  vpi_put_handle(vpiRhs, specParam, decimal(2));
+  vpi_add_handle(vpiSpecParam, m, specParam);
   VObject* check = vpi_create(vpiTchk);
   vpi_put_int(vpiTchkType, check, 3);
   vpi_put_handle(vpiTchkRefTerm, check, term(vpiTchkTerm, net("clk"), 13));
-  vpi_put_handle(vpiDelay, check, spec);
+  vpi_put_handle(vpiDelay, check, specParam);
   vpi_add_handle(vpiTchk, m, check);
   vpi_add_handle(vpiReg, m, reg("r"));
   EXPECT_EQ(print(m),
