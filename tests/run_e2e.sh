@@ -22,9 +22,11 @@
 # and any fixture files. The case runs in a scratch copy of its directory.
 # With TESSARY_UPDATE_GOLDEN=1 the golden files are rewritten instead.
 set -u
-build=$(cd "$1" && pwd)
+# A case that is not there must stop the run: an empty case directory
+# would copy the whole file system into the scratch directory.
+build=$(cd "$1" && pwd) || { echo "no build directory $1" >&2; exit 1; }
 tests_dir=$(cd "$(dirname "$0")" && pwd)
-case_dir=$(cd "$2" && pwd)
+case_dir=$(cd "$2" && pwd) || { echo "no case directory $2" >&2; exit 1; }
 
 if [ -f "$case_dir/skip-under-sanitizer" ] && [ "${TESSARY_SANITIZED:-0}" = 1 ]; then
   echo "skipped in a sanitizer build"
