@@ -1,7 +1,9 @@
 // The design root, the arena, name lookup and full names.
 #include "LUMBRA/design.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -64,6 +66,15 @@ char* arenaBlock() {
   // A small gap keeps the blocks apart, so that one block's end never
   // reads as the start of the next.
   used += VDesign::kBlockBytes + 64;
+#if defined(MADV_POPULATE_WRITE)
+  // The block's pages are made in one call rather than by a fault at the
+  // first touch of each (about a fifth of the kernel's time for them);
+  // where the kernel cannot, they still come one fault at a time.
+  std::uintptr_t first = reinterpret_cast<std::uintptr_t>(block) & ~std::uintptr_t(4095);
+  std::uintptr_t last = std::min(reinterpret_cast<std::uintptr_t>(region + used),
+                                 reinterpret_cast<std::uintptr_t>(region + kRegionBytes));
+  madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#endif
   return block;
 #else
   return static_cast<char*>(heapBlock(VDesign::kBlockBytes));
