@@ -133,27 +133,32 @@ private:
   std::vector<std::int16_t> next_;
 };
 
+// A rule of one symbol with no action, item or drop changes nothing but
+// the state; reducing it leaves the state under its symbol on top.
+bool isPassThrough(int rule) { return T.length[rule] == 0 && T.flags[rule] == 0; }
+
 struct PackedTables {
   Comb shift;
   Comb jump;
   int nonterminalBase = T.terminalCount;
 
+  using Rows = std::vector<std::vector<std::pair<int, int>>>;
+
   PackedTables() {
-    std::vector<std::vector<std::pair<int, int>>> rows(static_cast<std::size_t>(T.stateCount));
+    Rows shifts(static_cast<std::size_t>(T.stateCount));
     for (int s = 0; s < T.stateCount; ++s)
       for (int i = T.shiftIndex[s]; i < T.shiftEntryCount && T.shiftList[i] != 0; ++i) {
         int g = T.shiftList[i];
         int token = T.accessingSymbol[g + T.productionCount];
-        if (token >= 0 && token < T.terminalCount) rows[static_cast<std::size_t>(s)].emplace_back(token, g);
+        if (token >= 0 && token < T.terminalCount) shifts[static_cast<std::size_t>(s)].emplace_back(token, g);
       }
-    shift.build(rows, T.terminalCount);
     // A goto list has no end mark: a state's list runs to the start of the
     // next list; its entries are told apart by their symbols.
     std::vector<int> starts;
     for (int s = 0; s < T.stateCount; ++s) starts.push_back(T.gotoIndex[s]);
     starts.push_back(T.gotoEntryCount);
     std::sort(starts.begin(), starts.end());
-    for (auto& row : rows) row.clear();
+    Rows gotos(static_cast<std::size_t>(T.stateCount));
     for (int s = 0; s < T.stateCount; ++s) {
       int begin = T.gotoIndex[s];
       int end = *std::upper_bound(starts.begin(), starts.end(), begin);
@@ -163,10 +168,32 @@ struct PackedTables {
         int column = -T.accessingSymbol[g + T.productionCount] - nonterminalBase;
         if (column < 0 || column >= T.nonterminalCount || seen[static_cast<std::size_t>(column)]) continue;
         seen[static_cast<std::size_t>(column)] = 1;
-        rows[static_cast<std::size_t>(s)].emplace_back(column, g);
+        gotos[static_cast<std::size_t>(s)].emplace_back(column, g);
       }
     }
-    jump.build(rows, T.nonterminalCount);
+    // A target that only reduces a pass-through rule leads on to the goto
+    // of the rule's left side from the same state, so the rule is never
+    // reduced (a third of all reductions, in expressions mostly). Each
+    // step moves to a nonterminal that derives the one before; the bound
+    // only guards against tables that loop.
+    for (int s = 0; s < T.stateCount; ++s) {
+      const auto& row = gotos[static_cast<std::size_t>(s)];
+      auto pass = [&](int g) {
+        for (int steps = 0; g < 0 && isPassThrough(-g) && steps < T.nonterminalCount; ++steps) {
+          int column = T.leftSide[-g] - nonterminalBase;
+          int next = 0;
+          for (const auto& entry : row)
+            if (entry.first == column) next = entry.second;
+          if (next == 0) break;
+          g = next;
+        }
+        return g;
+      };
+      for (auto& entry : shifts[static_cast<std::size_t>(s)]) entry.second = pass(entry.second);
+      for (auto& entry : gotos[static_cast<std::size_t>(s)]) entry.second = pass(entry.second);
+    }
+    shift.build(shifts, T.terminalCount);
+    jump.build(gotos, T.nonterminalCount);
   }
 };
 
@@ -223,7 +250,7 @@ bool walkReduction(std::int16_t* stack, int& top, int& state, int rule, Note not
 bool reduce(Engine& e, int rule) {
   std::int16_t* stack = e.states.get();
   bool ok = walkReduction(
-      stack, e.top, e.state, rule, [&](int r) { e.pending.push_back(r); },
+      stack, e.top, e.state, rule, [&](int r) { if (!isPassThrough(r)) e.pending.push_back(r); },
       [&](int slot) { e.undo.emplace_back(slot, stack[slot]); });
   if (!ok && e.top + 1 >= kStateStackSize) stackOverflow();
   return ok;
