@@ -1151,9 +1151,30 @@ std::ostream& lb_print(std::ostream& out, VObject* object, int inlineFlag) {
 
 void lb_printObject(VObject* object) {
   if (!object) return;
-  std::ostringstream text;
+  // One stream serves every call (a checker prints an object with each of
+  // its warnings, and making a stream costs more than most texts it
+  // holds); a call made while it is in use gets a stream of its own.
+  static auto* shared = new std::ostringstream;
+  static bool busy = false;
+  if (busy) {
+    std::ostringstream own;
+    lb_print(own, object, 0);
+    const std::string written = own.str();
+    VOutputWrite writing;
+    std::fwrite(written.data(), 1, written.size(), stdout);
+    return;
+  }
+  busy = true;
+  std::ostringstream& text = *shared;
+  text.str(std::string());
+  text.clear();
+  text.flags(std::ios_base::dec | std::ios_base::skipws);
+  text.precision(6);
+  text.width(0);
+  text.fill(' ');
   lb_print(text, object, 0);
-  const std::string& written = text.str();
+  const std::string written = text.str();
+  busy = false;
   VOutputWrite writing;
   std::fwrite(written.data(), 1, written.size(), stdout);
 }
