@@ -1,7 +1,8 @@
 // The deep copy that builds top-level instances. It reads and builds objects
-// only through the access functions; references in the copy are bound by
-// name in the new scopes, which is why a module's lists are copied with its
-// declarations first.
+// through the access functions (only the parent and place of a new object
+// are set directly); references in the copy are bound by name in the new
+// scopes, which is why a module's lists are copied with its declarations
+// first.
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -145,12 +146,15 @@ private:
   int depth_ = 0;
 };
 
+// Every object copied is made here, so the parent and the place are set
+// through the operations the access functions would call, without their
+// dispatch on the property code.
 VObject* Copier::create(int type, VObject* scope, VObject* source) {
   VObject* made = vpi_create(type);
   if (!made) return nullptr;
-  vpi_put_handle(vpiParent, made, scope);
-  copyStr(vpiFile, made, source);
-  copyInt(vpiLineNo, made, source);
+  made->setParent(scope);
+  made->setFile(source->getFile());
+  made->setLineNo(source->getLineNo());
   return made;
 }
 
