@@ -43,10 +43,12 @@ const char* widthHead(int number) {
 }
 
 bool widthWarning(int number, int from, int to, vpiHandle named, vpiHandle position) {
-  std::string text = widthHead(number);
-  text += " (from " + std::to_string(from) + " bit" + pluralSuffix(from) + " to " + std::to_string(to) + " bit" +
-          pluralSuffix(to) + ")";
-  return lintWarn(number, text.c_str(), named, position);
+  // One text serves every warning: these are the most frequent lines.
+  static auto* text = new std::string;
+  text->assign(widthHead(number));
+  text->append(" (from ").append(std::to_string(from)).append(" bit").append(pluralSuffix(from));
+  text->append(" to ").append(std::to_string(to)).append(" bit").append(pluralSuffix(to)).append(")");
+  return lintWarn(number, text->c_str(), named, position);
 }
 
 // The internal diagnostics: standard output, no warning prefix, never
