@@ -78,13 +78,23 @@ bool lintWarn(int number, const char* text, vpiHandle object, vpiHandle position
   int line = vpi_get(vpiLineNo, place);
   if (line <= 0) return false;
   VOutputWrite writing;
-  std::printf("(W%d)  %s%s", number, number < 100 ? " " : "", number < 10 ? " " : "");
+  // The head is put together here rather than by printf: this is the line
+  // of every warning. "(W%d)  ", padded to three digits, then "%s, line
+  // %3d: ".
+  static auto* head = new std::string;
+  head->assign("(W").append(std::to_string(number)).append(")  ");
+  if (number < 100) head->push_back(' ');
+  if (number < 10) head->push_back(' ');
   // Names and texts are printed as arguments; a missing one is left out.
   if (const char* file = vpi_get_str(vpiFile, place)) {
-    std::printf("%s, line %3d: ", file, line);
-    if (text) std::fputs(text, stdout);
-    std::fputs(": ", stdout);
+    std::string digits = std::to_string(line);
+    head->append(file).append(", line ");
+    if (digits.size() < 3) head->append(3 - digits.size(), ' ');
+    head->append(digits).append(": ");
+    if (text) head->append(text);
+    head->append(": ");
   }
+  std::fwrite(head->data(), 1, head->size(), stdout);
   lb_printObject(object);
   std::fputs("\n", stdout);
   std::fflush(stdout);
