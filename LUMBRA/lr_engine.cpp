@@ -90,30 +90,35 @@ public:
     for (std::size_t s = 0; s < rows.size(); ++s) order[s] = static_cast<int>(s);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rows[a].size() > rows[b].size(); });
     base_.assign(rows.size(), 0);
-    std::vector<char> used;
+    // Each row goes to the first offset where none of its slots is taken;
+    // 64 offsets are tried at once, a bit for each (start-up time).
+    std::vector<std::uint64_t> used;
+    auto taken = [&](std::size_t start) {
+      std::size_t word = start / 64, bit = start % 64;
+      std::uint64_t low = word < used.size() ? used[word] : 0;
+      std::uint64_t high = word + 1 < used.size() ? used[word + 1] : 0;
+      return bit ? (low >> bit) | (high << (64 - bit)) : low;
+    };
     for (int s : order) {
       const auto& row = rows[static_cast<std::size_t>(s)];
-      int offset = 0;
-      for (;; ++offset) {
-        bool fits = true;
-        for (const auto& entry : row) {
-          std::size_t slot = static_cast<std::size_t>(offset + entry.first);
-          if (slot < used.size() && used[slot]) {
-            fits = false;
-            break;
-          }
+      std::size_t offset = 0;
+      for (std::size_t start = 0;; start += 64) {
+        std::uint64_t blocked = 0;
+        for (const auto& entry : row) blocked |= taken(start + static_cast<std::size_t>(entry.first));
+        if (~blocked) {
+          offset = start + static_cast<std::size_t>(__builtin_ctzll(~blocked));
+          break;
         }
-        if (fits) break;
       }
-      base_[static_cast<std::size_t>(s)] = offset;
+      base_[static_cast<std::size_t>(s)] = static_cast<int>(offset);
       for (const auto& entry : row) {
-        std::size_t slot = static_cast<std::size_t>(offset + entry.first);
-        if (slot >= used.size()) {
-          used.resize(slot + 1, 0);
+        std::size_t slot = offset + static_cast<std::size_t>(entry.first);
+        if (slot >= check_.size()) {
           check_.resize(slot + 1, -1);
           next_.resize(slot + 1, 0);
         }
-        used[slot] = 1;
+        if (slot / 64 >= used.size()) used.resize(slot / 64 + 1, 0);
+        used[slot / 64] |= std::uint64_t(1) << (slot % 64);
         check_[slot] = static_cast<std::int16_t>(s);
         next_[slot] = static_cast<std::int16_t>(entry.second);
       }
