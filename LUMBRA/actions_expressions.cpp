@@ -78,7 +78,9 @@ VObject* constant(ActionState& s, int type, int format, const char* text) {
   return made;
 }
 
-VObject* makeBasedConstant(ActionState& s, const char* text, int width) {
+}  // namespace
+
+VObject* basedConstant(ActionState& s, const char* text, int width) {
   int type = vpiDecConst;
   int format = vpiDecStrVal;
   const char* digits = nullptr;
@@ -104,8 +106,6 @@ VObject* makeBasedConstant(ActionState& s, const char* text, int width) {
   }
   return made;
 }
-
-}  // namespace
 
 namespace actions {
 
@@ -232,8 +232,8 @@ VObject* _string(ActionState& s, const char* text) {
 void _basednumber(ActionState& s, const char* text) { s.basedNumberText = text; }
 void _widthedbasednumberwidth(ActionState& s, const char* text) { s.numberWidth = text ? std::atoi(text) : 0; }
 
-VObject* _widthedbasednumber(ActionState& s, const char* text, int width) { return makeBasedConstant(s, text, width); }
-VObject* _nonwidthedbasednumber(ActionState& s, const char* text) { return makeBasedConstant(s, text, 32); }
+VObject* _widthedbasednumber(ActionState& s, const char* text, int width) { return basedConstant(s, text, width); }
+VObject* _nonwidthedbasednumber(ActionState& s, const char* text) { return basedConstant(s, text, 32); }
 
 }  // namespace actions
 

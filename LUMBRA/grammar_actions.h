@@ -140,6 +140,8 @@ void appendEntryText(ActionState& s, const char* text);
 // The row text collected so far, kept for the run; the row is closed.
 const char* takeEntryText(ActionState& s);
 VObject* findModuleDefinition(const char* name);
+// A based constant of the width from "'" + base letter + digits.
+VObject* basedConstant(ActionState& s, const char* text, int width);
 // The warning of an action this version does not build: "_name is not
 // implemented in this version", at the binding's position.
 void notImplemented(ActionState& s, const char* name);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "LUMBRA/rd_parser.h"
+#include "LUMBRA/rd_walker.h"
 
 using namespace lumbra::rd;
 
@@ -104,7 +105,13 @@ void CParser::parseAll(const std::vector<std::string>& files) {
 }
 
 void CParser::parseFiles(const std::vector<std::string>& files) {
+  // Each description parsed is built by the walker, unless a test looks at
+  // the trees instead.
+  lumbra::rd::Walker walker(*this);
+  bool walking = !descriptionParsed;
+  if (walking) descriptionParsed = [&walker](ParseNode* node) { walker.buildDescription(node); };
   runGuarded([&] { parseAll(files); });
+  if (walking) descriptionParsed = nullptr;
 }
 
 void CParser::parseSourceText(int32_t level) {

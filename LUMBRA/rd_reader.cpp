@@ -199,6 +199,8 @@ void CParser::severe(const char* format, ...) {
 }
 
 void CParser::reportSevere(const SevereError& error) {
+  // While the walker builds a description, at the node it stands on.
+  if (walkerNode) fatalErrorAt(theFrontEnd(), walkerNode->file, walkerNode->line, "%s", error.message);
   fatalErrorAt(theFrontEnd(), lexFile_, lexLine_, "%s", error.message);
 }
 
