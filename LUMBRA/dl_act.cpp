@@ -3,6 +3,7 @@
 // unit holds its own action state and the few routines that differ from the
 // table binding (based numbers from the whole token text, and the
 // directives, which are actions here).
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,7 +35,11 @@ ActionState* makeState() {
   return s;
 }
 
-bool timescaleSeen = false;
+bool sameWord(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
+}
 
 void syntaxErrorLine(int number) {
   std::printf("syntax Error dl_act %d\n", number);
@@ -108,9 +113,9 @@ int timeExponent(const char* number, const char* unit) {
 void timescale(ActionState& s, const char* unitNumber, const char* unit, const char* precisionNumber,
                const char* precision) {
   CFrontEnd* frontEnd = theFrontEnd();
-  if (!timescaleSeen && s.descriptionCount != 0)
+  if (!s.timescaleSeen && s.descriptionCount != 0)
     reportErrorAt(frontEnd, s.file(), s.line(), "Timescale needs to be specified before any modules are defined");
-  timescaleSeen = true;
+  s.timescaleSeen = 1;
   s.timeUnit = timeExponent(unitNumber, unit);
   s.timePrecision = timeExponent(precisionNumber, precision);
   if (frontEnd) frontEnd->noteTimePrecision(s.timePrecision);
@@ -131,7 +136,7 @@ void defaultNettype(ActionState& s, const char* word) {
                 {"tri1", 6}, {"trireg", 7}, {"triand", 8}, {"trior", 9}};
   if (!word) return;
   for (const auto& t : kTypes)
-    if (std::strcmp(word, t.word) == 0) s.defaultNetType = t.type;
+    if (sameWord(word, t.word)) s.defaultNetType = t.type;
 }
 
 }  // namespace dl_act

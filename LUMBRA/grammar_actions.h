@@ -112,6 +112,8 @@ struct ActionState {
   int timeUnit = 0;
   int timePrecision = 0;
   int cellDefine = 0;
+  // Direct binding only: a timescale directive was replayed.
+  int timescaleSeen = 0;
   // A primitive table row's text while its symbols are read; empty when none
   // is open (it grows with the row).
   std::string entryText;

@@ -39,8 +39,33 @@ void CParser::preprocess() {
     case 196:
     case 197:
     case 198: warnUnsupported(); break;
-    default: macroUse(); break;
+    default:
+      if (isDefaultNettype(token.text))
+        defaultNettypeDirective();
+      else
+        macroUse();
+      break;
   }
+}
+
+// Not a word of the keyword table: the name is compared as the reader
+// spells it, which is upper case under -u.
+bool CParser::isDefaultNettype(const char* text) const {
+  return text && (std::strcmp(text, "`default_nettype") == 0 || (isUpperCase() && std::strcmp(text, "`DEFAULT_NETTYPE") == 0));
+}
+
+// Kept for the walker with its net type word, which it replays like the
+// other kept directives; the rest of the line is consumed.
+void CParser::defaultNettypeDirective() {
+  TokenAttachment record;
+  record.kind = kKeptDirective;
+  record.text = ring_[currentIndex_].text;
+  record.unit = intern("");
+  skipBlockComments();
+  RingToken& argument = ring_[currentIndex_];
+  if (argument.code != kNewline && argument.code != kEndOfFile) record.unit = argument.text;
+  consumeLine();
+  appendAttachment(record);
 }
 
 // Marks the current token empty and steps on, passing block comments.

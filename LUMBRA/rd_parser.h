@@ -552,6 +552,8 @@ private:
   void fileDirective();
   void timescaleDirective();
   void keptDirective();
+  bool isDefaultNettype(const char* text) const;
+  void defaultNettypeDirective();
   void uselibDirective();
   void unconnectedDriveDirective();
   void warnUnsupported();

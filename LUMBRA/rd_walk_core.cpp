@@ -32,12 +32,22 @@ enum : int32_t {
   kRuleNameOfPortReference = 1149,
 };
 
+bool upperCase() {
+  CFrontEnd* frontEnd = theFrontEnd();
+  return frontEnd && frontEnd->upperCase();
+}
+
+std::string lowerCase(const char* text) {
+  std::string lowered = text ? text : "";
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
 // Directive names compare exactly, or without regard to case under -u,
 // where the reader upper-cases what it reads.
 bool sameDirective(const char* name, const char* wanted) {
   if (!name) return false;
-  CFrontEnd* frontEnd = theFrontEnd();
-  if (!(frontEnd && frontEnd->upperCase())) return std::strcmp(name, wanted) == 0;
+  if (!upperCase()) return std::strcmp(name, wanted) == 0;
   for (; *name && *wanted; ++name, ++wanted)
     if (std::tolower(static_cast<unsigned char>(*name)) != std::tolower(static_cast<unsigned char>(*wanted)))
       return false;
@@ -91,8 +101,15 @@ void Walker::replayDirectives(const ParseNode* node) {
   for (const TokenAttachment& record : *list) {
     if (record.kind != kKeptDirective) continue;
     const char* name = record.text;
-    if (sameDirective(name, "`timescale"))
-      dl_act::timescale(s_, record.unitNumber, record.unit, record.precisionNumber, record.precision);
+    if (sameDirective(name, "`timescale")) {
+      // Under -u the reader upper-cased the units as well.
+      if (upperCase()) {
+        std::string unit = lowerCase(record.unit), precision = lowerCase(record.precision);
+        dl_act::timescale(s_, record.unitNumber, unit.c_str(), record.precisionNumber, precision.c_str());
+      } else {
+        dl_act::timescale(s_, record.unitNumber, record.unit, record.precisionNumber, record.precision);
+      }
+    }
     else if (sameDirective(name, "`resetall"))
       dl_act::resetall(s_);
     else if (sameDirective(name, "`celldefine") || sameDirective(name, "`switch") ||
