@@ -230,7 +230,18 @@ VObject* _string(ActionState& s, const char* text) {
 }
 
 void _basednumber(ActionState& s, const char* text) { s.basedNumberText = text; }
-void _widthedbasednumberwidth(ActionState& s, const char* text) { s.numberWidth = text ? std::atoi(text) : 0; }
+// The width's digits join across underscores: 1_6'b0 is 16 bits wide.
+void _widthedbasednumberwidth(ActionState& s, const char* text) {
+  long long value = 0;
+  for (const char* c = text ? text : ""; *c; ++c) {
+    if (*c >= '0' && *c <= '9') {
+      if (value < 100000000) value = value * 10 + (*c - '0');
+    } else if (*c != '_') {
+      break;
+    }
+  }
+  s.numberWidth = static_cast<int>(value);
+}
 
 VObject* _widthedbasednumber(ActionState& s, const char* text, int width) { return basedConstant(s, text, width); }
 VObject* _nonwidthedbasednumber(ActionState& s, const char* text) { return basedConstant(s, text, 32); }
