@@ -292,9 +292,10 @@ bool CParser::scanOnce(RingToken& token) {
     std::size_t stop = p + 1;
     while (stop < end && isWordChar(line_[stop])) ++stop;
     std::string_view word = std::string_view(line_).substr(p, stop - p);
-    const char* text = internName(word);
+    StringEntry* entry = internNameEntry(word);
+    const char* text = entry->text;
     p = stop;
-    int32_t code = keywordCode(text);
+    int32_t code = wordCode(entry);
     if (code < 0) {
       code = kIdentifier;
       if (word[0] == '$') {
@@ -392,7 +393,9 @@ void CParser::scanOperator(RingToken& token) {
   if (keywordCode(text) < 0) severe("unrecognized operator: %s.", text);
   while (length < 3 && p + length < line_.size()) {
     text[length] = line_[p + length];
-    if (keywordCode(text) < 0) {
+    // Most operators stand alone: no lookup for a character that no longer
+    // operator has in that place.
+    if (!operatorContinues_[length][static_cast<unsigned char>(text[length])] || keywordCode(text) < 0) {
       text[length] = '\0';
       break;
     }

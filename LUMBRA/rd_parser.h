@@ -500,6 +500,8 @@ private:
   void insertNode(lumbra::rd::ParseNode* node, int32_t level);
   lumbra::rd::ParseNode* nextNode();
   void checkDepth(int32_t level, int32_t site);
+  const char* ruleText(int32_t ruleCode);
+  const char* ruleTexts_[182] = {};
 
   lumbra::rd::TokenSet tokenSets_[lumbra::rd::kTokenSetCount];
   std::uintptr_t stackBase_ = 0;
@@ -575,8 +577,17 @@ private:
   struct StringEntry {
     const char* text;
     std::size_t length;
+    // The text's keyword code (-1 for none), looked up on first use.
+    int32_t keyword;
     StringEntry* next;
   };
+  static constexpr int32_t kKeywordUnknown = -2;
+  // The characters that stand second or third in some operator of two or
+  // three characters.
+  bool operatorContinues_[3][256] = {};
+  StringEntry* internEntry(std::string_view text);
+  StringEntry* internNameEntry(std::string_view text);
+  int32_t wordCode(StringEntry* entry);
   std::vector<StringEntry*> stringBuckets_;
   StringEntry* newStringEntry();
 

@@ -79,7 +79,7 @@ ParseNode* CParser::nextNode() {
   if (nodeCursor && nodeCursor->poolNext) {
     node = nodeCursor->poolNext;
     ParseNode* keep = node->poolNext;
-    std::memset(static_cast<void*>(node), 0, sizeof(ParseNode));
+    *node = ParseNode{};
     node->poolNext = keep;
   } else {
     node = newPoolNode();
@@ -111,13 +111,21 @@ void CParser::insertNode(ParseNode* node, int32_t level) {
   insertionNode = node;
 }
 
+// Rule names are interned once each, not once per node.
+const char* CParser::ruleText(int32_t ruleCode) {
+  if (ruleCode < kFirstRule || ruleCode > kLastRule) return intern(ruleName(ruleCode));
+  const char*& text = ruleTexts_[ruleCode - kFirstRule];
+  if (!text) text = intern(ruleName(ruleCode));
+  return text;
+}
+
 ParseNode* CParser::openNode(int32_t ruleCode, int32_t level) {
   checkDepth(level, ruleCode);
   if (trialDepth > 0) return nullptr;
   ParseNode* node = nextNode();
   const RingToken& token = currentToken();
   node->code = ruleCode;
-  node->text = intern(ruleName(ruleCode));
+  node->text = ruleText(ruleCode);
   node->file = token.file;
   node->line = token.line;
   insertNode(node, level);

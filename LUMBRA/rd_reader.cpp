@@ -117,6 +117,11 @@ CParser::CParser()
     const char* text = internName(row.text);
     if (keywordTable_->findOrInsert(text) == -1) keywordTable_->append(text, row.code);
   }
+  for (const KeywordRow& row : kKeywords) {
+    std::size_t length = std::strlen(row.text);
+    if (length < 2 || length > 3) continue;
+    for (std::size_t i = 1; i < length; ++i) operatorContinues_[i][static_cast<unsigned char>(row.text[i])] = true;
+  }
   commentLog_ = newCommentLog();
   buildTokenSets();
 }
@@ -141,10 +146,10 @@ ParseNode* CParser::newPoolNode() {
   }
 }
 
-const char* CParser::intern(std::string_view text) {
+CParser::StringEntry* CParser::internEntry(std::string_view text) {
   uint32_t bucket = textHash(text) % kStringBuckets;
   for (StringEntry* entry = stringBuckets_[bucket]; entry; entry = entry->next)
-    if (entry->length == text.size() && std::memcmp(entry->text, text.data(), text.size()) == 0) return entry->text;
+    if (entry->length == text.size() && std::memcmp(entry->text, text.data(), text.size()) == 0) return entry;
   char* copy;
   try {
     copy = textPool().take(text.size() + 1);
@@ -156,9 +161,18 @@ const char* CParser::intern(std::string_view text) {
   StringEntry* entry = newStringEntry();
   entry->text = copy;
   entry->length = text.size();
+  entry->keyword = kKeywordUnknown;
   entry->next = stringBuckets_[bucket];
   stringBuckets_[bucket] = entry;
-  return copy;
+  return entry;
+}
+
+const char* CParser::intern(std::string_view text) { return internEntry(text)->text; }
+
+// A word's keyword code is looked up once per distinct text.
+int32_t CParser::wordCode(StringEntry* entry) {
+  if (entry->keyword == kKeywordUnknown) entry->keyword = keywordCode(entry->text);
+  return entry->keyword;
 }
 
 bool CParser::isUpperCase() const {
@@ -166,11 +180,13 @@ bool CParser::isUpperCase() const {
   return frontEnd && frontEnd->upperCase();
 }
 
-const char* CParser::internName(std::string_view text) {
-  if (!isUpperCase()) return intern(text);
+const char* CParser::internName(std::string_view text) { return internNameEntry(text)->text; }
+
+CParser::StringEntry* CParser::internNameEntry(std::string_view text) {
+  if (!isUpperCase()) return internEntry(text);
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return intern(upper);
+  return internEntry(upper);
 }
 
 bool CParser::needsEscaping(std::string_view text) {
