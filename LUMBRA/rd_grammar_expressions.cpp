@@ -105,22 +105,36 @@ void CParser::parseExpression(int32_t level) {
   parseBinaryExpression(0, level);
 }
 
+// A level below the outermost makes its node only when its operator
+// follows the first operand: most operands pass through every level
+// alone, and a node per level and operand would be most of the tree. The
+// operand parsed in the level's place is moved under the node then.
 void CParser::parseBinaryExpression(int32_t rung, int32_t level) {
   const BinaryRung& row = kRungs[rung];
-  openNode(row.rule, level);
-  auto operand = [&] {
+  const bool outermost = rung == 0;
+  if (outermost)
+    openNode(row.rule, level);
+  else
+    checkDepth(level, row.rule);
+  const int32_t operandLevel = outermost ? level + 1 : level;
+  auto operand = [&](int32_t at) {
     if (rung + 1 < kRungCount)
-      parseBinaryExpression(rung + 1, level + 1);
+      parseBinaryExpression(rung + 1, at);
     else
-      parseMultiplicativeExpression(level + 1);
+      parseMultiplicativeExpression(at);
   };
-  operand();
+  operand(operandLevel);
+  if (!isMember(row.operators)) {
+    if (!outermost) return;
+  } else if (!outermost) {
+    wrapLastNode(row.rule, level);
+  }
   while (isMember(row.operators)) {
     openNode(row.operatorRule, level + 1);
     consumeLeaf(level + 2, kSiteOperator);
-    operand();
+    operand(level + 1);
   }
-  if (rung != 0) return;
+  if (!outermost) return;
   // The operands of ?: are whole expressions, so a chain nests to the right.
   while (currentToken().code == kQuestion) {
     consumeLeaf(level + 1, kSiteQuestion);

@@ -390,7 +390,13 @@ void CParser::scanOperator(RingToken& token) {
   std::size_t& p = readPosition_;
   std::size_t length = 1;
   char text[4] = {line_[p], 0, 0, 0};
-  if (keywordCode(text) < 0) severe("unrecognized operator: %s.", text);
+  const SingleOperator& single = singleOperators_[static_cast<unsigned char>(text[0])];
+  if (single.code < 0) severe("unrecognized operator: %s.", text);
+  if (p + 1 >= line_.size() || !operatorContinues_[1][static_cast<unsigned char>(line_[p + 1])]) {
+    ++p;
+    finishToken(token, single.code, single.text, true);
+    return;
+  }
   while (length < 3 && p + length < line_.size()) {
     text[length] = line_[p + length];
     // Most operators stand alone: no lookup for a character that no longer

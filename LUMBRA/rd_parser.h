@@ -250,6 +250,9 @@ public:
   // level; during a trial no node is made. A level at or above kMaxLevel, or
   // a rule nesting deeper than the stack allows, is fatal with the site.
   lumbra::rd::ParseNode* openNode(int32_t ruleCode, int32_t level);
+  // Puts a node of the rule at the level in the place of the subtree just
+  // built there, which becomes its first child.
+  void wrapLastNode(int32_t ruleCode, int32_t level);
   void consumeLeaf(int32_t level, int32_t site);
   void expect(int32_t level, int32_t code, const char* message, int32_t site);
   void setAlternative(int32_t number, lumbra::rd::ParseNode* node = nullptr);
@@ -585,6 +588,12 @@ private:
   // The characters that stand second or third in some operator of two or
   // three characters.
   bool operatorContinues_[3][256] = {};
+  // Operators of one character by their character.
+  struct SingleOperator {
+    int32_t code = -1;
+    const char* text = nullptr;
+  };
+  SingleOperator singleOperators_[256];
   StringEntry* internEntry(std::string_view text);
   StringEntry* internNameEntry(std::string_view text);
   int32_t wordCode(StringEntry* entry);

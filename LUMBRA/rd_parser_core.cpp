@@ -132,6 +132,40 @@ ParseNode* CParser::openNode(int32_t ruleCode, int32_t level) {
   return node;
 }
 
+void CParser::wrapLastNode(int32_t ruleCode, int32_t level) {
+  if (trialDepth > 0) return;
+  ParseNode* last = insertionNode;
+  while (last && last->level > level) last = last->parent;
+  if (!last || last->level != level) severe("Internal error (parse tree missing)");
+  ParseNode* node = nextNode();
+  node->marker = kNodeMarker;
+  node->level = level;
+  node->code = ruleCode;
+  node->text = ruleText(ruleCode);
+  node->file = last->file;
+  node->line = last->line;
+  node->parent = last->parent;
+  node->previous = last->previous;
+  if (last->previous)
+    last->previous->next = node;
+  else if (last->parent)
+    last->parent->firstChild = node;
+  node->firstChild = last;
+  last->parent = node;
+  last->previous = nullptr;
+  // The subtree moves one level down.
+  for (ParseNode* at = last;;) {
+    ++at->level;
+    if (at->firstChild) {
+      at = at->firstChild;
+      continue;
+    }
+    while (at != last && !at->next) at = at->parent;
+    if (at == last) break;
+    at = at->next;
+  }
+}
+
 void CParser::consumeLeaf(int32_t level, int32_t site) {
   checkDepth(level, site);
   ParseNode* leaf = nullptr;

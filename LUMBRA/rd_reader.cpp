@@ -119,6 +119,11 @@ CParser::CParser()
   }
   for (const KeywordRow& row : kKeywords) {
     std::size_t length = std::strlen(row.text);
+    if (length == 1) {
+      int32_t index = keywordTable_->lookup(internName(row.text));
+      singleOperators_[static_cast<unsigned char>(row.text[0])] = {keywordTable_->value(index),
+                                                                   keywordTable_->key(index)};
+    }
     if (length < 2 || length > 3) continue;
     for (std::size_t i = 1; i < length; ++i) operatorContinues_[i][static_cast<unsigned char>(row.text[i])] = true;
   }

@@ -60,13 +60,12 @@ TEST(RdExpressionLadder, RungsChainDownToTheOperand) {
   EXPECT_STREQ(kMessageTexts[kConditionalColon], "\":\" missing in (?:) expression");
 }
 
-TEST_F(RdExpressionTest, OneOperandGoesThroughEveryRung) {
+// A level between the outermost and the operand makes a node only where its
+// operator stands.
+TEST_F(RdExpressionTest, OneOperandMakesNoNodeForTheLevelsBetween) {
   RdParsed parsed = parse(&CParser::parseExpression, "a");
   EXPECT_TRUE(parsed.messages.empty());
-  EXPECT_EQ(render(parsed.node, true),
-            "expression(logical_or_expression(logical_and_expression(inclusive_or_expression("
-            "exclusive_or_expression(and_expression(equality_expression(relational_expression("
-            "shift_expression(additive_expression(multiplicative_expression:1(primary:2(identifier(a)))))))))))))");
+  EXPECT_EQ(render(parsed.node, true), "expression(multiplicative_expression:1(primary:2(identifier(a))))");
   ASSERT_NE(parsed.node, nullptr);
   EXPECT_EQ(parsed.node->code, 1128);
   EXPECT_EQ(parsed.node->level, 2);
@@ -79,14 +78,17 @@ TEST_F(RdExpressionTest, ChainsOfOnePrecedenceAreOneFlatNode) {
             "shift_expression(primary:2(identifier(a)) additive_operator(+) "
             "additive_expression(primary:2(identifier(b)) multiplicative_operator(*) primary:2(identifier(c))) "
             "additive_operator(-) primary:2(identifier(d)))");
-  // Uncollapsed, the operands of the + - chain are additive_expression nodes.
+  // Uncollapsed, the operands of the + - chain are the operand level's
+  // nodes, or a node of the level between where its operator stands.
   const ParseNode* shift = parsed.node;
   while (shift && shift->code != 1152) shift = shift->firstChild;
   ASSERT_NE(shift, nullptr);
   std::vector<std::string> children;
   for (const ParseNode* child = shift->firstChild; child; child = child->next) children.push_back(child->text);
-  EXPECT_EQ(children, (std::vector<std::string>{"additive_expression", "additive_operator", "additive_expression",
-                                                "additive_operator", "additive_expression"}));
+  EXPECT_EQ(children, (std::vector<std::string>{"multiplicative_expression", "additive_operator",
+                                                "additive_expression", "additive_operator",
+                                                "multiplicative_expression"}));
+  for (const ParseNode* child = shift->firstChild; child; child = child->next) EXPECT_EQ(child->level, shift->level + 1);
 }
 
 TEST_F(RdExpressionTest, ValidExpressions) {
@@ -344,8 +346,8 @@ TEST_F(RdExpressionTest, DeepInputEndsWithTheLevelMessage) {
       [] {
         std::string text;
         // Each select scans to its closing bracket, which must stay within the ring.
-        for (int i = 0; i < 3000; ++i) text += "x[";
-        return text + "0" + std::string(3000, ']');
+        for (int i = 0; i < 6000; ++i) text += "x[";
+        return text + "0" + std::string(6000, ']');
       }(),
   };
   for (const std::string& text : texts) {
