@@ -230,15 +230,24 @@ VObject* buildFunctionCall(Walker& w, ParseNode* node) {
       // $name ( [argument] , ... ): a position left empty is a null argument.
       if (!w.isCode(name, kRuleNameOfSystemFunction)) Walker::internalError();
       VObject* call = A::_systemfunctioncallname(w.state(), w.firstChildText(name));
+      // A null argument stands where the table reader makes it: at the
+      // parenthesis or comma before the empty position.
+      ParseNode* separator = w.next(name);
+      auto nullArgument = [&](ParseNode* at) {
+        w.parser().walkerNode = separator;
+        A::_nullsystemtaskargument(w.state(), call);
+        w.parser().walkerNode = at;
+      };
       bool separated = false;
       bool filled = false;
-      for (ParseNode* at = w.next(w.next(name)); at; at = w.next(at)) {
+      for (ParseNode* at = w.next(separator); at; at = w.next(at)) {
         if (w.isCode(at, kComma)) {
-          if (!filled) A::_nullsystemtaskargument(w.state(), call);
+          if (!filled) nullArgument(at);
           separated = true;
           filled = false;
+          separator = at;
         } else if (w.isCode(at, kCloseParen)) {
-          if (separated && !filled) A::_nullsystemtaskargument(w.state(), call);
+          if (separated && !filled) nullArgument(at);
         } else {
           A::_systemfunctioncallargument(w.state(), call, w.buildExpression(at));
           filled = true;
@@ -265,6 +274,16 @@ VObject* buildBasedNumber(Walker& w, ParseNode* node) {
 
 VObject* Walker::buildExpression(ParseNode* node) {
   if (!node) internalError();
+  // A level with a single operand is that operand: go down to it without a
+  // call for each of the ten levels.
+  for (;;) {
+    int32_t code = node->code;
+    bool level = code == kRuleExpression || (code > kRuleOperandLevel && code <= kRuleOuterLevel);
+    bool single = code == kRuleConstantExpression || code == kRuleMintypmaxExpression || level ||
+                  (code == kRuleOperandLevel && node->alternative == 1);
+    if (!single || !node->firstChild || node->firstChild->next) break;
+    node = first(node);
+  }
   int32_t code = node->code;
   if (code == kRuleExpression || (code > kRuleOperandLevel && code <= kRuleOuterLevel)) return buildLevel(*this, node);
   switch (code) {
