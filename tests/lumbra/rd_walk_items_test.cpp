@@ -1,0 +1,227 @@
+// The walker's module items under +newparser, against the table-driven
+// reader: the objects, their places and their messages; and what only the
+// walker attaches, the comments of parameter declarations.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "LUMBRA/rd_parser.h"
+#include "LUMBRA/rd_walker.h"
+#include "tests/lumbra/reader_fixture.h"
+
+namespace {
+
+class WalkItemsTest : public LibraryReaderTest {
+protected:
+  void SetUp() override {
+    LibraryReaderTest::SetUp();
+    resetDirectState();
+  }
+  void TearDown() override {
+    setCurrentReader(nullptr);
+    walkerReader_.reset();
+    LibraryReaderTest::TearDown();
+  }
+
+  static void resetDirectState() {
+    lumbra::ActionState& s = lumbra::directActionState();
+    lumbra::ActionState fresh;
+    fresh.fileOf = s.fileOf;
+    fresh.lineOf = s.lineOf;
+    s = fresh;
+  }
+
+  // Parses a.v with the recursive-descent reader; what the library printed.
+  std::string parseNew(const Lines& options = {}) {
+    frontEnd(options);
+    setCurrentReader(nullptr);
+    walkerReader_.reset(new CParser);
+    setCurrentReader(walkerReader_.get());
+    testing::internal::CaptureStdout();
+    walkerReader_->parseFiles({"a.v"});
+    return messages(testing::internal::GetCapturedStdout());
+  }
+
+  // One line per object reachable from the definitions through the
+  // relations items build: type, name, line and the values the actions set.
+  static void describe(VObject* object, int depth, std::string& out) {
+    if (!object) return;
+    std::ostringstream line;
+    line << std::string(depth * 2, ' ') << vpi_get(vpiType, object) << " " << str(vpiName, object) << " @"
+         << vpi_get(vpiLineNo, object);
+    for (int code : std::initializer_list<int>{vpiNetType, vpiDirection, vpiPrimType, vpiStrength0, vpiStrength1, vpiChargeStrength,
+                     vpiTermIndex, vpiNetDeclAssign, vpiImplicitDecl})
+      if (int value = vpi_get(code, object)) line << " " << code << "=" << value;
+    out += line.str() + "\n";
+    if (depth > 8) return;
+    for (int code : std::initializer_list<int>{vpiLhs, vpiRhs, vpiDelay, vpiLeftRange, vpiRightRange, vpiIndex, vpiExpr, vpiStmt}) {
+      // A declaration's vpiExpr is the net it declares, listed already.
+      if (code == vpiExpr && vpi_get(vpiType, object) == vpiIODecl) continue;
+      if (VObject* child = vpi_handle(code, object)) {
+        out += std::string(depth * 2 + 1, ' ') + std::to_string(code) + ":\n";
+        describe(child, depth + 1, out);
+      }
+    }
+    for (int code : std::initializer_list<int>{vpiPrimTerm, vpiOperand, vpiMemoryWord, vpiParamAssign})
+      for (VObject* child : all(code, object)) describe(child, depth + 1, out);
+  }
+
+  static std::string designText() {
+    std::string out;
+    for (VObject* definition : all(vpiModule, nullptr)) {
+      describe(definition, 0, out);
+      for (VObject* item : all(-1, definition)) {
+        describe(item, 1, out);
+        for (VObject* inner : all(-1, item)) describe(inner, 2, out);
+      }
+    }
+    return out;
+  }
+
+  struct Reading {
+    std::string messages;
+    std::string design;
+  };
+
+  // The text read by each reader in a design of its own.
+  std::pair<Reading, Reading> readBoth(const std::string& text) {
+    write("a.v", text);
+    setCurrentReader(nullptr);
+    setCurrentDesign(new VDesign);
+    resetReaderState();
+    Reading table;
+    // As the compared runs read: the table-driven reader's text unchanged.
+    table.messages = read(text, {"+parseall"});
+    table.design = designText();
+    setCurrentReader(nullptr);
+    setCurrentDesign(new VDesign);
+    resetDirectState();
+    Reading walked;
+    walked.messages = parseNew({"+parseall"});
+    walked.design = designText();
+    return {table, walked};
+  }
+
+  std::unique_ptr<CParser> walkerReader_;
+};
+
+// The first line where the two texts differ, with the line before it.
+std::string firstDifference(const std::string& got, const std::string& wanted) {
+  std::istringstream a(got), b(wanted);
+  std::string before, x, y;
+  for (int line = 1;; ++line) {
+    bool moreA = static_cast<bool>(std::getline(a, x));
+    bool moreB = static_cast<bool>(std::getline(b, y));
+    if (!moreA && !moreB) return "";
+    if (!moreA || !moreB || x != y)
+      return "line " + std::to_string(line) + " after [" + before + "]: got [" + (moreA ? x : "<end>") +
+             "], wanted [" + (moreB ? y : "<end>") + "]";
+    before = x;
+  }
+}
+
+std::string fixture(const char* name) {
+  std::ifstream in(std::string(TESSARY_SOURCE_DIR) + "/tests/fixtures/walker/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every object an item makes takes the place of the last token read before
+// its action, as in the table-driven reader; constructs spread over lines
+// show where each is placed.
+TEST_F(WalkItemsTest, ItemsAreBuiltAndPlacedAsByTheTableReader) {
+  const std::string texts[] = {
+      fixture("items.v"),
+      "module spread(a, y);\n  input\n    [3\n    :\n    0]\n    a;\n  output\n    y;\n"
+      "  wire\n    #(1,\n    2)\n    w\n    =\n    a[0]\n    ;\n"
+      "  reg [7:0] mem\n    [0\n    :\n    3\n    ]\n    ;\n  integer imem [0:1\n  ];\n"
+      "  time tmem [0:1\n  ];\n  real rmem [0:1\n  ];\n"
+      "  parameter\n    p\n    =\n    4\n    ,\n    q = 5;\n"
+      "  assign\n    #2\n    y\n    =\n    a[1];\n"
+      "  and\n    g1\n    (\n    y,\n    a[0],\n    a[1]\n    )\n    ,\n    (\n    y, a[2], a[3])\n    ;\n"
+      "  spread\n    #(\n    1,\n    2\n    )\n    s1\n    (\n    ,\n    y\n    ,\n    )\n    ;\n"
+      "  spread s2\n    (\n    .a\n    (\n    a\n    )\n    ,\n    .y\n    (\n    )\n    );\n"
+      "  prim\n    (\n    y\n    ,\n    ,\n    a[0]\n    )\n    ;\n"
+      "  defparam\n    s1.p\n    =\n    7;\nendmodule\n",
+  };
+  for (const std::string& text : texts) {
+    auto [table, walked] = readBoth(text);
+    EXPECT_EQ(walked.messages, table.messages);
+    EXPECT_EQ(firstDifference(walked.design, table.design), "");
+    EXPECT_NE(table.design, "");
+  }
+}
+
+// A trireg takes a drive strength when it is assigned in its declaration;
+// the net stays a trireg with the charge it would have had.
+TEST_F(WalkItemsTest, TriregWithDriveStrength) {
+  auto [table, walked] = readBoth("module m(b);\n  input b;\n  trireg (pull0, pull1) t = b;\n  trireg (small) u;\nendmodule\n");
+  EXPECT_EQ(walked.messages, "");
+  EXPECT_EQ(firstDifference(walked.design, table.design), "");
+  VObject* m = definition("m");
+  ASSERT_TRUE(m);
+  VObject* t = vpi_handle_by_name("t", m);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(vpi_get(vpiNetType, t), 7);
+  EXPECT_EQ(vpi_get(vpiChargeStrength, t), 16);
+  EXPECT_EQ(vpi_get(vpiNetDeclAssign, t), 1);
+  EXPECT_EQ(vpi_get(vpiChargeStrength, vpi_handle_by_name("u", m)), 2);
+}
+
+// A name declared twice is reported as the table-driven reader reports it;
+// the second declaration builds nothing that refers to a missing object.
+TEST_F(WalkItemsTest, NamesDeclaredTwice) {
+  auto [table, walked] = readBoth(
+      "module m(a);\n  input a;\n  wire c;\n  wire c = a;\n  reg r;\n  reg r, s;\n  integer r;\n"
+      "  parameter p = 1;\n  parameter p = 2, q = 3;\n  event e;\n  time e;\nendmodule\n");
+  EXPECT_NE(walked.messages.find("Symbol already defined: c"), std::string::npos);
+  EXPECT_EQ(walked.messages, table.messages);
+  EXPECT_EQ(firstDifference(walked.design, table.design), "");
+  VObject* m = definition("m");
+  ASSERT_TRUE(m);
+  // The assignment of the second c drives the first.
+  VObject* assignment = nullptr;
+  for (VObject* item : all(-1, m))
+    if (vpi_get(vpiType, item) == vpiContAssign) assignment = item;
+  ASSERT_TRUE(assignment);
+  EXPECT_EQ(vpi_handle(vpiLhs, assignment), vpi_handle_by_name("c", m));
+}
+
+TEST_F(WalkItemsTest, ParameterDeclarationsKeepTheirComments) {
+  write("a.v",
+        "module m;\n  // widths\n  /* of the bus */\n  parameter a = 1, b = 2, c = 3; // three\n"
+        "  parameter d = 4; // alone\n  parameter e = 5;\nendmodule\n");
+  EXPECT_EQ(parseNew(), "");
+  VObject* m = definition("m");
+  ASSERT_TRUE(m);
+  struct Case {
+    const char* name;
+    const char* leading;
+    const char* trailing;
+  } cases[] = {
+      {"a", "// widths/* of the bus */", "(null)"}, {"b", "(null)", "(null)"}, {"c", "(null)", "// three"},
+      {"d", "(null)", "// alone"},                  {"e", "(null)", "(null)"},
+  };
+  for (const Case& c : cases) {
+    VObject* parameter = vpi_handle_by_name(c.name, m);
+    ASSERT_TRUE(parameter) << c.name;
+    EXPECT_EQ(str(10000, parameter), c.leading) << c.name;
+    EXPECT_EQ(str(11000, parameter), c.trailing) << c.name;
+  }
+}
+
+// A parameter whose name is taken still gets its comments, and the one
+// entered in the scope keeps its own.
+TEST_F(WalkItemsTest, ARejectedParameterTakesItsCommentsWithIt) {
+  write("a.v", "module m;\n  parameter a = 1; // first\n  // again\n  parameter a = 2; // second\nendmodule\n");
+  std::string printed = parseNew();
+  EXPECT_NE(printed.find("Symbol already defined: a"), std::string::npos);
+  VObject* a = vpi_handle_by_name("a", definition("m"));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(str(11000, a), "// first");
+  EXPECT_EQ(str(10000, a), "(null)");
+}
+
+}  // namespace
