@@ -266,7 +266,7 @@ void buildParameterDeclaration(Walker& w, ParseNode* node, VObject* scope) {
   }
   A::_vardeclaration(s);
   if (first)
-    if (const char* comments = w.collectComments(keyword->leading, kLeadingComment))
+    if (const char* comments = w.collectComments(keyword ? keyword->leading : nullptr, kLeadingComment))
       vpi_put_str(10000, first, comments);
   if (last)
     if (const char* comments = w.collectComments(Walker::lastLeaf(node)->trailing, kTrailingComment))

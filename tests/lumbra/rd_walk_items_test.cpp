@@ -224,4 +224,66 @@ TEST_F(WalkItemsTest, ARejectedParameterTakesItsCommentsWithIt) {
   EXPECT_EQ(str(10000, a), "(null)");
 }
 
+
+// The parser makes only the plain form of a continuous assignment; a tree
+// of the form with a net type, range and delay before the assignments
+// (here put together from two parsed items) adds its assignments to the
+// module as the plain form does, each with the delay.
+TEST_F(WalkItemsTest, ContinuousAssignWithANetTypeAddsItsAssignments) {
+  write("a.v", "wire a, b, c, d;\nassign a = b, c = d;\nwire [3:0] #2 x;\n");
+  frontEnd();
+  walkerReader_.reset(new CParser);
+  setCurrentReader(walkerReader_.get());
+  CParser& parser = *walkerReader_;
+  testing::internal::CaptureStdout();
+  parser.startInput({"a.v"});
+  parser.advance();
+  parser.setStackBase();
+  lumbra::rd::ParseNode* top = parser.openNode(1000, 1);
+  for (int item = 0; item < 3; ++item) parser.parseModuleItem(2);
+  lumbra::rd::ParseNode* declarations = top->firstChild;
+  lumbra::rd::ParseNode* assignItem = declarations->next;
+  ASSERT_TRUE(assignItem && assignItem->next);
+  lumbra::rd::ParseNode* assign = assignItem->firstChild;
+  lumbra::rd::ParseNode* net = assignItem->next->firstChild;
+  ASSERT_EQ(assign->code, 1047);
+  ASSERT_EQ(net->code, 1039);
+  // assign nettype expandrange delay assignment , assignment ;
+  lumbra::rd::ParseNode* keyword = assign->firstChild;
+  lumbra::rd::ParseNode* nettype = net->firstChild;
+  lumbra::rd::ParseNode* delay = nettype->next->next;
+  ASSERT_EQ(nettype->next->code, 1041);
+  ASSERT_EQ(delay->code, 1064);
+  lumbra::rd::ParseNode* rest = keyword->next;
+  keyword->next = nettype;
+  nettype->previous = keyword;
+  delay->next = rest;
+  rest->previous = delay;
+  for (lumbra::rd::ParseNode* moved = nettype; moved != rest; moved = moved->next) moved->parent = assign;
+  assign->alternative = 2;
+
+  lumbra::rd::Walker walker(parser);
+  lumbra::ActionState& s = walker.state();
+  VObject* module = lumbra::actions::_nameofmodule(s, "m");
+  walker.buildModuleItem(declarations, module);
+  walker.buildModuleItem(assignItem, module);
+  EXPECT_EQ(messages(testing::internal::GetCapturedStdout()), "");
+  std::vector<VObject*> assignments;
+  for (VObject* item : all(-1, module))
+    if (vpi_get(vpiType, item) == vpiContAssign) assignments.push_back(item);
+  ASSERT_EQ(assignments.size(), 2u);
+  EXPECT_EQ(str(vpiName, vpi_handle(vpiLhs, assignments[0])), "a");
+  EXPECT_EQ(str(vpiName, vpi_handle(vpiRhs, assignments[1])), "d");
+  for (VObject* assignment : assignments) {
+    VObject* value = vpi_handle(vpiDelay, assignment);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(valueText(value), "2");
+  }
+  // The declaration's state is left as every declaration leaves it.
+  EXPECT_EQ(s.netType, 7);
+  EXPECT_EQ(s.rangeLeft, nullptr);
+  EXPECT_EQ(s.netDelay, nullptr);
+  parser.walkerNode = nullptr;
+}
+
 }  // namespace
