@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "run/entry.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_tessary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
@@ -40,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     files.push_back({name, nl == std::string::npos ? std::string() : parts[i].substr(nl + 1)});
   }
-  fuzzRunProgram(args, files, ENTRY_OPTIONS_ONLY);
+  fuzzRunProgram(tessaryProgram(ENTRY_OPTIONS_ONLY), args, files);
   return 0;
 }

@@ -10,12 +10,10 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "run/entry.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_tessary.h"
 
 namespace {
 
@@ -42,23 +40,8 @@ bool isInteractiveSession(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string> args;
-  static const char kHeader[] = "// fuzz-args:";
-  if (text.compare(0, sizeof kHeader - 1, kHeader) == 0) {
-    size_t end = text.find('\n');
-    std::string line = text.substr(sizeof kHeader - 1, end == std::string::npos ? std::string::npos : end);
-    size_t p = 0;
-    while (p < line.size()) {
-      while (p < line.size() && (line[p] == ' ' || line[p] == '\t')) ++p;
-      size_t q = p;
-      while (q < line.size() && line[q] != ' ' && line[q] != '\t') ++q;
-      std::string arg = line.substr(p, q - p);
-      if (!arg.empty() && arg.find('/') == std::string::npos && arg.find('\0') == std::string::npos && args.size() < 16)
-        args.push_back(arg);
-      p = q;
-    }
-  }
+  std::vector<std::string> args = fuzzArgsLine(text);
   args.push_back("in.v");
-  fuzzRunProgram(args, {{"in.v", text}}, ENTRY_WHOLE_RUN, isInteractiveSession(text));
+  fuzzRunProgram(tessaryProgram(ENTRY_WHOLE_RUN), args, {{"in.v", text}}, isInteractiveSession(text));
   return 0;
 }

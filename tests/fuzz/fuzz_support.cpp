@@ -18,8 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "run/entry.h"
-
 // The inline 8-bit coverage counters of this executable.
 extern "C" {
 extern uint8_t __start___sancov_cntrs[] __attribute__((weak));
@@ -113,8 +111,8 @@ void writeFile(const FuzzFile& f) {
   close(fd);
 }
 
-[[noreturn]] void runChild(const std::vector<std::string>& args, const std::vector<FuzzFile>& files, int scope,
-                           const std::string& dir) {
+[[noreturn]] void runChild(const FuzzProgram& program, const std::vector<std::string>& args,
+                           const std::vector<FuzzFile>& files, const std::string& dir) {
   inChild = true;
   // libFuzzer's own death callback would write a crash file from here too.
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
@@ -130,11 +128,11 @@ void writeFile(const FuzzFile& f) {
   if (in >= 0) dup2(in, 0);
   for (const FuzzFile& f : files) writeFile(f);
   std::vector<char*> argv;
-  static char program[] = "tessary";
-  argv.push_back(program);
+  std::string name = program.name;
+  argv.push_back(&name[0]);
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  tessaryMain(static_cast<int>(argv.size() - 1), argv.data(), static_cast<VEntryScope>(scope));
+  fuzzChildExit(program.run(static_cast<int>(argv.size() - 1), argv.data()));
 }
 
 long childCpuMs(pid_t pid) {
@@ -172,19 +170,13 @@ long nowMs() {
   return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
 }
 
-__attribute__((no_sanitize("coverage"))) bool startsWith(const char* p, const char* end, const char* prefix) {
-  for (; *prefix; ++p, ++prefix)
-    if (p == end || *p != *prefix) return false;
-  return true;
-}
-
-// Whether the program's standard output holds the report of an operation
-// sent to an object that has none: never the fault of the design. Only a
-// line that starts with the report counts, since messages quote the source.
-// Out of the fuzzer's sight, or it learns the words and writes them into
-// the source. With TESSARY_FUZZ_SHOW=1 the output is copied to standard
-// error as well.
-__attribute__((no_sanitize("coverage"))) bool outputHasInternalError(const std::string& path) {
+// Whether the program's standard output holds a report of an internal
+// error. Only a line that starts with the report counts, since messages
+// quote the source. Out of the fuzzer's sight, or it learns the words and
+// writes them into the source. With TESSARY_FUZZ_SHOW=1 the output is
+// copied to standard error as well.
+__attribute__((no_sanitize("coverage"))) bool outputHasInternalError(const FuzzProgram& program,
+                                                                     const std::string& path) {
   FILE* f = fopen(path.c_str(), "r");
   if (!f) return false;
   static const bool show = envNumber("TESSARY_FUZZ_SHOW", 0) != 0;
@@ -196,8 +188,10 @@ __attribute__((no_sanitize("coverage"))) bool outputHasInternalError(const std::
   if (show) fwrite(text.data(), 1, text.size(), stderr);
   const char* end = text.data() + text.size();
   for (const char* line = text.data(); line < end; ++line) {
-    if (startsWith(line, end, "error: pliError!!!, ID=") || startsWith(line, end, "error: lintError!!!, ID="))
-      return true;
+    long head = program.messageHead ? program.messageHead(line, end) : 0;
+    if (head >= 0)
+      for (const std::string& marker : program.internalErrorMarkers)
+        if (fuzzStartsWith(line + head, end, marker.c_str())) return true;
     while (line < end && *line != '\n') ++line;
   }
   return false;
@@ -211,7 +205,15 @@ __attribute__((no_sanitize("coverage"))) bool outputHasInternalError(const std::
 
 }  // namespace
 
-extern "C" void __wrap__exit(int status) {
+bool fuzzInChild() { return inChild; }
+
+__attribute__((no_sanitize("coverage"))) bool fuzzStartsWith(const char* p, const char* end, const char* prefix) {
+  for (; *prefix; ++p, ++prefix)
+    if (p >= end || *p != *prefix) return false;
+  return true;
+}
+
+void fuzzChildExit(int status) {
   if (inChild && report) {
     fflush(nullptr);
     int leaks = checkLeaks && __lsan_do_recoverable_leak_check ? __lsan_do_recoverable_leak_check() : 0;
@@ -223,8 +225,30 @@ extern "C" void __wrap__exit(int status) {
   __real__exit(status);
 }
 
-void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<FuzzFile>& files, int scope,
-                    bool mayRunForever) {
+extern "C" void __wrap__exit(int status) { fuzzChildExit(status); }
+
+std::vector<std::string> fuzzArgsLine(const std::string& text) {
+  std::vector<std::string> args;
+  static const char kHeader[] = "// fuzz-args:";
+  if (text.compare(0, sizeof kHeader - 1, kHeader) != 0) return args;
+  const size_t start = sizeof kHeader - 1;
+  const size_t end = text.find('\n');
+  const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  size_t p = 0;
+  while (p < line.size()) {
+    while (p < line.size() && (line[p] == ' ' || line[p] == '\t')) ++p;
+    size_t q = p;
+    while (q < line.size() && line[q] != ' ' && line[q] != '\t') ++q;
+    std::string arg = line.substr(p, q - p);
+    if (!arg.empty() && arg.find('/') == std::string::npos && arg.find('\0') == std::string::npos && args.size() < 16)
+      args.push_back(arg);
+    p = q;
+  }
+  return args;
+}
+
+void fuzzRunProgram(const FuzzProgram& program, const std::vector<std::string>& args,
+                    const std::vector<FuzzFile>& files, bool mayRunForever) {
   setUp();
   memset(report, 0, sizeof *report);
   static unsigned long runNumber = 0;
@@ -244,7 +268,7 @@ void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<Fuzz
     close(pipeFds[0]);
     // The write end stays open until the child ends: the parent sees EOF.
     fcntl(pipeFds[1], F_SETFD, 0);
-    runChild(args, files, scope, dir);
+    runChild(program, args, files, dir);
   }
   close(pipeFds[1]);
 
@@ -280,7 +304,7 @@ void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<Fuzz
   while (wait4(pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
   }
   nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-  const bool internalError = outputHasInternalError(dir + ".out");
+  const bool internalError = outputHasInternalError(program, dir + ".out");
   remove((dir + ".out").c_str());
   const bool stoppedForTime = problem && std::strncmp(problem, "hang:", 5) == 0;
   if (stoppedForTime && mayRunForever) return;
@@ -293,10 +317,9 @@ void fuzzRunProgram(const std::vector<std::string>& args, const std::vector<Fuzz
   if (!report->done) finding("ended without the program's exit, status", WEXITSTATUS(wstatus));
   if (report->leaks) finding("leak", report->leaks);
   if (internalError) finding("internal error reported, exit status", report->status & 0xff);
-  switch (report->status & 0xff) {
-    case 0: case 6: case 7: case 8: case 9: case 11: break;
-    default: finding("exit status not one of the program's", report->status & 0xff);
-  }
+  bool ownStatus = false;
+  for (int s : program.exitStatuses) ownStatus = ownStatus || (report->status & 0xff) == s;
+  if (!ownStatus) finding("exit status not one of the program's", report->status & 0xff);
   if (size_t n = counterCount()) memcpy(__start___sancov_cntrs, sharedCounters, n);
 }
 
