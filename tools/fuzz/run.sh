@@ -6,8 +6,9 @@
 #
 # -t: time per target (default 60); -j: run the targets side by side instead
 # of one after the other; -w: fuzzers per target (default 1, one core each),
-# sharing the target's corpus. Targets: frontend, cmdline,
-# memimage (default all three). Inputs that found something go to
+# sharing the target's corpus. Targets: frontend, cmdline, memimage (of
+# tessary) and tessary_n (of the second program); default all four, and only
+# the named ones are built. Inputs that found something go to
 # build-fuzz/findings/<target>/; the corpus grows in build-fuzz/corpus/.
 # TESSARY_FUZZ_BUILD names another build directory than build-fuzz.
 # Exits 1 when a target found something.
@@ -26,13 +27,13 @@ while getopts "t:jw:" opt; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(frontend cmdline memimage)
+[ ${#targets[@]} -gt 0 ] || targets=(frontend cmdline memimage tessary_n)
 
 build=${TESSARY_FUZZ_BUILD:-build-fuzz}
 if [ ! -f $build/CMakeCache.txt ]; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARY_FUZZ=ON > /dev/null || exit 1
 fi
-cmake --build $build -j 4 --target tessary_fuzz_frontend tessary_fuzz_cmdline tessary_fuzz_memimage > $build/fuzz-build.log 2>&1 || {
+cmake --build $build -j 4 --target "${targets[@]/#/tessary_fuzz_}" > $build/fuzz-build.log 2>&1 || {
   cat $build/fuzz-build.log
   exit 1
 }
