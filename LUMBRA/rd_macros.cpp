@@ -104,6 +104,15 @@ void CParser::enterMacro(const char* name, std::vector<RingToken>&& body) {
     macroBuckets_[bucket] = &added;
     return;
   }
+  // The same text again, as from a file included by every module that
+  // needs it, is no redefinition.
+  auto same = [&] {
+    if (entry->body.size() != body.size()) return false;
+    for (std::size_t i = 0; i < body.size(); ++i)
+      if (entry->body[i].code != body[i].code || entry->body[i].text != body[i].text) return false;
+    return true;
+  };
+  if (same()) return;
   if (lexLine_ != 0 && entry->line == 0) {
     reportWarningAt(theFrontEnd(), lexFile_, lexLine_, "Macro definition overridden by command line: %s", name);
   } else if (entry->line != 0) {

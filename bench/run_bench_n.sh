@@ -6,13 +6,19 @@
 # peak memory per source line (resident set, the source text included),
 # against the aims of 1 M lines per second and 600 bytes per line.
 #
-#   bench/run_bench_n.sh [build-dir [lines ...]]
+#   bench/run_bench_n.sh [--newparser] [build-dir [lines ...]]
 #
+# With --newparser the design is read by the recursive-descent reader.
 # The default sizes double, so a growing time per line shows as a falling
 # lines/s column. Exits 1 when a run fails or reports an error.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+reader=()
+if [ "${1:-}" = --newparser ]; then
+  reader=(+newparser)
+  shift
+fi
 build=${1:-$root/build-bench}
 [ $# -gt 0 ] && shift
 sizes=("$@")
@@ -31,7 +37,7 @@ for n in "${sizes[@]}"; do
   "$build/bench/gen_design" "$n" "$design" > /dev/null
   lines=$(wc -l < "$design")
   bytes=$(wc -c < "$design")
-  if ! "$program" "$design" > "$work/out" 2>&1; then
+  if ! "$program" "${reader[@]}" "$design" > "$work/out" 2>&1; then
     echo "$program failed on $design:" >&2
     head "$work/out" >&2
     exit 1
@@ -40,7 +46,7 @@ for n in "${sizes[@]}"; do
   best_wall=""
   peak=0
   for run in 1 2 3; do
-    "$build/bench/run_timed" "$work/time" "$program" "$design" > /dev/null
+    "$build/bench/run_timed" "$work/time" "$program" "${reader[@]}" "$design" > /dev/null
     read -r user sys wall rss < "$work/time"
     cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.6f", u + s }')
     if [ -z "$best_cpu" ] || awk -v a="$cpu" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then

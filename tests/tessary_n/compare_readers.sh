@@ -15,6 +15,26 @@ printer="$build/tests/tessary_n/print_design"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 fail=0 compared=0
+
+# The one difference the readers are meant to have: the default reader
+# places what it reads from a macro's text in the file "Macro NAME", the
+# recursive-descent reader in the file that uses the macro. Lines that
+# differ only so are the same.
+same_but_macro_files() {
+  [ "$(wc -l <<< "$1")" = "$(wc -l <<< "$2")" ] || return 1
+  paste -d $'\x1f' <(echo "$1") <(echo "$2") | awk -F $'\x1f' '
+    $1 == $2 { next }
+    {
+      a = $1; b = $2
+      if (match(a, /^\(W-?[0-9]+\) +Macro [A-Za-z0-9_$]+, line /) == 0) exit 1
+      head = substr(a, 1, index(a, "Macro ") - 1)
+      rest = substr(a, RLENGTH + 1)
+      if (substr(b, 1, length(head)) != head) exit 1
+      tail = substr(b, length(head) + 1)
+      at = index(tail, ", line ")
+      if (at == 0 || substr(tail, at + 7) != rest) exit 1
+    }'
+}
 compare() {  # label, then the arguments before the reader option
   local label=$1
   shift
@@ -29,7 +49,7 @@ compare() {  # label, then the arguments before the reader option
   fi
   a=$("$program" +parseall "$@" 2>&1; echo "status $?")
   b=$("$program" +newparser "$@" 2>&1; echo "status $?")
-  if [ "$a" != "$b" ]; then
+  if [ "$a" != "$b" ] && ! same_but_macro_files "$a" "$b"; then
     echo "DIFF $label: tessary_n output"
     diff <(echo "$a") <(echo "$b") | head -20
     fail=1

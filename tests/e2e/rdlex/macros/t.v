@@ -14,3 +14,5 @@
 `undef NEVER
 `THREE
 `CMD `FLAG
+`define B p q r
+`define CMD 7
