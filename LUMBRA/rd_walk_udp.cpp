@@ -1,9 +1,224 @@
-// The walker's builder of user-defined primitives and their tables.
+// The walker's builder of user-defined primitives and their tables, with
+// the actions in the order the table-driven reader reduces them.
+#include <cstring>
+
 #include "LUMBRA/access.h"
 #include "LUMBRA/rd_walker.h"
 
 namespace lumbra::rd {
 
-VObject* Walker::buildPrimitive(ParseNode*) { internalError(); }
+namespace {
+
+namespace A = lumbra::actions;
+
+enum : int32_t {
+  kRulePort = 1005,
+  kRuleNameOfUdp = 1011,
+  kRuleUdpDeclaration = 1012,
+  kRuleUdpInitialStatement = 1013,
+  kRuleTableDefinition = 1016,
+  kRuleTableEntries = 1017,
+  kRuleCombinationalEntry = 1018,
+  kRuleSequentialEntry = 1019,
+  kRuleEdge = 1023,
+  kRuleState = 1024,
+  kRuleNextState = 1025,
+  kRuleInputDeclaration = 1036,
+  kRuleOutputDeclaration = 1037,
+  kRuleRegDeclaration = 1042,
+  kRuleNameOfVariable = 1050,
+  kRuleRegisterVariable = 1052,
+  kRuleRange = 1060,
+};
+
+struct TableSymbol {
+  const char* characters;
+  void (*action)(ActionState&);
+};
+
+const TableSymbol kTableSymbols[] = {
+#define RD_WALK_SYMBOL(characters, action) {characters, &A::_##action},
+#include "LUMBRA/rd_walk_symbols.def"
+#undef RD_WALK_SYMBOL
+};
+
+// [ left : right ] of a declaration.
+void buildRange(Walker& w, ParseNode* node) {
+  ParseNode* left = w.next(w.first(node));
+  A::_rangelhs(w.state(), w.buildExpression(left));
+  ParseNode* right = w.next(w.next(left));
+  A::_rangerhs(w.state(), w.buildExpression(right));
+  w.next(right);
+}
+
+using DirectionAction = VObject* (*)(ActionState&, VObject*, const char*);
+
+// input or output [range] name, ... ;
+void buildDirectionDeclaration(Walker& w, ParseNode* node, VObject* udp, DirectionAction declare) {
+  for (ParseNode* at = w.first(node); at; at = w.next(at)) {
+    if (w.isCode(at, kRuleRange)) buildRange(w, at);
+    if (w.isCode(at, kRuleNameOfVariable)) declare(w.state(), udp, w.firstChildText(at));
+  }
+  A::_vardeclaration(w.state());
+}
+
+// reg [range] name, ... ; a name with an address range is a memory.
+void buildRegDeclaration(Walker& w, ParseNode* node, VObject* udp) {
+  ActionState& s = w.state();
+  for (ParseNode* at = w.first(node); at; at = w.next(at)) {
+    if (w.isCode(at, kRuleRange)) buildRange(w, at);
+    if (Walker::codeOf(at) < 1000 || w.isCode(at, kRuleRange)) continue;
+    for (ParseNode* variable = w.first(at); variable; variable = w.next(variable)) {
+      if (!w.isCode(variable, kRuleRegisterVariable)) continue;
+      ParseNode* name = w.first(variable);
+      const char* text = w.firstChildText(name);
+      if (Walker::alternativeOf(variable) == 1) {
+        A::_reg(s, udp, text);
+        continue;
+      }
+      if (Walker::alternativeOf(variable) != 2) Walker::internalError();
+      // name [ left : right ]
+      A::_memoryidentifier(s, text);
+      ParseNode* left = w.next(w.next(name));
+      A::_memoryrangelhs(s, w.buildExpression(left));
+      ParseNode* right = w.next(w.next(left));
+      A::_memoryrangerhs(s, w.buildExpression(right));
+      w.next(right);
+      A::_regmemory(s, udp, s.memoryName);
+    }
+  }
+  A::_vardeclaration(s);
+}
+
+void buildUdpDeclaration(Walker& w, ParseNode* node, VObject* udp) {
+  ParseNode* declaration = w.first(node);
+  switch (Walker::alternativeOf(node)) {
+    case 1:
+      if (!w.isCode(declaration, kRuleOutputDeclaration)) Walker::internalError();
+      buildDirectionDeclaration(w, declaration, udp, &A::_outputdecl);
+      return;
+    case 2:
+      if (!w.isCode(declaration, kRuleRegDeclaration)) Walker::internalError();
+      buildRegDeclaration(w, declaration, udp);
+      return;
+    case 3:
+      if (!w.isCode(declaration, kRuleInputDeclaration)) Walker::internalError();
+      buildDirectionDeclaration(w, declaration, udp, &A::_inputdecl);
+      return;
+    default: Walker::internalError();
+  }
+}
+
+// initial statement
+void buildUdpInitialStatement(Walker& w, ParseNode* node, VObject* udp) {
+  ActionState& s = w.state();
+  ParseNode* keyword = w.first(node);
+  VObject* initial = A::_initial(s);
+  A::_stmt(s, initial, w.buildStatement(w.next(keyword)));
+  A::_process(s, udp, initial);
+}
+
+// (ab) with its two level symbols, or one edge symbol that appends its own
+// piece of the row.
+void buildEdge(Walker& w, ParseNode* node) {
+  ActionState& s = w.state();
+  ParseNode* at = w.first(node);
+  if (Walker::alternativeOf(node) == 2) {
+    tableSymbolAction(s, Walker::textOf(at));
+    return;
+  }
+  if (Walker::alternativeOf(node) != 1) Walker::internalError();
+  ParseNode* first = w.next(at);
+  tableSymbolAction(s, Walker::textOf(first));
+  A::_firstlevelsymbol(s);
+  ParseNode* second = w.next(first);
+  tableSymbolAction(s, Walker::textOf(second));
+  A::_secondlevelsymbol(s);
+  w.next(second);
+  A::_edge(s);
+}
+
+// The symbols of a row, each with the piece of row text it adds: level
+// inputs, an edge, the current state and the output or next state.
+void buildRowSymbols(Walker& w, ParseNode* node) {
+  ActionState& s = w.state();
+  for (ParseNode* at = w.first(node); at; at = w.next(at)) {
+    switch (Walker::codeOf(at)) {
+      case kLevelSymbol:
+        tableSymbolAction(s, Walker::textOf(at));
+        A::_nonedge(s);
+        break;
+      case kOutputSymbol:
+        tableSymbolAction(s, Walker::textOf(at));
+        A::_outputsymbol(s);
+        break;
+      case kRuleEdge: buildEdge(w, at); break;
+      case kRuleState:
+        tableSymbolAction(s, w.firstChildText(at));
+        A::_state(s);
+        break;
+      case kRuleNextState:
+        tableSymbolAction(s, w.firstChildText(at));
+        A::_outputsymbol(s);
+        break;
+      default:
+        if (Walker::codeOf(at) >= 1000) buildRowSymbols(w, at);
+    }
+  }
+}
+
+void buildTableDefinition(Walker& w, ParseNode* node, VObject* udp) {
+  ActionState& s = w.state();
+  for (ParseNode* at = w.first(node); at; at = w.next(at)) {
+    if (w.isCode(at, kTable)) A::_edgeprocessingon(s);
+    if (w.isCode(at, kEndTable)) A::_edgeprocessingoff(s);
+    if (!w.isCode(at, kRuleTableEntries)) continue;
+    for (ParseNode* entry = w.first(at); entry; entry = w.next(entry)) {
+      buildRowSymbols(w, entry);
+      if (w.isCode(entry, kRuleCombinationalEntry))
+        A::_combinationalentry(s, udp);
+      else if (w.isCode(entry, kRuleSequentialEntry))
+        A::_sequentialentry(s, udp);
+      else
+        Walker::internalError();
+    }
+  }
+}
+
+}  // namespace
+
+void tableSymbolAction(ActionState& s, const char* text) {
+  if (text && text[0] && !text[1])
+    for (const TableSymbol& symbol : kTableSymbols)
+      if (std::strchr(symbol.characters, text[0])) {
+        symbol.action(s);
+        return;
+      }
+  Walker::internalError();
+}
+
+VObject* Walker::buildPrimitive(ParseNode* node) {
+  ParseNode* keyword = first(node);
+  ParseNode* at = next(keyword);
+  if (!isCode(at, kRuleNameOfUdp)) internalError();
+  s_.currentScope = nullptr;
+  VObject* udp = A::_nameofudpdefn(s_, firstChildText(at));
+  vpi_put_str(100002, udp, reinterpret_cast<const char*>(parser_.descriptionCommentLog));
+  if (const char* comments = collectComments(keyword->leading, kLeadingComment)) vpi_put_str(10000, udp, comments);
+  A::_implicitporton(s_);
+  for (at = next(at); at && !isCode(at, kCloseParen); at = next(at))
+    if (isCode(at, kRulePort)) buildPort(at, udp);
+  A::_implicitportoff(s_);
+  for (at = next(at); at; at = next(at)) {
+    switch (codeOf(at)) {
+      case kRuleUdpDeclaration: buildUdpDeclaration(*this, at, udp); break;
+      case kRuleUdpInitialStatement: buildUdpInitialStatement(*this, at, udp); break;
+      case kRuleTableDefinition: buildTableDefinition(*this, at, udp); break;
+      default: break;
+    }
+  }
+  A::_udpdefn(s_, udp);
+  return udp;
+}
 
 }  // namespace lumbra::rd

@@ -48,6 +48,9 @@ int timeExponent(const char* number, const char* unit);
 
 namespace rd {
 
+// The action of a primitive table or edge-list symbol, by its text.
+void tableSymbolAction(ActionState& s, const char* text);
+
 class Walker {
 public:
   explicit Walker(CParser& parser);
