@@ -134,6 +134,7 @@ std::string fixture(const char* name) {
 TEST_F(WalkItemsTest, ItemsAreBuiltAndPlacedAsByTheTableReader) {
   const std::string texts[] = {
       fixture("items.v"),
+      fixture("tasks.v"),
       "module spread(a, y);\n  input\n    [3\n    :\n    0]\n    a;\n  output\n    y;\n"
       "  wire\n    #(1,\n    2)\n    w\n    =\n    a[0]\n    ;\n"
       "  reg [7:0] mem\n    [0\n    :\n    3\n    ]\n    ;\n  integer imem [0:1\n  ];\n"
@@ -145,6 +146,10 @@ TEST_F(WalkItemsTest, ItemsAreBuiltAndPlacedAsByTheTableReader) {
       "  spread s2\n    (\n    .a\n    (\n    a\n    )\n    ,\n    .y\n    (\n    )\n    );\n"
       "  prim\n    (\n    y\n    ,\n    ,\n    a[0]\n    )\n    ;\n"
       "  defparam\n    s1.p\n    =\n    7;\nendmodule\n",
+      "module spreadtasks;\n  reg r;\n  initial\n    r\n    =\n    0\n    ;\n  always\n    #1\n    r = ~r;\n"
+      "  task\n    t\n    ;\n    input\n      [1\n      :\n      0]\n      i;\n    ;\n  endtask\n"
+      "  function\n    [3\n    :\n    0]\n    f\n    ;\n    input x;\n    f = x;\n  endfunction\n"
+      "  function\n    integer\n    g\n    ;\n    input x;\n    g = x;\n  endfunction\nendmodule\n",
   };
   for (const std::string& text : texts) {
     auto [table, walked] = readBoth(text);
@@ -224,6 +229,54 @@ TEST_F(WalkItemsTest, ARejectedParameterTakesItsCommentsWithIt) {
   EXPECT_EQ(str(10000, a), "(null)");
 }
 
+
+// Tasks and functions open a scope of their own for their declarations and
+// give the enclosing one back at their end.
+TEST_F(WalkItemsTest, TasksAndFunctionsScopeTheirDeclarations) {
+  write("a.v",
+        "module m;\n  task t;\n    input [3:0] i;\n    integer k;\n    ;\n  endtask\n"
+        "  function [7:0] f;\n    input x;\n    f = x;\n  endfunction\n  function integer g;\n    input y;\n"
+        "    g = y;\n  endfunction\n  reg after;\nendmodule\n");
+  EXPECT_EQ(parseNew(), "");
+  VObject* m = definition("m");
+  ASSERT_TRUE(m);
+  VObject* t = vpi_handle_by_name("t", m);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(vpi_get(vpiType, t), vpiTask);
+  EXPECT_TRUE(vpi_handle_by_name("k", t));
+  EXPECT_EQ(vpi_handle(vpiParent, vpi_handle_by_name("k", t)), t);
+  VObject* f = vpi_handle_by_name("f", m);
+  ASSERT_TRUE(f);
+  VObject* result = vpi_handle_by_name("f", f);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(vpi_get(vpiType, result), vpiReg);
+  EXPECT_TRUE(vpi_handle(vpiLeftRange, result));
+  VObject* g = vpi_handle_by_name("g", m);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(vpi_get(vpiType, vpi_handle_by_name("g", g)), vpiIntegerVar);
+  VObject* after = vpi_handle_by_name("after", m);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(vpi_handle(vpiParent, after), m);
+  EXPECT_EQ(lumbra::directActionState().currentScope, nullptr);
+}
+
+// A parameter of a task keeps its comments; a name a task declares twice
+// is reported as the table-driven reader reports it.
+TEST_F(WalkItemsTest, DeclarationsInsideTasks) {
+  auto [table, walked] = readBoth(
+      "module m;\n  task t;\n    // inside\n    parameter f = 6; // too\n    reg x;\n    reg x;\n    ;\n  endtask\n"
+      "  initial begin : b\n    integer i;\n    integer i;\n    parameter g = 1;\n  end\nendmodule\n");
+  EXPECT_NE(walked.messages.find("Symbol already defined: x"), std::string::npos);
+  EXPECT_NE(walked.messages.find("Symbol already defined: i"), std::string::npos);
+  EXPECT_EQ(walked.messages, table.messages);
+  EXPECT_EQ(firstDifference(walked.design, table.design), "");
+  VObject* task = vpi_handle_by_name("t", definition("m"));
+  ASSERT_TRUE(task);
+  VObject* f = vpi_handle_by_name("f", task);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(str(10000, f), "// inside");
+  EXPECT_EQ(str(11000, f), "// too");
+}
 
 // The parser makes only the plain form of a continuous assignment; a tree
 // of the form with a net type, range and delay before the assignments
