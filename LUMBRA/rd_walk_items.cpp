@@ -704,4 +704,6 @@ void Walker::buildBlockDeclaration(ParseNode* node, VObject* scope) {
   buildDeclaration(*this, first(node), scope);
 }
 
+void Walker::buildDeclarationRule(ParseNode* node, VObject* scope) { buildDeclaration(*this, node, scope); }
+
 }  // namespace lumbra::rd

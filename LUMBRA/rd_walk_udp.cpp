@@ -26,9 +26,6 @@ enum : int32_t {
   kRuleInputDeclaration = 1036,
   kRuleOutputDeclaration = 1037,
   kRuleRegDeclaration = 1042,
-  kRuleNameOfVariable = 1050,
-  kRuleRegisterVariable = 1052,
-  kRuleRange = 1060,
 };
 
 struct TableSymbol {
@@ -42,71 +39,18 @@ const TableSymbol kTableSymbols[] = {
 #undef RD_WALK_SYMBOL
 };
 
-// [ left : right ] of a declaration.
-void buildRange(Walker& w, ParseNode* node) {
-  ParseNode* left = w.next(w.first(node));
-  A::_rangelhs(w.state(), w.buildExpression(left));
-  ParseNode* right = w.next(w.next(left));
-  A::_rangerhs(w.state(), w.buildExpression(right));
-  w.next(right);
-}
-
-using DirectionAction = VObject* (*)(ActionState&, VObject*, const char*);
-
-// input or output [range] name, ... ;
-void buildDirectionDeclaration(Walker& w, ParseNode* node, VObject* udp, DirectionAction declare) {
-  for (ParseNode* at = w.first(node); at; at = w.next(at)) {
-    if (w.isCode(at, kRuleRange)) buildRange(w, at);
-    if (w.isCode(at, kRuleNameOfVariable)) declare(w.state(), udp, w.firstChildText(at));
-  }
-  A::_vardeclaration(w.state());
-}
-
-// reg [range] name, ... ; a name with an address range is a memory.
-void buildRegDeclaration(Walker& w, ParseNode* node, VObject* udp) {
-  ActionState& s = w.state();
-  for (ParseNode* at = w.first(node); at; at = w.next(at)) {
-    if (w.isCode(at, kRuleRange)) buildRange(w, at);
-    if (Walker::codeOf(at) < 1000 || w.isCode(at, kRuleRange)) continue;
-    for (ParseNode* variable = w.first(at); variable; variable = w.next(variable)) {
-      if (!w.isCode(variable, kRuleRegisterVariable)) continue;
-      ParseNode* name = w.first(variable);
-      const char* text = w.firstChildText(name);
-      if (Walker::alternativeOf(variable) == 1) {
-        A::_reg(s, udp, text);
-        continue;
-      }
-      if (Walker::alternativeOf(variable) != 2) Walker::internalError();
-      // name [ left : right ]
-      A::_memoryidentifier(s, text);
-      ParseNode* left = w.next(w.next(name));
-      A::_memoryrangelhs(s, w.buildExpression(left));
-      ParseNode* right = w.next(w.next(left));
-      A::_memoryrangerhs(s, w.buildExpression(right));
-      w.next(right);
-      A::_regmemory(s, udp, s.memoryName);
-    }
-  }
-  A::_vardeclaration(s);
-}
-
+// output, reg or input, built as a module's declarations are.
 void buildUdpDeclaration(Walker& w, ParseNode* node, VObject* udp) {
   ParseNode* declaration = w.first(node);
+  int32_t expected = 0;
   switch (Walker::alternativeOf(node)) {
-    case 1:
-      if (!w.isCode(declaration, kRuleOutputDeclaration)) Walker::internalError();
-      buildDirectionDeclaration(w, declaration, udp, &A::_outputdecl);
-      return;
-    case 2:
-      if (!w.isCode(declaration, kRuleRegDeclaration)) Walker::internalError();
-      buildRegDeclaration(w, declaration, udp);
-      return;
-    case 3:
-      if (!w.isCode(declaration, kRuleInputDeclaration)) Walker::internalError();
-      buildDirectionDeclaration(w, declaration, udp, &A::_inputdecl);
-      return;
+    case 1: expected = kRuleOutputDeclaration; break;
+    case 2: expected = kRuleRegDeclaration; break;
+    case 3: expected = kRuleInputDeclaration; break;
     default: Walker::internalError();
   }
+  if (!w.isCode(declaration, expected)) Walker::internalError();
+  w.buildDeclarationRule(declaration, udp);
 }
 
 // initial statement

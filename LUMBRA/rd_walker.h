@@ -92,6 +92,9 @@ public:
   // tf_declaration (1031) and block_declaration (1089).
   void buildTfDeclaration(ParseNode* node, VObject* scope);
   void buildBlockDeclaration(ParseNode* node, VObject* scope);
+  // A declaration of any kind itself (parameter_declaration,
+  // input_declaration, ... event_declaration), as a primitive holds them.
+  void buildDeclarationRule(ParseNode* node, VObject* scope);
   VObject* buildPrimitive(ParseNode* node);
   void buildSpecifyBlock(ParseNode* node, VObject* scope);
   // statement_or_null (1080) or statement (1081); null for a null statement
