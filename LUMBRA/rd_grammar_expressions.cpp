@@ -105,34 +105,49 @@ void CParser::parseExpression(int32_t level) {
   parseBinaryExpression(0, level);
 }
 
-// A level below the outermost makes its node only when its operator
-// follows the first operand: most operands pass through every level
-// alone, and a node per level and operand would be most of the tree. The
-// operand parsed in the level's place is moved under the node then.
-void CParser::parseBinaryExpression(int32_t rung, int32_t level) {
-  const BinaryRung& row = kRungs[rung];
-  const bool outermost = rung == 0;
-  if (outermost)
-    openNode(row.rule, level);
-  else
-    checkDepth(level, row.rule);
-  const int32_t operandLevel = outermost ? level + 1 : level;
-  auto operand = [&](int32_t at) {
-    if (rung + 1 < kRungCount)
-      parseBinaryExpression(rung + 1, at);
-    else
-      parseMultiplicativeExpression(at);
-  };
-  operand(operandLevel);
-  if (!isMember(row.operators)) {
-    if (!outermost) return;
-  } else if (!outermost) {
-    wrapLastNode(row.rule, level);
+namespace {
+
+// The rung of each two-operand operator's token, -1 for other tokens.
+struct OperatorRungs {
+  int8_t rung[256];
+  explicit OperatorRungs(const CParser& parser) {
+    for (int8_t& r : rung) r = -1;
+    for (int32_t code = 0; code < 256; ++code)
+      for (int32_t r = kRungCount - 1; r >= 0; --r)
+        if (parser.tokenSet(kRungs[r].operators).contains(code)) rung[code] = static_cast<int8_t>(r);
   }
-  while (isMember(row.operators)) {
-    openNode(row.operatorRule, level + 1);
-    consumeLeaf(level + 2, kSiteOperator);
-    operand(level + 1);
+};
+
+}  // namespace
+
+// The rungs from the given one inwards, by precedence climbing: the operand
+// is read first and each operator then names its own rung, so an operand
+// passes no rung it does not use. A rung below the outermost makes its node
+// only where its operator follows an operand, the operand moving under it;
+// the tree is the one a descent through every rung builds, without the
+// rungs' nodes that would hold a single operand.
+void CParser::parseBinaryExpression(int32_t rung, int32_t level) {
+  static const OperatorRungs rungs(*this);
+  const bool outermost = rung == 0;
+  if (outermost) openNode(kRungs[0].rule, level);
+  const int32_t operandLevel = outermost ? level + 1 : level;
+  parseMultiplicativeExpression(operandLevel);
+  for (;;) {
+    int32_t code = currentToken().code;
+    int32_t at = code >= 0 && code < 256 ? rungs.rung[code] : -1;
+    if (at < rung) break;
+    const BinaryRung& row = kRungs[at];
+    // The outermost rung's node is there already, over the operand.
+    if (at != 0) wrapLastNode(row.rule, operandLevel);
+    const int32_t inside = at == 0 ? operandLevel : operandLevel + 1;
+    while (isMember(row.operators)) {
+      openNode(row.operatorRule, inside);
+      consumeLeaf(inside + 1, kSiteOperator);
+      if (at + 1 < kRungCount)
+        parseBinaryExpression(at + 1, inside);
+      else
+        parseMultiplicativeExpression(inside);
+    }
   }
   if (!outermost) return;
   // The operands of ?: are whole expressions, so a chain nests to the right.
