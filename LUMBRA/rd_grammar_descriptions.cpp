@@ -129,6 +129,7 @@ void CParser::parseSourceText(int32_t level) {
         consumeLeaf(level + 1, kSiteRecovery);
     }
     if (parsed && descriptionParsed) descriptionParsed(parsed);
+    stepPastDescription();
     // The next description, good or broken, reuses this one's nodes.
     top->firstChild = nullptr;
     nodeCursor = top;
@@ -159,7 +160,7 @@ void CParser::parseModule(int32_t level) {
   if (currentToken().code == kOpenParen) parseListOfPorts(level + 1);
   expect(level + 1, kSemicolon, kModuleSemicolon, kSiteModuleSemicolon);
   while (isMember(kModuleItemStarts)) parseModuleItem(level + 1);
-  expect(level + 1, kEndModule, kModuleEnd, kSiteModuleEnd);
+  expectLast(level + 1, kEndModule, kModuleEnd, kSiteModuleEnd);
 }
 
 void CParser::parseNameOfModule(int32_t level) {

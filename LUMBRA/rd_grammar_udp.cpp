@@ -97,7 +97,7 @@ void CParser::parseUdp(int32_t level) {
   while (isMember(kUdpDeclarationStarts)) parseUdpDeclaration(level + 1);
   if (currentToken().code == kInitial) parseUdpInitialStatement(level + 1);
   parseTableDefinition(level + 1);
-  expect(level + 1, kEndPrimitive, kUDPEndprimitive, kSiteEndprimitive);
+  expectLast(level + 1, kEndPrimitive, kUDPEndprimitive, kSiteEndprimitive);
 }
 
 void CParser::parseUdpDeclaration(int32_t level) {

@@ -255,6 +255,11 @@ public:
   void wrapLastNode(int32_t ruleCode, int32_t level);
   void consumeLeaf(int32_t level, int32_t site);
   void expect(int32_t level, int32_t code, const char* message, int32_t site);
+  // As expect for a description's last token, but the token after it is
+  // read only by stepPastDescription: what the walker reports about the
+  // description then comes before the next file's first line.
+  void expectLast(int32_t level, int32_t code, const char* message, int32_t site);
+  void stepPastDescription();
   void setAlternative(int32_t number, lumbra::rd::ParseNode* node = nullptr);
   // Reports the current token and the rule's message (none when empty),
   // then abandons the description; silent during a trial.
@@ -504,6 +509,8 @@ private:
   lumbra::rd::ParseNode* nextNode();
   void checkDepth(int32_t level, int32_t site);
   const char* ruleText(int32_t ruleCode);
+  lumbra::rd::ParseNode* lastLeaf_ = nullptr;
+  bool lastLeafPending_ = false;
   const char* ruleTexts_[182] = {};
 
   lumbra::rd::TokenSet tokenSets_[lumbra::rd::kTokenSetCount];

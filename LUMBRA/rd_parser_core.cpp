@@ -183,6 +183,34 @@ void CParser::consumeLeaf(int32_t level, int32_t site) {
   if (leaf) leaf->trailing = currentToken().attachments;
 }
 
+void CParser::expectLast(int32_t level, int32_t code, const char* message, int32_t site) {
+  if (currentToken().code != code) syntaxError(message);
+  checkDepth(level, site);
+  lumbra::rd::ParseNode* leaf = nullptr;
+  if (trialDepth == 0) {
+    leaf = nextNode();
+    const RingToken& token = currentToken();
+    leaf->code = token.code;
+    leaf->text = token.text;
+    leaf->file = token.file;
+    leaf->line = token.line;
+    leaf->leading = token.attachments;
+    insertNode(leaf, level);
+    lastLeaf_ = leaf;
+    lastLeafPending_ = true;
+    return;
+  }
+  advance();
+}
+
+void CParser::stepPastDescription() {
+  if (!lastLeafPending_) return;
+  lastLeafPending_ = false;
+  advance();
+  if (lastLeaf_) lastLeaf_->trailing = currentToken().attachments;
+  lastLeaf_ = nullptr;
+}
+
 void CParser::expect(int32_t level, int32_t code, const char* message, int32_t site) {
   if (currentToken().code == code)
     consumeLeaf(level, site);

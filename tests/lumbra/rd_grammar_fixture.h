@@ -34,6 +34,8 @@ protected:
       lumbra::rd::ParseNode* top = reader_->openNode(1000, 1);
       try {
         (reader_.get()->*rule)(2);
+        // As the source text does after each description.
+        reader_->stepPastDescription();
       } catch (const Bummer&) {
         parsed.abandoned = true;
       }

@@ -16,10 +16,19 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 fail=0 compared=0
 
-# The one difference the readers are meant to have: the default reader
-# places what it reads from a macro's text in the file "Macro NAME", the
-# recursive-descent reader in the file that uses the macro. Lines that
-# differ only so are the same.
+# The differences the readers are meant to have, each reader doing what it
+# is built to do:
+#  - their preprocessors word their warnings apart ("Redefining macro: N"
+#    and "Redefining macro: 'N' (file:line)"), and only the default one
+#    reports "Skipping protected region": such lines are left out of both;
+#  - the recursive-descent lexer keeps the blank that ends an escaped name
+#    which needs its backslash (\blk.0 ): the blank is left out;
+#  - the default reader places what it reads from a macro's text in the
+#    file "Macro NAME", the recursive-descent reader in the file that uses
+#    the macro: lines that differ only so are the same.
+normalized() {
+  grep -vE '^warning: .*(Redefining macro|Skipping protected region)' | sed -E 's/(\\[^ ]+) /\1/g'
+}
 same_but_macro_files() {
   [ "$(wc -l <<< "$1")" = "$(wc -l <<< "$2")" ] || return 1
   paste -d $'\x1f' <(echo "$1") <(echo "$2") | awk -F $'\x1f' '
@@ -39,16 +48,16 @@ compare() {  # label, then the arguments before the reader option
   local label=$1
   shift
   local a b
-  a=$("$printer" -q +parseall "$@" 2>&1; echo "status $?")
-  b=$("$printer" -q +newparser "$@" 2>&1; echo "status $?")
+  a=$("$printer" -q +parseall "$@" 2>&1 | normalized; echo "status ${PIPESTATUS[0]}")
+  b=$("$printer" -q +newparser "$@" 2>&1 | normalized; echo "status ${PIPESTATUS[0]}")
   if [ "$a" != "$b" ]; then
     echo "DIFF $label: design printed back"
     diff <(echo "$a") <(echo "$b") | head -20
     fail=1
     return
   fi
-  a=$("$program" +parseall "$@" 2>&1; echo "status $?")
-  b=$("$program" +newparser "$@" 2>&1; echo "status $?")
+  a=$("$program" +parseall "$@" 2>&1 | normalized; echo "status ${PIPESTATUS[0]}")
+  b=$("$program" +newparser "$@" 2>&1 | normalized; echo "status ${PIPESTATUS[0]}")
   if [ "$a" != "$b" ] && ! same_but_macro_files "$a" "$b"; then
     echo "DIFF $label: tessary_n output"
     diff <(echo "$a") <(echo "$b") | head -20
