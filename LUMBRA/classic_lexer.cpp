@@ -254,10 +254,7 @@ bool keepsBackslash(const char* rest) {
 
 }  // namespace
 
-LexerState& lexer() {
-  static LexerState* state = new LexerState;
-  return *state;
-}
+LexerState* const theLexerState = new LexerState;
 
 NameTable& parserNames() {
   static NameTable* names = new NameTable(128);

@@ -69,7 +69,10 @@ struct LexerState {
   std::vector<IncludeContext> contexts;
 };
 
-LexerState& lexer();
+// The lexer's state, made before main and never destroyed. It is read on
+// every character class step and token, so the call is inline.
+extern LexerState* const theLexerState;
+inline LexerState& lexer() { return *theLexerState; }
 
 // The run-wide name table of the token spellings and scanned texts.
 NameTable& parserNames();
