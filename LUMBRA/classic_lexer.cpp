@@ -290,11 +290,12 @@ void startText(char* text, std::size_t size, const char* fileName) {
   L.lineCounter = 1;
   L.tokenStartLine = 1;
   L.trial = false;
+  // Once for the text rather than at each token: only directives use it.
+  createConditionalStack();
 }
 
 int lrLex() {
   LexerState& L = lexer();
-  createConditionalStack();
   const Automaton& a = automaton();
   const int& tableMode = tableActionState().edgeProcessing;
   for (;;) {
