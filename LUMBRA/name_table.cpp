@@ -22,9 +22,21 @@ T* allocateArray(int32_t count) {
 
 }  // namespace
 
+namespace {
+
+// Identifiers are short: a byte loop compares them in less time than the
+// library call takes to start.
+bool sameText(const char* a, const char* b) {
+  for (; *a == *b; ++a, ++b)
+    if (!*a) return true;
+  return false;
+}
+
+}  // namespace
+
 NameEntry* NameList::find(const char* text) const {
   for (NameEntry* entry = head; entry; entry = entry->next)
-    if (entry->key[0] == text[0] && std::strcmp(entry->key, text) == 0) return entry;
+    if (entry->key[0] == text[0] && sameText(entry->key, text)) return entry;
   return nullptr;
 }
 
