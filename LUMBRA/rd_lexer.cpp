@@ -44,7 +44,8 @@ bool equalsUpper(std::string_view text, const char* name) {
 // Ring stepping ---------------------------------------------------------------
 
 bool CParser::rawAdvance() {
-  int32_t next = (currentIndex_ + 1) % ringSize_;
+  // A compare, not a division: this runs for every token.
+  int32_t next = currentIndex_ + 1 == ringSize_ ? 0 : currentIndex_ + 1;
   int32_t sequence = ring_[currentIndex_].sequence + 1;
   if (ring_[next].sequence == sequence && ring_[next].code != 0) {
     currentIndex_ = next;
@@ -57,7 +58,7 @@ bool CParser::rawAdvance() {
 }
 
 void CParser::rawBack() {
-  int32_t previous = (currentIndex_ + ringSize_ - 1) % ringSize_;
+  int32_t previous = currentIndex_ == 0 ? ringSize_ - 1 : currentIndex_ - 1;
   if (ring_[currentIndex_].sequence - ring_[previous].sequence != 1 || ring_[previous].code == 0)
     severe("Internal Program Error: Token Stack Unwinding Past Beginning.");
   currentIndex_ = previous;

@@ -589,6 +589,7 @@ private:
     std::size_t length;
     // The text's keyword code (-1 for none), looked up on first use.
     int32_t keyword;
+    uint32_t hash;
     StringEntry* next;
   };
   static constexpr int32_t kKeywordUnknown = -2;
@@ -602,6 +603,13 @@ private:
   };
   SingleOperator singleOperators_[256];
   StringEntry* internEntry(std::string_view text);
+  struct RecentText {
+    uint32_t hash;
+    uint32_t length;
+    StringEntry* entry;
+  };
+  static constexpr uint32_t kRecentTexts = 4096;
+  RecentText recentTexts_[kRecentTexts] = {};
   StringEntry* internNameEntry(std::string_view text);
   int32_t wordCode(StringEntry* entry);
   std::vector<StringEntry*> stringBuckets_;

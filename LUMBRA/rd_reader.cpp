@@ -75,6 +75,14 @@ TextPool& textPool() {
   return pool;
 }
 
+// Most texts are short names: a loop beats a library call for them.
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 uint32_t textHash(std::string_view text) {
   uint32_t h = 0;
   for (char c : text) h = h * 31u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
@@ -152,9 +160,19 @@ ParseNode* CParser::newPoolNode() {
 }
 
 CParser::StringEntry* CParser::internEntry(std::string_view text) {
-  uint32_t bucket = textHash(text) % kStringBuckets;
+  uint32_t hash = textHash(text);
+  // Names recur within a few lines: the texts met last answer most
+  // requests without the two cache misses of the table.
+  RecentText& recent = recentTexts_[hash % kRecentTexts];
+  if (recent.entry && recent.hash == hash && recent.length == text.size() &&
+      sameBytes(recent.entry->text, text.data(), text.size()))
+    return recent.entry;
+  uint32_t bucket = hash % kStringBuckets;
   for (StringEntry* entry = stringBuckets_[bucket]; entry; entry = entry->next)
-    if (entry->length == text.size() && std::memcmp(entry->text, text.data(), text.size()) == 0) return entry;
+    if (entry->hash == hash && entry->length == text.size() && sameBytes(entry->text, text.data(), text.size())) {
+      recent = {hash, static_cast<uint32_t>(text.size()), entry};
+      return entry;
+    }
   char* copy;
   try {
     copy = textPool().take(text.size() + 1);
@@ -167,8 +185,10 @@ CParser::StringEntry* CParser::internEntry(std::string_view text) {
   entry->text = copy;
   entry->length = text.size();
   entry->keyword = kKeywordUnknown;
+  entry->hash = hash;
   entry->next = stringBuckets_[bucket];
   stringBuckets_[bucket] = entry;
+  recent = {hash, static_cast<uint32_t>(text.size()), entry};
   return entry;
 }
 

@@ -62,7 +62,7 @@ ParseNode* Walker::first(ParseNode* node) {
   ParseNode* child = node ? node->firstChild : nullptr;
   if (child) {
     parser_.walkerNode = child;
-    replayDirectives(child);
+    if (child->leading) replayDirectives(child);
   }
   return child;
 }
@@ -71,7 +71,7 @@ ParseNode* Walker::next(ParseNode* node) {
   ParseNode* sibling = node ? node->next : nullptr;
   if (sibling) {
     parser_.walkerNode = sibling;
-    replayDirectives(sibling);
+    if (sibling->leading) replayDirectives(sibling);
   }
   return sibling;
 }
@@ -84,7 +84,7 @@ ParseNode* Walker::child(ParseNode* node, int index) {
 
 bool Walker::isCode(ParseNode* node, int32_t code) {
   if (!node) return false;
-  replayDirectives(node);
+  if (node->leading) replayDirectives(node);
   return node->code == code;
 }
 
