@@ -280,7 +280,8 @@ bool CParser::scanOnce(RingToken& token) {
     scanUselibWord(token);
     return true;
   }
-  if (tableMode_ && !defineMode_) {
+  if (tableMode_ && !defineMode_ && c != '\0') {
+    // No NUL is a table symbol, though strchr finds the one ending the list.
     int32_t code = std::strchr("rRfFpPnN*", c) ? kEdgeSymbol : std::strchr("01xX?bB", c) ? kLevelSymbol : 0;
     if (code) {
       const char* text = internName(std::string_view(&line_[p], 1));

@@ -15,6 +15,7 @@ dir=$2
 # no Verilog-1995, or a form the reader's grammar does not read.
 declare -A refused=(
   [tests/e2e/rdlex/ifdef-open-at-end/t.v]="2:an \`ifdef left open at the end of the file"
+  [tests/e2e/rdlex/table-nul-character/t.v]="7:a NUL character in a table"
   [tests/e2e/resolve/declarations/declarations.v]="4:a net delay of four values"
   [tests/e2e/tessary_n/reader-unimplemented/a.v]="3:a specparam outside a specify block"
   [tests/fixtures/frontend/lexical.v]="9:an edge list outside a timing check"
