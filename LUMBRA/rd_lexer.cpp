@@ -20,7 +20,15 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isWordChar(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '$'; }
 bool isNameEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == 26; }
-bool isOperatorChar(char c) { return c != '\0' && std::strchr("%@?[]#&=:|<>,.*(-/+);{}!~^", c) != nullptr; }
+struct OperatorCharacters {
+  bool is[256] = {};
+  OperatorCharacters() {
+    for (const char* c = "%@?[]#&=:|<>,.*(-/+);{}!~^"; *c; ++c) is[static_cast<unsigned char>(*c)] = true;
+  }
+};
+const OperatorCharacters kOperatorCharacters;
+
+bool isOperatorChar(char c) { return kOperatorCharacters.is[static_cast<unsigned char>(c)]; }
 bool isPassedOver(int32_t code) {
   return code == kNewline || code == kBlockComment || code == kLineComment || code == kEmpty || code == kContinuation;
 }
