@@ -21,15 +21,17 @@ const char* const kTokenSpellings[kTokenCount] = {
 #undef LB_TOKEN
 };
 
-// The automaton: a class per byte, and per state the start of its row of
-// next states (0: no transition) and what it accepts: a token code, kNoToken
-// for text that makes no token, -1 for an incomplete one.
+// The automaton: a class per byte and a row of classCount entries per
+// state. A state is known by where its row starts, and each entry holds
+// the row of the next state (0: no transition; the start state, whose row
+// is at 0, is never entered again), so a step is one look-up. At a row's
+// start acceptAt holds what the state accepts: a token code, kNoToken for
+// text that makes no token, -1 for an incomplete one.
 struct Automaton {
   unsigned char classOf[256];
   int classCount = 0;
-  std::vector<int> rowStart;
-  std::vector<unsigned char> next;
-  std::vector<int> accept;
+  std::vector<std::uint32_t> next;
+  std::vector<int> acceptAt;
 };
 
 // Builds the automaton from the lexical forms, then merges the bytes that
@@ -69,10 +71,11 @@ public:
       a.classOf[c] = static_cast<unsigned char>(found);
     }
     a.classCount = static_cast<int>(columns.size());
+    const auto rows = static_cast<std::uint32_t>(a.classCount);
     for (std::size_t s = 0; s < states_.size(); ++s) {
-      a.rowStart.push_back(static_cast<int>(s) * a.classCount);
-      for (int k = 0; k < a.classCount; ++k) a.next.push_back(static_cast<unsigned char>(columns[k][s]));
-      a.accept.push_back(states_[s].accept);
+      for (int k = 0; k < a.classCount; ++k) a.next.push_back(static_cast<std::uint32_t>(columns[k][s]) * rows);
+      a.acceptAt.push_back(states_[s].accept);
+      a.acceptAt.resize(a.next.size(), 0);
     }
     return a;
   }
@@ -322,27 +325,27 @@ int lrLex() {
     L.tokenStart = L.position;
     L.tokenStartLine = L.lineCounter;
     char* p = L.position;
-    int state = 0;
+    std::uint32_t row = 0;
     for (;;) {
       unsigned char c = static_cast<unsigned char>(*p);
-      int n = a.next[a.rowStart[state] + a.classOf[c]];
+      std::uint32_t n = a.next[row + a.classOf[c]];
       if (!n) break;
       if (c == '\n') {
         ++L.lineCounter;
         L.lineStart = p + 1;
       }
-      state = n;
+      row = n;
       ++p;
     }
-    if (state == 0) {
+    if (row == 0) {
       // Bytes that start no token are passed over together.
-      while (p < L.textEnd && !a.next[a.rowStart[0] + a.classOf[static_cast<unsigned char>(*p)]]) ++p;
+      while (p < L.textEnd && !a.next[a.classOf[static_cast<unsigned char>(*p)]]) ++p;
       L.position = p;
       if (textInactive()) continue;
       return kLexIllegal;
     }
     L.position = p;
-    int accept = a.accept[state];
+    int accept = a.acceptAt[row];
     if (accept == kNoToken) continue;
     if (accept == kTokenEof) {
       // The end is never passed: every later call finds it again.
