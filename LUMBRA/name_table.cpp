@@ -40,7 +40,10 @@ NameEntry* NameList::find(const char* text) const {
   return nullptr;
 }
 
-NameHash::NameHash() : buckets_(new NameList[kFirstBucketCount]), bucketCount_(kFirstBucketCount) {}
+NameHash::NameHash()
+    : buckets_(new NameList[kFirstBucketCount]),
+      bucketCount_(kFirstBucketCount),
+      bucketMultiplier_(remainderMultiplier(kFirstBucketCount)) {}
 
 uint32_t NameHash::hashText(const char* text) {
   uint32_t h = 0;
@@ -52,7 +55,7 @@ uint32_t NameHash::hashText(const char* text) {
 }
 
 NameEntry* NameHash::find(const char* text) const {
-  return buckets_[hashText(text) % static_cast<uint32_t>(bucketCount_)].find(text);
+  return bucketOf(text).find(text);
 }
 
 NameEntry* NameHash::newEntry() {
@@ -64,7 +67,7 @@ NameEntry* NameHash::newEntry() {
 }
 
 NameEntry* NameHash::findOrInsert(const char* text) {
-  NameList& bucket = buckets_[hashText(text) % static_cast<uint32_t>(bucketCount_)];
+  NameList& bucket = bucketOf(text);
   NameEntry* entry = bucket.find(text);
   if (!entry) {
     entry = newEntry();
@@ -81,16 +84,18 @@ NameEntry* NameHash::findOrInsert(const char* text) {
 void NameHash::grow() {
   int32_t newCount = kGrowthBucketCounts[growthStep_++];
   std::unique_ptr<NameList[]> fresh(new NameList[newCount]);
+  const uint64_t multiplier = remainderMultiplier(static_cast<uint32_t>(newCount));
   for (int32_t b = 0; b < bucketCount_; ++b) {
     NameEntry* entry = buckets_[b].head;
     while (entry) {
       NameEntry* next = entry->next;
-      fresh[hashText(entry->key) % static_cast<uint32_t>(newCount)].push(entry);
+      fresh[remainder(hashText(entry->key), multiplier, static_cast<uint32_t>(newCount))].push(entry);
       entry = next;
     }
   }
   buckets_ = std::move(fresh);
   bucketCount_ = newCount;
+  bucketMultiplier_ = multiplier;
 }
 
 NameTable::NameTable(int32_t capacity)

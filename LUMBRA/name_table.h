@@ -34,6 +34,14 @@ public:
   NameHash& operator=(const NameHash&) = delete;
 
   static uint32_t hashText(const char* text);
+  // hash modulo count, by two multiplications with a multiplier made once
+  // per bucket count instead of a division at every lookup (exact for
+  // every 32-bit hash and count).
+  static uint64_t remainderMultiplier(uint32_t count) { return UINT64_MAX / count + 1; }
+  static uint32_t remainder(uint32_t hash, uint64_t multiplier, uint32_t count) {
+    __extension__ using Wide = unsigned __int128;
+    return static_cast<uint32_t>((static_cast<Wide>(multiplier * hash) * count) >> 64);
+  }
 
   NameEntry* find(const char* text) const;
   // The entry for the text, created with the given pointer as its key and
@@ -49,8 +57,13 @@ private:
   void grow();
   NameEntry* newEntry();
 
+  NameList& bucketOf(const char* text) const {
+    return buckets_[remainder(hashText(text), bucketMultiplier_, static_cast<uint32_t>(bucketCount_))];
+  }
+
   std::unique_ptr<NameList[]> buckets_;
   int32_t bucketCount_;
+  uint64_t bucketMultiplier_;
   int32_t entryCount_ = 0;
   int growthStep_ = 0;
   NameEntry* current_ = nullptr;

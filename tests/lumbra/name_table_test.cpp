@@ -144,3 +144,17 @@ TEST(LumbraNameTable, LastBucketCountHoldsHoweverManyTextsFollow) {
   EXPECT_EQ(table.hash().entryCount(), count);
   for (int i = 0; i < count; i += 997) EXPECT_EQ(table.hash().find(texts.at(i))->key, texts.at(i));
 }
+
+TEST(LumbraNameTable, TheBucketRemainderIsTheModuloForEveryHash) {
+  const uint32_t counts[] = {1u, 2u, 3u, 7u, 1361u, 2729u, 65535u, 1403641u, 2147483647u, 4294967295u};
+  for (uint32_t count : counts) {
+    uint64_t multiplier = NameHash::remainderMultiplier(count);
+    std::vector<uint32_t> hashes = {0u, 1u, count - 1, count, count + 1, 2 * count - 1, 4294967295u, 4294967294u};
+    uint32_t x = 12345u;
+    for (int i = 0; i < 20000; ++i) {
+      x = x * 1103515245u + 12345u;
+      hashes.push_back(x);
+    }
+    for (uint32_t h : hashes) EXPECT_EQ(NameHash::remainder(h, multiplier, count), h % count) << h << " % " << count;
+  }
+}
