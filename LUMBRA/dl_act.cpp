@@ -17,13 +17,19 @@ namespace lumbra {
 
 namespace {
 
+// The reader whose walker is building, asked without a virtual call: every
+// object asks for its place.
+CParser* walkingReader = nullptr;
+
 const char* readerFile() {
+  if (walkingReader) return walkingReader->CParser::currentFile();
   CSourceReader* reader = currentReader();
   const char* file = reader ? reader->currentFile() : nullptr;
   return file ? file : "";
 }
 
 int readerLine() {
+  if (walkingReader) return walkingReader->CParser::currentLine();
   CSourceReader* reader = currentReader();
   return reader ? reader->currentLine() : 0;
 }
@@ -47,6 +53,8 @@ void syntaxErrorLine(int number) {
 }
 
 }  // namespace
+
+void setWalkingReader(CParser* reader) { walkingReader = reader; }
 
 ActionState& directActionState() {
   static ActionState* s = makeState();

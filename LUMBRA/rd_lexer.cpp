@@ -208,11 +208,24 @@ bool CParser::scanOnce(RingToken& token) {
     return false;
   }
   const char c = line_[p];
+  // The common tokens first; the modes that read some of these characters
+  // otherwise take the long way below.
+  if (!tableMode_ && !uselibMode_) {
+    if (isLetter(c) || c == '_' || c == '$') {
+      scanWord(token);
+      return true;
+    }
+    if (c != '/' && isOperatorChar(c)) {
+      scanOperator(token);
+      return true;
+    }
+  }
   const char n = p + 1 < end ? line_[p + 1] : '\0';
 
   if (c == '\n' || c == '\r') {
     p += c == '\r' && n == '\n' ? 2 : 1;
-    finishToken(token, kNewline, intern("\n"), false);
+    if (!newlineText_) newlineText_ = intern("\n");
+    finishToken(token, kNewline, newlineText_, false);
     return true;
   }
   // Skipped conditional text holds continued macro definitions too; there
@@ -299,23 +312,7 @@ bool CParser::scanOnce(RingToken& token) {
     }
   }
   if (isLetter(c) || c == '$' || c == '_') {
-    std::size_t stop = p + 1;
-    while (stop < end && isWordChar(line_[stop])) ++stop;
-    std::string_view word = std::string_view(line_).substr(p, stop - p);
-    StringEntry* entry = internNameEntry(word);
-    const char* text = entry->text;
-    p = stop;
-    int32_t code = wordCode(entry);
-    if (code < 0) {
-      code = kIdentifier;
-      if (word[0] == '$') {
-        code = kSystemTask;
-        for (const char* name : kSystemFunctions)
-          if (isUpperCase() ? equalsUpper(text, name) : std::strcmp(text, name) == 0) code = kSystemFunction;
-      }
-    }
-    finishToken(token, code, text, true);
-    token.wordClass = kIdentifier;
+    scanWord(token);
     return true;
   }
   if (c == '\\' && !isNameEnd(n) && !isBlank(n) && n != '\0') {
@@ -339,6 +336,29 @@ bool CParser::scanOnce(RingToken& token) {
   }
   scanNumber(token);
   return true;
+}
+
+void CParser::scanWord(RingToken& token) {
+  std::size_t& p = readPosition_;
+  const std::size_t end = line_.size();
+  std::size_t stop = p + 1;
+  uint32_t hash = hashStep(0, line_[p]);
+  while (stop < end && isWordChar(line_[stop])) hash = hashStep(hash, line_[stop++]);
+  std::string_view word = std::string_view(line_).substr(p, stop - p);
+  StringEntry* entry = isUpperCase() ? internNameEntry(word) : internEntry(word, hash);
+  const char* text = entry->text;
+  p = stop;
+  int32_t code = wordCode(entry);
+  if (code < 0) {
+    code = kIdentifier;
+    if (word[0] == '$') {
+      code = kSystemTask;
+      for (const char* name : kSystemFunctions)
+        if (isUpperCase() ? equalsUpper(text, name) : std::strcmp(text, name) == 0) code = kSystemFunction;
+    }
+  }
+  finishToken(token, code, text, true);
+  token.wordClass = kIdentifier;
 }
 
 // A backquoted or plain escaped name, read to the next blank or line end. It

@@ -300,7 +300,10 @@ void CParser::fileDirective() {
   if (next.code == kString) {
     if (next.text[0]) {
       lexFile_ = intern(next.text);
-      if (top) top->path = next.text;
+      if (top) {
+        top->path = next.text;
+        top->internedPath = nullptr;
+      }
     }
     markEmpty();
     rawAdvance();

@@ -136,6 +136,9 @@ struct ParseNode {
   ParseNode* firstChild;
   ParseNode* poolNext;
 };
+// nextNode clears a reused node field by field: a new field must be
+// cleared there too.
+static_assert(sizeof(ParseNode) == 4 * sizeof(int32_t) + 2 * sizeof(void*) + 8 + 7 * sizeof(void*), "ParseNode fields");
 
 // Membership by token code; codes outside the table are never members.
 class TokenSet {
@@ -169,6 +172,8 @@ struct InputSource {
   enum Kind : int32_t { kSourceFile = 0, kIncludeFile = 1, kText = 2 };
   std::unique_ptr<std::istream> stream;
   std::string path;
+  // path, interned; null until first asked for.
+  const char* internedPath = nullptr;
   std::string name;
   int32_t line = 0;
   int32_t kind = kSourceFile;
@@ -233,6 +238,10 @@ public:
   // As intern; upper-cased first under -u.
   const char* internName(std::string_view text);
   static bool needsEscaping(std::string_view text);
+  // One character's step of the string table's hash.
+  static uint32_t hashStep(uint32_t h, char c) {
+    return h * 31u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+  }
   [[noreturn]] static void severe(const char* format, ...) __attribute__((format(printf, 1, 2)));
   // Formats into a 1000-byte buffer, cut at its end.
   static char* formatMessage(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -508,7 +517,11 @@ private:
   void insertNode(lumbra::rd::ParseNode* node, int32_t level);
   lumbra::rd::ParseNode* nextNode();
   void checkDepth(int32_t level, int32_t site);
-  const char* ruleText(int32_t ruleCode);
+  const char* ruleText(int32_t ruleCode) {
+    if (ruleCode >= 1000 && ruleCode < 1182 && ruleTexts_[ruleCode - 1000]) return ruleTexts_[ruleCode - 1000];
+    return internRuleText(ruleCode);
+  }
+  const char* internRuleText(int32_t ruleCode);
   lumbra::rd::ParseNode* lastLeaf_ = nullptr;
   bool lastLeafPending_ = false;
   const char* ruleTexts_[182] = {};
@@ -530,6 +543,9 @@ private:
                                                          int32_t line);
   std::istream* openSource(lumbra::rd::InputSource& source);
   bool readLine();
+  const char* sourceFileName(lumbra::rd::InputSource& source);
+  void scanWord(lumbra::rd::RingToken& token);
+  const char* newlineText_ = nullptr;
 
   // Lexer (rd_lexer.cpp).
   // True when the token was scanned now, false when the ring had it.
@@ -603,6 +619,8 @@ private:
   };
   SingleOperator singleOperators_[256];
   StringEntry* internEntry(std::string_view text);
+  // With the text's hash, computed while it was scanned.
+  StringEntry* internEntry(std::string_view text, uint32_t hash);
   struct RecentText {
     uint32_t hash;
     uint32_t length;

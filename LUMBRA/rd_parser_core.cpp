@@ -77,10 +77,22 @@ void CParser::checkDepth(int32_t level, int32_t site) {
 ParseNode* CParser::nextNode() {
   ParseNode* node;
   if (nodeCursor && nodeCursor->poolNext) {
+    // Field by field: a reused node is cleared for every token, and a
+    // cleared record would be a library call.
     node = nodeCursor->poolNext;
-    ParseNode* keep = node->poolNext;
-    *node = ParseNode{};
-    node->poolNext = keep;
+    node->marker = 0;
+    node->level = 0;
+    node->alternative = 0;
+    node->code = 0;
+    node->text = nullptr;
+    node->file = nullptr;
+    node->line = 0;
+    node->leading = nullptr;
+    node->trailing = nullptr;
+    node->previous = nullptr;
+    node->next = nullptr;
+    node->parent = nullptr;
+    node->firstChild = nullptr;
   } else {
     node = newPoolNode();
     if (nodeCursor) nodeCursor->poolNext = node;
@@ -112,7 +124,7 @@ void CParser::insertNode(ParseNode* node, int32_t level) {
 }
 
 // Rule names are interned once each, not once per node.
-const char* CParser::ruleText(int32_t ruleCode) {
+const char* CParser::internRuleText(int32_t ruleCode) {
   if (ruleCode < kFirstRule || ruleCode > kLastRule) return intern(ruleName(ruleCode));
   const char*& text = ruleTexts_[ruleCode - kFirstRule];
   if (!text) text = intern(ruleName(ruleCode));

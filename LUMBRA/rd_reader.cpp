@@ -85,7 +85,7 @@ inline bool sameBytes(const char* a, const char* b, std::size_t n) {
 
 uint32_t textHash(std::string_view text) {
   uint32_t h = 0;
-  for (char c : text) h = h * 31u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+  for (char c : text) h = CParser::hashStep(h, c);
   return h;
 }
 
@@ -159,8 +159,9 @@ ParseNode* CParser::newPoolNode() {
   }
 }
 
-CParser::StringEntry* CParser::internEntry(std::string_view text) {
-  uint32_t hash = textHash(text);
+CParser::StringEntry* CParser::internEntry(std::string_view text) { return internEntry(text, textHash(text)); }
+
+CParser::StringEntry* CParser::internEntry(std::string_view text, uint32_t hash) {
   // Names recur within a few lines: the texts met last answer most
   // requests without the two cache misses of the table.
   RecentText& recent = recentTexts_[hash % kRecentTexts];

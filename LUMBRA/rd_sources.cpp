@@ -83,6 +83,13 @@ std::istream* CParser::openSource(InputSource& source) {
   return source.stream.get();
 }
 
+// The path interned once per source, not once per line; a file directive
+// that renames the source drops the kept text.
+const char* CParser::sourceFileName(InputSource& source) {
+  if (!source.internedPath) source.internedPath = intern(source.path);
+  return source.internedPath;
+}
+
 bool CParser::readLine() {
   for (;;) {
     if (fileStackEmpty()) {
@@ -98,7 +105,7 @@ bool CParser::readLine() {
       source.pendingRest.clear();
       source.hasPendingRest = false;
       readPosition_ = 0;
-      lexFile_ = intern(source.path);
+      lexFile_ = sourceFileName(source);
       lexLine_ = source.line;
       return true;
     }
@@ -129,7 +136,7 @@ bool CParser::readLine() {
       ++source.line;
       macroUsesSinceLine_ = 0;
     }
-    lexFile_ = intern(source.path);
+    lexFile_ = sourceFileName(source);
     lexLine_ = source.line;
     return true;
   }

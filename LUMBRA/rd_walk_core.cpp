@@ -56,7 +56,9 @@ bool sameDirective(const char* name, const char* wanted) {
 
 }  // namespace
 
-Walker::Walker(CParser& parser) : parser_(parser), s_(directActionState()) {}
+Walker::Walker(CParser& parser) : parser_(parser), s_(directActionState()) { setWalkingReader(&parser); }
+
+Walker::~Walker() { setWalkingReader(nullptr); }
 
 ParseNode* Walker::first(ParseNode* node) {
   ParseNode* child = node ? node->firstChild : nullptr;

@@ -28,6 +28,9 @@ namespace lumbra {
 // The direct binding's own action state, apart from the table binding's;
 // objects and messages take the position of the walker's current node.
 ActionState& directActionState();
+// The reader whose walker is building now (null when none): the direct
+// binding's objects take its current node's place.
+void setWalkingReader(CParser* reader);
 
 namespace dl_act {
 
@@ -54,6 +57,9 @@ void tableSymbolAction(ActionState& s, const char* text);
 class Walker {
 public:
   explicit Walker(CParser& parser);
+  ~Walker();
+  Walker(const Walker&) = delete;
+  Walker& operator=(const Walker&) = delete;
 
   // The entry: a description node (rule 1001).
   void buildDescription(ParseNode* node);
