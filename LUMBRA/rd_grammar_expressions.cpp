@@ -37,19 +37,6 @@ constexpr int32_t kRungCount = static_cast<int32_t>(sizeof(kRungs) / sizeof(kRun
 enum : int32_t {
   kQuestion = 96,
   kDot = 31,
-  kRuleConstantExpression = 1124,
-  kRuleMintypmaxExpression = 1125,
-  kRuleUnaryOperator = 1129,
-  kRulePrimary = 1131,
-  kRuleNumber = 1132,
-  kRuleConcatenation = 1133,
-  kRuleMultipleConcatenation = 1134,
-  kRuleFunctionCall = 1135,
-  kRuleNameOfSystemFunction = 1136,
-  kRuleIdentifier = 1137,
-  kRuleLvalue = 1123,
-  kRuleMultiplicativeExpression = 1150,
-  kRuleBasedNumber = 1177,
 };
 
 // The consumeLeaf sites of this file.

@@ -62,25 +62,6 @@ enum : int32_t {
 };
 
 enum : int32_t {
-  kRuleNameOfTask = 1027,
-  kRuleStatementOrNull = 1080,
-  kRuleStatement = 1081,
-  kRuleAssignment = 1082,
-  kRuleBlockingAssignment = 1083,
-  kRuleNonBlockingAssignment = 1084,
-  kRuleCaseItem = 1085,
-  kRuleSeqBlock = 1086,
-  kRuleParBlock = 1087,
-  kRuleNameOfBlock = 1088,
-  kRuleBlockDeclaration = 1089,
-  kRuleTaskEnable = 1090,
-  kRuleSystemTaskEnable = 1091,
-  kRuleDelayControl = 1138,
-  kRuleEventControl = 1139,
-  kRuleEventItem = 1140,
-  kRuleEventExpression = 1142,
-  kRuleScalarEventExpression = 1143,
-  kRuleRepeatEventControl = 1181,
 };
 
 // The consumeLeaf sites of this file.

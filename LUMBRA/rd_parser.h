@@ -165,6 +165,13 @@ enum TokenSetId : int32_t {
   kTokenSetCount
 };
 
+// The rule codes of the parse tree.
+enum RuleCode : int32_t {
+#define RD_RULE(code, identifier, name) kRule##identifier = code,
+#include "LUMBRA/rd_rules.def"
+#undef RD_RULE
+};
+
 // The name of a rule code; the empty text for a code without one.
 const char* ruleName(int32_t code);
 

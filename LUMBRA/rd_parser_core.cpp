@@ -15,7 +15,7 @@ struct RuleRow {
   const char* name;
 };
 const RuleRow kRules[] = {
-#define RD_RULE(code, name) {code, name},
+#define RD_RULE(code, identifier, name) {code, name},
 #include "LUMBRA/rd_rules.def"
 #undef RD_RULE
 };

@@ -21,15 +21,6 @@ namespace A = lumbra::actions;
 enum : int32_t {
   kDot = 31,
   kOpenBrace = 65,
-  kRuleModule = 1002,
-  kRuleNameOfModule = 1003,
-  kRuleListOfPorts = 1004,
-  kRulePort = 1005,
-  kRulePortExpression = 1006,
-  kRulePortReference = 1007,
-  kRuleModuleItem = 1009,
-  kRuleUdp = 1010,
-  kRuleNameOfPortReference = 1149,
 };
 
 bool upperCase() {

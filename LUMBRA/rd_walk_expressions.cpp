@@ -14,21 +14,8 @@ namespace A = lumbra::actions;
 
 enum : int32_t {
   kQuestion = 96,
-  kRuleLvalue = 1123,
-  kRuleConstantExpression = 1124,
-  kRuleMintypmaxExpression = 1125,
-  kRuleExpression = 1128,
-  kRuleUnaryOperator = 1129,
-  kRulePrimary = 1131,
-  kRuleNumber = 1132,
-  kRuleConcatenation = 1133,
-  kRuleMultipleConcatenation = 1134,
-  kRuleFunctionCall = 1135,
-  kRuleNameOfSystemFunction = 1136,
-  kRuleIdentifier = 1137,
-  kRuleOperandLevel = 1150,  // multiplicative_expression: a primary, a unary operation or a string
-  kRuleOuterLevel = 1159,
-  kRuleBasedNumber = 1177,
+  kRuleOperandLevel = kRuleMultiplicativeExpression,  // multiplicative_expression: a primary, a unary operation or a string
+  kRuleOuterLevel = kRuleLogicalOrExpression,
 };
 
 using UnaryAction = VObject* (*)(ActionState&, VObject*);

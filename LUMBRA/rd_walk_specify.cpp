@@ -20,37 +20,17 @@ enum : int32_t {
   kInequality = 82,
   kCaseEquality = 138,
   kCaseInequality = 81,
-  kRuleSpecifyItem = 1093,
-  kRuleSpecparamDeclaration = 1094,
-  kRulePathDeclaration = 1095,
-  kRulePathDescription = 1096,
-  kRuleListOfPathInputs = 1097,
-  kRuleListOfPathOutputs = 1098,
-  kRuleInputTerminal = 1099,
-  kRuleOutputTerminal = 1100,
-  kRulePathDelayValue = 1103,
-  kRulePathDelayExpression = 1104,
-  kRuleSystemTimingCheck = 1105,
-  kRuleSpecifyTerminal = 1107,
-  kRuleEventControl = 1109,
-  kRuleCheckCondition = 1110,
-  kRuleScalarExpression = 1111,
-  kRuleScalarConstant = 1112,
-  kRuleCheckLimit = 1113,
-  kRuleNotifyRegister = 1114,
-  kRuleLevelPath = 1115,
-  kRuleConditionalPortExpression = 1116,
-  kRulePolarity = 1117,
-  kRuleEdgePath = 1118,
-  kRuleDataSource = 1119,
-  kRuleEdgeIdentifier = 1120,
-  kRuleParaConnect = 1144,
-  kRuleFullConnect = 1145,
-  kRuleColonConnect = 1146,
-  kRuleEdgelist = 1147,
-  kRuleEdgepair = 1148,
-  kRuleSpecparamAssignment = 1174,
-  kRuleScalarCondition = 1176,
+  kRuleInputTerminal = kRuleSpecifyInputTerminalDescriptor,
+  kRuleOutputTerminal = kRuleSpecifyOutputTerminalDescriptor,
+  kRuleSpecifyTerminal = kRuleSpecifyTerminalDescriptor,
+  kRuleCheckEventControl = kRuleTimingCheckEventControl,
+  kRuleCheckCondition = kRuleTimingCheckCondition,
+  kRuleCheckLimit = kRuleTimingCheckLimit,
+  kRuleLevelPath = kRuleLevelSensitivePathDeclaration,
+  kRulePolarity = kRulePolarityOperator,
+  kRuleEdgePath = kRuleEdgeSensitivePathDeclaration,
+  kRuleDataSource = kRuleDataSourceExpression,
+  kRuleScalarCondition = kRuleScalarTimingCheckCondition,
 };
 
 // The source line of the original reader that the unbuilt sdpd names.
@@ -325,7 +305,7 @@ VObject* buildTimingCheckEvent(Walker& w, ParseNode* node) {
   VObject* terminal = nullptr;
   for (ParseNode* at = w.first(node); at; at = w.next(at)) {
     switch (Walker::codeOf(at)) {
-      case kRuleEventControl: buildEventControl(w, at); break;
+      case kRuleCheckEventControl: buildEventControl(w, at); break;
       case kRuleSpecifyTerminal: terminal = A::_tchkterminal(s, buildTerminal(w, at)); break;
       case kRuleCheckCondition: A::_timingcheckcondition(s, terminal, buildCheckCondition(w, at)); break;
       default: break;

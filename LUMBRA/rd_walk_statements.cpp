@@ -29,27 +29,6 @@ enum : int32_t {
 };
 
 enum : int32_t {
-  kRuleNameOfTask = 1027,
-  kRuleNameOfEvent = 1055,
-  kRuleStatementOrNull = 1080,
-  kRuleStatement = 1081,
-  kRuleAssignment = 1082,
-  kRuleBlockingAssignment = 1083,
-  kRuleNonBlockingAssignment = 1084,
-  kRuleCaseItem = 1085,
-  kRuleSeqBlock = 1086,
-  kRuleParBlock = 1087,
-  kRuleNameOfBlock = 1088,
-  kRuleBlockDeclaration = 1089,
-  kRuleTaskEnable = 1090,
-  kRuleSystemTaskEnable = 1091,
-  kRuleIdentifier = 1137,
-  kRuleDelayControl = 1138,
-  kRuleEventControl = 1139,
-  kRuleEventItem = 1140,
-  kRuleEventExpression = 1142,
-  kRuleScalarEventExpression = 1143,
-  kRuleRepeatEventControl = 1181,
 };
 
 // The node must be there with the code; the tree is the parser's, so

@@ -12,20 +12,6 @@ namespace {
 namespace A = lumbra::actions;
 
 enum : int32_t {
-  kRulePort = 1005,
-  kRuleNameOfUdp = 1011,
-  kRuleUdpDeclaration = 1012,
-  kRuleUdpInitialStatement = 1013,
-  kRuleTableDefinition = 1016,
-  kRuleTableEntries = 1017,
-  kRuleCombinationalEntry = 1018,
-  kRuleSequentialEntry = 1019,
-  kRuleEdge = 1023,
-  kRuleState = 1024,
-  kRuleNextState = 1025,
-  kRuleInputDeclaration = 1036,
-  kRuleOutputDeclaration = 1037,
-  kRuleRegDeclaration = 1042,
 };
 
 struct TableSymbol {

@@ -24,7 +24,7 @@ struct RuleRow {
   const char* name;
 };
 const RuleRow kRuleRows[] = {
-#define RD_RULE(code, name) {code, name},
+#define RD_RULE(code, identifier, name) {code, name},
 #include "LUMBRA/rd_rules.def"
 #undef RD_RULE
 };
