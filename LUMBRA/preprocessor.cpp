@@ -380,10 +380,17 @@ void enterInclude(const std::string& name) {
   L.endCharacter = kEndCharacter;
 }
 
+// Macros that use others twice or more without recursion expand
+// exponentially; a use in a file's text may open this many expansions.
+constexpr long kMaxExpansionsPerUse = 100000;
+
 void expandMacro(MacroDef* macro) {
   LexerState& L = lexer();
+  static long expansionsSinceFileText = 0;
+  if (!L.currentFile || std::strncmp(L.currentFile, "Macro ", 6) != 0) expansionsSinceFileText = 0;
   macro->used = 1;
   std::string file = std::string("Macro ") + macro->name;
+  if (++expansionsSinceFileText > kMaxExpansionsPerUse) fatal("Recursive include or macro (%s)", file.c_str());
   pushContext(file.c_str());
   L.currentFile = keepText(file.c_str());
   checkRecursion(L.currentFile);

@@ -36,6 +36,7 @@ constexpr int32_t kRungCount = static_cast<int32_t>(sizeof(kRungs) / sizeof(kRun
 
 enum : int32_t {
   kQuestion = 96,
+  kCaretBar = 150,
   kDot = 31,
 };
 
@@ -187,7 +188,9 @@ void CParser::parseMultiplicativeExpression(int32_t level) {
 
 void CParser::parseUnaryOperator(int32_t level) {
   openNode(kRuleUnaryOperator, level);
-  if (!isMember(kUnaryOperators)) syntaxError("");
+  // ^| is in the operator set but no operator of the language: nothing
+  // can be built of it.
+  if (!isMember(kUnaryOperators) || currentToken().code == kCaretBar) syntaxError("");
   consumeLeaf(level + 1, kSiteUnary);
 }
 

@@ -597,7 +597,9 @@ private:
   void markEmpty() { ring_[currentIndex_].code = lumbra::rd::kEmpty; }
   // Macro uses since a line was last read from a file; far more than any
   // line holds means macros that use each other.
-  static constexpr int32_t kMacroUsesPerLine = 100000;
+  // Each use moves the tokens read after it along the ring, so a body that
+  // uses macros again costs more with every use: the limit keeps that short.
+  static constexpr int32_t kMacroUsesPerLine = 5000;
   int32_t macroUsesSinceLine_ = 0;
 
   std::unique_ptr<NameTable> keywordTable_;
