@@ -4,7 +4,8 @@
 #   seeds.sh <source-dir> <out-dir>
 #
 # <out-dir>/frontend: every Verilog fixture under 64 KB, and each end-to-end
-# case's source behind a "// fuzz-args:" line of its options.
+# case's source behind a "// fuzz-args:" line of its options (tessary_n's
+# cases aside).
 # <out-dir>/cmdline: each end-to-end case's arguments with its option files.
 # <out-dir>/memimage: the memory-image fixtures (*.hex, *.bin) under tests/.
 # <out-dir>/tessary_n: the same fixtures behind a "// fuzz-args:" line that
@@ -20,7 +21,12 @@ n=0
 while IFS= read -r f; do
   [ "$(stat -c %s "$f")" -le 65536 ] || continue
   n=$((n + 1))
-  cp "$f" "$out/frontend/fixture-$n"
+  # tessary_n's own cases seed its target only: some of them are written to
+  # push its readers' limits, which tessary meets in other ways.
+  case $f in
+    "$src"/tests/e2e/tessary_n/*) ;;
+    *) cp "$f" "$out/frontend/fixture-$n" ;;
+  esac
   case $((n % 4)) in
     0 | 2) reader=+newparser ;;
     1) reader=+parseall ;;
@@ -36,7 +42,7 @@ while IFS= read -r args; do
   # Options without paths; the first Verilog file of the case as the source.
   opts=$(grep -E '^[-+]' "$args" | grep -v / | tr '\n' ' ' || true)
   v=$(find "$case_dir" -maxdepth 1 -type f -name '*.v' | sort | head -n 1)
-  if [ -n "$v" ] && [ "$(stat -c %s "$v")" -le 65000 ]; then
+  if [ -n "$v" ] && [ "$(stat -c %s "$v")" -le 65000 ] && ! grep -qx 'tessary_n/tessary_n' "$case_dir/bin" 2>/dev/null; then
     { printf '// fuzz-args: %s\n' "$opts"; cat "$v"; } > "$out/frontend/case-$n"
   fi
   {
