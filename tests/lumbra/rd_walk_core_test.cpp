@@ -10,41 +10,13 @@
 
 namespace {
 
-class WalkerTest : public LibraryReaderTest {
-protected:
-  void SetUp() override {
-    LibraryReaderTest::SetUp();
-    lumbra::ActionState& s = lumbra::directActionState();
-    lumbra::ActionState fresh;
-    fresh.fileOf = s.fileOf;
-    fresh.lineOf = s.lineOf;
-    s = fresh;
-  }
-  void TearDown() override {
-    setCurrentReader(nullptr);
-    walkerReader_.reset();
-    LibraryReaderTest::TearDown();
-  }
-
-  // Parses with the recursive-descent reader; what the library printed.
-  std::string parseNew(const Lines& files, const Lines& options = {}) {
-    frontEnd(options);
-    setCurrentReader(nullptr);
-    walkerReader_.reset(new CParser);
-    setCurrentReader(walkerReader_.get());
-    testing::internal::CaptureStdout();
-    walkerReader_->parseFiles(files);
-    return testing::internal::GetCapturedStdout();
-  }
-
-  std::unique_ptr<CParser> walkerReader_;
-};
+class WalkerTest : public WalkerReaderTest {};
 
 TEST_F(WalkerTest, DirectivesActBeforeTheModuleThatFollowsThem) {
   write("a.v",
         "`timescale 1ns/10ps\n`celldefine\nmodule a; endmodule\n`endcelldefine\n`default_nettype wand\n"
         "module b; endmodule\n`switch\nmodule c; endmodule\n");
-  EXPECT_EQ(messages(parseNew({"a.v"})), "");
+  EXPECT_EQ(messages(readNew({"a.v"})), "");
   VObject* a = definition("a");
   VObject* b = definition("b");
   VObject* c = definition("c");
@@ -60,7 +32,7 @@ TEST_F(WalkerTest, DirectivesActBeforeTheModuleThatFollowsThem) {
 
 TEST_F(WalkerTest, DirectiveNamesTakeAnyCaseUnderUpperCase) {
   write("a.v", "`timescale 100ms/1us\n`celldefine\nmodule a; endmodule\n");
-  EXPECT_EQ(messages(parseNew({"a.v"}, {"-u"})), "");
+  EXPECT_EQ(messages(readNew({"a.v"}, {"-u"})), "");
   VObject* a = definition("A");
   ASSERT_TRUE(a);
   EXPECT_EQ(vpi_get(vpiTimeUnit, a), -1);
@@ -70,14 +42,14 @@ TEST_F(WalkerTest, DirectiveNamesTakeAnyCaseUnderUpperCase) {
 
 TEST_F(WalkerTest, ATimescaleAfterAModuleIsReportedOnce) {
   write("a.v", "module a; endmodule\n`timescale 1ns/1ns\nmodule b; endmodule\n`timescale 1us/1ns\nmodule c; endmodule\n");
-  EXPECT_EQ(messages(parseNew({"a.v"})),
+  EXPECT_EQ(messages(readNew({"a.v"})),
             "error: \"a.v\", line 3: Timescale needs to be specified before any modules are defined\n");
   EXPECT_EQ(vpi_get(vpiTimeUnit, definition("c")), -6);
 }
 
 TEST_F(WalkerTest, ABadTimeUnitWritesItsLineAndGivesZero) {
   write("a.v", "`timescale 1us/1xs\nmodule a; endmodule\n");
-  EXPECT_EQ(messages(parseNew({"a.v"})), "syntax Error dl_act 2986\n");
+  EXPECT_EQ(messages(readNew({"a.v"})), "syntax Error dl_act 2986\n");
   EXPECT_EQ(vpi_get(vpiTimeUnit, definition("a")), -6);
   EXPECT_EQ(vpi_get(vpiTimePrecision, definition("a")), 0);
 }
@@ -86,7 +58,7 @@ TEST_F(WalkerTest, ABadTimeUnitWritesItsLineAndGivesZero) {
 // comment there comes before the next module.
 TEST_F(WalkerTest, CommentsBeforeAModuleAreKeptOnIt) {
   write("a.v", "// one\n/* two */\nmodule m; endmodule // after\nmodule n; endmodule\nmodule p; endmodule\n");
-  EXPECT_EQ(messages(parseNew({"a.v"})), "");
+  EXPECT_EQ(messages(readNew({"a.v"})), "");
   VObject* m = definition("m");
   ASSERT_TRUE(m);
   EXPECT_EQ(str(10000, m), "// one/* two */");
@@ -97,7 +69,7 @@ TEST_F(WalkerTest, CommentsBeforeAModuleAreKeptOnIt) {
 
 TEST_F(WalkerTest, PortsNamedEmptyAndNull) {
   write("a.v", "module m(.a(x), , .b(), y);\nendmodule\nmodule n();\nendmodule\nmodule p(a, );\nendmodule\n");
-  EXPECT_EQ(messages(parseNew({"a.v"})), "");
+  EXPECT_EQ(messages(readNew({"a.v"})), "");
   std::vector<VObject*> ports = all(vpiPort, definition("m"));
   ASSERT_EQ(ports.size(), 4u);
   struct Expected {

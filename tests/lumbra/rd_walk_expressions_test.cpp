@@ -58,22 +58,8 @@ std::string render(VObject* e, bool lines = false) {
   return out;
 }
 
-class WalkerExpressionTest : public LibraryReaderTest {
+class WalkerExpressionTest : public WalkerReaderTest {
 protected:
-  void SetUp() override {
-    LibraryReaderTest::SetUp();
-    lumbra::ActionState& s = lumbra::directActionState();
-    lumbra::ActionState fresh;
-    fresh.fileOf = s.fileOf;
-    fresh.lineOf = s.lineOf;
-    s = fresh;
-  }
-  void TearDown() override {
-    setCurrentReader(nullptr);
-    walkerReader_.reset();
-    LibraryReaderTest::TearDown();
-  }
-
   // The index expression of the module's only port, a[index]; the module
   // is read by the table-driven reader (module t) or by the walker (module n).
   std::string built(const std::string& index, bool walker, bool lines = false) {
@@ -81,18 +67,7 @@ protected:
     std::string module = (walker ? "n" : "t") + std::to_string(++count_);
     std::string file = module + ".v";
     write(file, "module " + module + "(a[" + index + "]);\nendmodule\n");
-    std::string output;
-    if (walker) {
-      frontEnd();
-      setCurrentReader(nullptr);
-      walkerReader_.reset(new CParser);
-      setCurrentReader(walkerReader_.get());
-      testing::internal::CaptureStdout();
-      walkerReader_->parseFiles({file});
-      output = testing::internal::GetCapturedStdout();
-    } else {
-      output = parse({file});
-    }
+    std::string output = walker ? readNew({file}) : parse({file});
     EXPECT_EQ(messages(output), "") << index << (walker ? " (walker)" : " (table)");
     VObject* made = definition(module.c_str());
     if (!made) return "no module";
@@ -102,7 +77,6 @@ protected:
     return render(vpi_handle(vpiIndex, select), lines);
   }
 
-  std::unique_ptr<CParser> walkerReader_;
   int count_ = 0;
 };
 
@@ -131,13 +105,7 @@ TEST_F(WalkerExpressionTest, OperatorsGroupAsTheTableReaderGroupsThem) {
 TEST_F(WalkerExpressionTest, ParenthesesMarkTheInnerExpression) {
   EXPECT_EQ(built("(a)", true), "a");
   write("p.v", "module p(a[(b)]);\nendmodule\n");
-  frontEnd();
-  setCurrentReader(nullptr);
-  walkerReader_.reset(new CParser);
-  setCurrentReader(walkerReader_.get());
-  testing::internal::CaptureStdout();
-  walkerReader_->parseFiles({"p.v"});
-  testing::internal::GetCapturedStdout();
+  readNew({"p.v"});
   VObject* select = vpi_handle(vpiLowConn, all(vpiPort, definition("p"))[0]);
   EXPECT_EQ(vpi_get(lbParenthesized, vpi_handle(vpiIndex, select)), 1);
 }

@@ -12,36 +12,10 @@
 
 namespace {
 
-class WalkItemsTest : public LibraryReaderTest {
+class WalkItemsTest : public WalkerReaderTest {
 protected:
-  void SetUp() override {
-    LibraryReaderTest::SetUp();
-    resetDirectState();
-  }
-  void TearDown() override {
-    setCurrentReader(nullptr);
-    walkerReader_.reset();
-    LibraryReaderTest::TearDown();
-  }
-
-  static void resetDirectState() {
-    lumbra::ActionState& s = lumbra::directActionState();
-    lumbra::ActionState fresh;
-    fresh.fileOf = s.fileOf;
-    fresh.lineOf = s.lineOf;
-    s = fresh;
-  }
-
   // Parses a.v with the recursive-descent reader; what the library printed.
-  std::string parseNew(const Lines& options = {}) {
-    frontEnd(options);
-    setCurrentReader(nullptr);
-    walkerReader_.reset(new CParser);
-    setCurrentReader(walkerReader_.get());
-    testing::internal::CaptureStdout();
-    walkerReader_->parseFiles({"a.v"});
-    return messages(testing::internal::GetCapturedStdout());
-  }
+  std::string parseNew(const Lines& options = {}) { return messages(readNew({"a.v"}, options)); }
 
   // One line per object reachable from the definitions through the
   // relations items build: type, name, line and the values the actions set.
@@ -102,8 +76,6 @@ protected:
     walked.design = designText();
     return {table, walked};
   }
-
-  std::unique_ptr<CParser> walkerReader_;
 };
 
 // The first line where the two texts differ, with the line before it.

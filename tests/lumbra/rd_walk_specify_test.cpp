@@ -28,29 +28,13 @@ std::string literal(const std::string& text) {
   return std::regex_replace(text, std::regex(R"([$*+?()|.\[\]{}^])"), R"(\$&)");
 }
 
-class SpecifyWalkerTest : public LibraryReaderTest {
+class SpecifyWalkerTest : public WalkerReaderTest {
 protected:
-  void TearDown() override {
-    setCurrentReader(nullptr);
-    walkerReader_.reset();
-    LibraryReaderTest::TearDown();
-  }
-
   // Reads the text as a.v with the recursive-descent reader; the messages.
   std::string parseNew(const std::string& text) {
     write("a.v", text);
-    lumbra::ActionState& s = lumbra::directActionState();
-    lumbra::ActionState fresh;
-    fresh.fileOf = s.fileOf;
-    fresh.lineOf = s.lineOf;
-    s = fresh;
-    frontEnd({"+parseall"});
-    setCurrentReader(nullptr);
-    walkerReader_.reset(new CParser);
-    setCurrentReader(walkerReader_.get());
-    testing::internal::CaptureStdout();
-    walkerReader_->parseFiles({"a.v"});
-    return messages(testing::internal::GetCapturedStdout());
+    resetDirectState();
+    return messages(readNew({"a.v"}, {"+parseall"}));
   }
 
   // The module m of the specify items, whose ports are declared.
@@ -60,8 +44,6 @@ protected:
         "  specify\n" +
         items + "  endspecify\nendmodule\n");
   }
-
-  std::unique_ptr<CParser> walkerReader_;
 };
 
 std::string nameOf(VObject* object) { return str(vpiName, object); }

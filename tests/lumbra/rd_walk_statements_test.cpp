@@ -97,39 +97,13 @@ std::string traceOfAll() {
   return out.str();
 }
 
-class WalkStatementsTest : public LibraryReaderTest {
+class WalkStatementsTest : public WalkerReaderTest {
 protected:
-  void SetUp() override {
-    LibraryReaderTest::SetUp();
-    resetDirectState();
-  }
-  void TearDown() override {
-    setCurrentReader(nullptr);
-    walkerReader_.reset();
-    LibraryReaderTest::TearDown();
-  }
-
-  static void resetDirectState() {
-    lumbra::ActionState& s = lumbra::directActionState();
-    lumbra::ActionState fresh;
-    fresh.fileOf = s.fileOf;
-    fresh.lineOf = s.lineOf;
-    s = fresh;
-  }
-
   // The table-driven reader keeps only typical delays without +parseall.
   std::string parseTable(const Lines& files) { return messages(parse(files, {"+parseall"})); }
 
   // Parses with the recursive-descent reader; the messages printed.
-  std::string parseNew(const Lines& files) {
-    frontEnd({"+parseall"});
-    setCurrentReader(nullptr);
-    walkerReader_.reset(new CParser);
-    setCurrentReader(walkerReader_.get());
-    testing::internal::CaptureStdout();
-    walkerReader_->parseFiles(files);
-    return messages(testing::internal::GetCapturedStdout());
-  }
+  std::string parseNew(const Lines& files) { return messages(readNew(files, {"+parseall"})); }
 
   // The module m of the text, from the recursive-descent reader.
   VObject* module(const std::string& text) {
@@ -149,8 +123,6 @@ protected:
     std::vector<VObject*> statements = all(vpiStmt, body);
     return statements.empty() ? nullptr : statements[0];
   }
-
-  std::unique_ptr<CParser> walkerReader_;
 };
 
 TEST_F(WalkStatementsTest, BothReadersBuildAndPlaceTheFixtureAlike) {
@@ -200,13 +172,7 @@ TEST_F(WalkStatementsTest, BothReadersPlaceTheCorpusStatementsAlike) {
     EXPECT_GT(tableTrace.size(), 1000u) << design;
     setCurrentDesign(new VDesign);
     resetDirectState();
-    frontEnd(options);
-    setCurrentReader(nullptr);
-    walkerReader_.reset(new CParser);
-    setCurrentReader(walkerReader_.get());
-    testing::internal::CaptureStdout();
-    walkerReader_->parseFiles(files);
-    testing::internal::GetCapturedStdout();
+    readNew(files, options);
     EXPECT_EQ(traceOfAll(), tableTrace) << design;
   }
 }

@@ -20,6 +20,8 @@
 #include "LUMBRA/frontend.h"
 #include "LUMBRA/grammar_actions.h"
 #include "LUMBRA/library.h"
+#include "LUMBRA/rd_parser.h"
+#include "LUMBRA/rd_walker.h"
 #include "LUMBRA/source_reader.h"
 #include "LUMBRA/table_parser.h"
 
@@ -161,4 +163,41 @@ protected:
     reader_->parseFiles({"a.v"});
     return messages(testing::internal::GetCapturedStdout());
   }
+};
+
+// The same with the recursive-descent reader beside it, whose walker keeps
+// an action state of its own: set back to its start for each test.
+class WalkerReaderTest : public LibraryReaderTest {
+protected:
+  void SetUp() override {
+    LibraryReaderTest::SetUp();
+    resetDirectState();
+  }
+  void TearDown() override {
+    setCurrentReader(nullptr);
+    walkerReader_.reset();
+    LibraryReaderTest::TearDown();
+  }
+
+  static void resetDirectState() {
+    lumbra::ActionState& s = lumbra::directActionState();
+    lumbra::ActionState fresh;
+    fresh.fileOf = s.fileOf;
+    fresh.lineOf = s.lineOf;
+    s = fresh;
+  }
+
+  // Reads the files in one request with the recursive-descent reader; what
+  // the library printed.
+  std::string readNew(const Lines& files, const Lines& options = {}) {
+    frontEnd(options);
+    setCurrentReader(nullptr);
+    walkerReader_.reset(new CParser);
+    setCurrentReader(walkerReader_.get());
+    testing::internal::CaptureStdout();
+    walkerReader_->parseFiles(files);
+    return testing::internal::GetCapturedStdout();
+  }
+
+  std::unique_ptr<CParser> walkerReader_;
 };
