@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -171,6 +172,21 @@ enum RuleCode : int32_t {
 #include "LUMBRA/rd_rules.def"
 #undef RD_RULE
 };
+// The range of the rule codes, from the rule table.
+constexpr int32_t kFirstRuleCode = [] {
+  int32_t first = INT32_MAX;
+#define RD_RULE(code, identifier, name) first = code < first ? code : first;
+#include "LUMBRA/rd_rules.def"
+#undef RD_RULE
+  return first;
+}();
+constexpr int32_t kLastRuleCode = [] {
+  int32_t last = 0;
+#define RD_RULE(code, identifier, name) last = code > last ? code : last;
+#include "LUMBRA/rd_rules.def"
+#undef RD_RULE
+  return last;
+}();
 
 // The name of a rule code; the empty text for a code without one.
 const char* ruleName(int32_t code);
@@ -525,13 +541,16 @@ private:
   lumbra::rd::ParseNode* nextNode();
   void checkDepth(int32_t level, int32_t site);
   const char* ruleText(int32_t ruleCode) {
-    if (ruleCode >= 1000 && ruleCode < 1182 && ruleTexts_[ruleCode - 1000]) return ruleTexts_[ruleCode - 1000];
+    using lumbra::rd::kFirstRuleCode;
+    if (ruleCode >= kFirstRuleCode && ruleCode <= lumbra::rd::kLastRuleCode && ruleTexts_[ruleCode - kFirstRuleCode])
+      return ruleTexts_[ruleCode - kFirstRuleCode];
     return internRuleText(ruleCode);
   }
   const char* internRuleText(int32_t ruleCode);
+  lumbra::rd::ParseNode* makeLeaf(int32_t level, int32_t site);
+  // A description's last leaf, whose next token is not read yet.
   lumbra::rd::ParseNode* lastLeaf_ = nullptr;
-  bool lastLeafPending_ = false;
-  const char* ruleTexts_[182] = {};
+  const char* ruleTexts_[lumbra::rd::kLastRuleCode - lumbra::rd::kFirstRuleCode + 1] = {};
 
   lumbra::rd::TokenSet tokenSets_[lumbra::rd::kTokenSetCount];
   std::uintptr_t stackBase_ = 0;

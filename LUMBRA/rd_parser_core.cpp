@@ -20,8 +20,8 @@ const RuleRow kRules[] = {
 #undef RD_RULE
 };
 
-constexpr int32_t kFirstRule = 1000;
-constexpr int32_t kLastRule = 1181;
+constexpr int32_t kFirstRule = kFirstRuleCode;
+constexpr int32_t kLastRule = kLastRuleCode;
 
 struct RuleNames {
   const char* names[kLastRule - kFirstRule + 1];
@@ -178,48 +178,37 @@ void CParser::wrapLastNode(int32_t ruleCode, int32_t level) {
   }
 }
 
-void CParser::consumeLeaf(int32_t level, int32_t site) {
+// The leaf of the current token at the level; none during a trial.
+ParseNode* CParser::makeLeaf(int32_t level, int32_t site) {
   checkDepth(level, site);
-  ParseNode* leaf = nullptr;
-  if (trialDepth == 0) {
-    leaf = nextNode();
-    const RingToken& token = currentToken();
-    leaf->code = token.code;
-    leaf->text = token.text;
-    leaf->file = token.file;
-    leaf->line = token.line;
-    leaf->leading = token.attachments;
-    insertNode(leaf, level);
-  }
+  if (trialDepth > 0) return nullptr;
+  ParseNode* leaf = nextNode();
+  const RingToken& token = currentToken();
+  leaf->code = token.code;
+  leaf->text = token.text;
+  leaf->file = token.file;
+  leaf->line = token.line;
+  leaf->leading = token.attachments;
+  insertNode(leaf, level);
+  return leaf;
+}
+
+void CParser::consumeLeaf(int32_t level, int32_t site) {
+  ParseNode* leaf = makeLeaf(level, site);
   advance();
   if (leaf) leaf->trailing = currentToken().attachments;
 }
 
 void CParser::expectLast(int32_t level, int32_t code, const char* message, int32_t site) {
   if (currentToken().code != code) syntaxError(message);
-  checkDepth(level, site);
-  lumbra::rd::ParseNode* leaf = nullptr;
-  if (trialDepth == 0) {
-    leaf = nextNode();
-    const RingToken& token = currentToken();
-    leaf->code = token.code;
-    leaf->text = token.text;
-    leaf->file = token.file;
-    leaf->line = token.line;
-    leaf->leading = token.attachments;
-    insertNode(leaf, level);
-    lastLeaf_ = leaf;
-    lastLeafPending_ = true;
-    return;
-  }
-  advance();
+  lastLeaf_ = makeLeaf(level, site);
+  if (!lastLeaf_) advance();
 }
 
 void CParser::stepPastDescription() {
-  if (!lastLeafPending_) return;
-  lastLeafPending_ = false;
+  if (!lastLeaf_) return;
   advance();
-  if (lastLeaf_) lastLeaf_->trailing = currentToken().attachments;
+  lastLeaf_->trailing = currentToken().attachments;
   lastLeaf_ = nullptr;
 }
 

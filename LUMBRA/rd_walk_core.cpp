@@ -69,12 +69,6 @@ ParseNode* Walker::next(ParseNode* node) {
   return sibling;
 }
 
-ParseNode* Walker::child(ParseNode* node, int index) {
-  ParseNode* at = first(node);
-  for (int i = 0; at && i < index; ++i) at = next(at);
-  return at;
-}
-
 bool Walker::isCode(ParseNode* node, int32_t code) {
   if (!node) return false;
   if (node->leading) replayDirectives(node);

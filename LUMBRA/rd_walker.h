@@ -70,8 +70,6 @@ public:
   // current node where it was.
   ParseNode* first(ParseNode* node);
   ParseNode* next(ParseNode* node);
-  // The node's n-th child (0 the first), visited in order; null past the end.
-  ParseNode* child(ParseNode* node, int index);
   // Whether the node is there and has the code; replays its directives.
   bool isCode(ParseNode* node, int32_t code);
   static int32_t alternativeOf(const ParseNode* node) { return node ? node->alternative : 0; }
