@@ -35,9 +35,9 @@ const BinaryRung kRungs[] = {
 constexpr int32_t kRungCount = static_cast<int32_t>(sizeof(kRungs) / sizeof(kRungs[0]));
 
 enum : int32_t {
-  kQuestion = 96,
-  kCaretBar = 150,
-  kDot = 31,
+  kQuestion = keywordCodeOf("?"),
+  kCaretBar = keywordCodeOf("^|"),
+  kDot = keywordCodeOf("."),
 };
 
 // The consumeLeaf sites of this file.

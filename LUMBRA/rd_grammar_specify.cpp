@@ -14,19 +14,19 @@ namespace {
 
 // Token codes the rules test that the reader's own list does not name.
 enum : int32_t {
-  kAnd3 = 137,  // &&&
-  kEndspecify = 41,
-  kEquals = 45,
-  kCaseEquality = 138,
-  kCaseInequality = 81,
-  kEquality = 34,
-  kIf = 58,
-  kInequality = 82,
-  kNegedge = 75,
-  kPosedge = 90,
-  kSpecify = 115,
-  kSpecparam = 116,
-  kTilde = 117,
+  kAnd3 = keywordCodeOf("&&&"),  // &&&
+  kEndspecify = keywordCodeOf("endspecify"),
+  kEquals = keywordCodeOf("="),
+  kCaseEquality = keywordCodeOf("==="),
+  kCaseInequality = keywordCodeOf("!=="),
+  kEquality = keywordCodeOf("=="),
+  kIf = keywordCodeOf("if"),
+  kInequality = keywordCodeOf("!="),
+  kNegedge = keywordCodeOf("negedge"),
+  kPosedge = keywordCodeOf("posedge"),
+  kSpecify = keywordCodeOf("specify"),
+  kSpecparam = keywordCodeOf("specparam"),
+  kTilde = keywordCodeOf("~"),
 };
 
 // Sites of the level check, one per place a leaf is consumed.

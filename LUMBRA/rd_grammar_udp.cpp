@@ -15,12 +15,12 @@ namespace {
 
 // Token codes the rules test that the reader's own list does not name.
 enum : int32_t {
-  kInitial = 59,
-  kInput = 61,
-  kMinus = 72,
-  kOutput = 84,
-  kPrimitive = 91,
-  kReg = 101,
+  kInitial = keywordCodeOf("initial"),
+  kInput = keywordCodeOf("input"),
+  kMinus = keywordCodeOf("-"),
+  kOutput = keywordCodeOf("output"),
+  kPrimitive = keywordCodeOf("primitive"),
+  kReg = keywordCodeOf("reg"),
 };
 
 // Sites of the level check, one per place a leaf is consumed.

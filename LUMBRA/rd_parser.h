@@ -166,6 +166,31 @@ enum TokenSetId : int32_t {
   kTokenSetCount
 };
 
+// The reader's keyword table: every keyword, operator and directive with
+// its token code.
+struct KeywordRow {
+  const char* text;
+  int32_t code;
+};
+inline constexpr KeywordRow kKeywordRows[] = {
+#define RD_KEYWORD(text, code) {text, code},
+#include "LUMBRA/rd_keywords.def"
+#undef RD_KEYWORD
+};
+
+constexpr bool sameKeywordText(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+// The token code of a keyword's text; a text the table lacks does not
+// compile where a constant is needed.
+constexpr int32_t keywordCodeOf(const char* text) {
+  for (const KeywordRow& row : kKeywordRows)
+    if (sameKeywordText(row.text, text)) return row.code;
+  throw "not a keyword of the reader";
+}
+
 // The rule codes of the parse tree.
 enum RuleCode : int32_t {
 #define RD_RULE(code, identifier, name) kRule##identifier = code,

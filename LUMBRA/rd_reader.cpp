@@ -20,15 +20,6 @@ constexpr std::size_t kNodeChunk = 64000;
 constexpr uint32_t kStringBuckets = 64001;
 constexpr uint32_t kMacroBuckets = 2017;
 
-struct KeywordRow {
-  const char* text;
-  int32_t code;
-};
-const KeywordRow kKeywords[] = {
-#define RD_KEYWORD(text, code) {text, code},
-#include "LUMBRA/rd_keywords.def"
-#undef RD_KEYWORD
-};
 
 // Bytes of interned texts. A text longer than what a chunk holds gets a
 // block of its own, so no length is ever cut.
@@ -121,11 +112,11 @@ CParser::CParser()
   insertionNode = newPoolNode();
   line_.reserve(256);
   tokenText_.reserve(256);
-  for (const KeywordRow& row : kKeywords) {
+  for (const KeywordRow& row : kKeywordRows) {
     const char* text = internName(row.text);
     if (keywordTable_->findOrInsert(text) == -1) keywordTable_->append(text, row.code);
   }
-  for (const KeywordRow& row : kKeywords) {
+  for (const KeywordRow& row : kKeywordRows) {
     std::size_t length = std::strlen(row.text);
     if (length == 1) {
       int32_t index = keywordTable_->lookup(internName(row.text));

@@ -19,8 +19,8 @@ namespace {
 namespace A = lumbra::actions;
 
 enum : int32_t {
-  kDot = 31,
-  kOpenBrace = 65,
+  kDot = keywordCodeOf("."),
+  kOpenBrace = keywordCodeOf("{"),
 };
 
 bool upperCase() {

@@ -13,7 +13,7 @@ namespace {
 namespace A = lumbra::actions;
 
 enum : int32_t {
-  kQuestion = 96,
+  kQuestion = keywordCodeOf("?"),
   kRuleOperandLevel = kRuleMultiplicativeExpression,  // multiplicative_expression: a primary, a unary operation or a string
   kRuleOuterLevel = kRuleLogicalOrExpression,
 };

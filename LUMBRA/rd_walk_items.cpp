@@ -22,7 +22,7 @@ namespace {
 namespace A = lumbra::actions;
 
 enum : int32_t {
-  kEqualsSign = 45,
+  kEqualsSign = keywordCodeOf("="),
   kRuleStrength0 = 1058,
   kRuleStrength1 = 1059,
 };
@@ -77,17 +77,6 @@ const NamedStateAction kStateActions[] = {
 #define LB_ACTION(name, shape) RD_STATE_##shape(name)
 #include "LUMBRA/grammar_actions.def"
 #undef LB_ACTION
-};
-
-struct KeywordRow {
-  const char* text;
-  int32_t code;
-};
-
-const KeywordRow kKeywordRows[] = {
-#define RD_KEYWORD(text, code) {text, code},
-#include "LUMBRA/rd_keywords.def"
-#undef RD_KEYWORD
 };
 
 constexpr int32_t kKeywordCodes = 256;

@@ -13,13 +13,13 @@ namespace {
 namespace A = lumbra::actions;
 
 enum : int32_t {
-  kIf = 58,
-  kNegedge = 75,
-  kPosedge = 90,
-  kEquality = 34,
-  kInequality = 82,
-  kCaseEquality = 138,
-  kCaseInequality = 81,
+  kIf = keywordCodeOf("if"),
+  kNegedge = keywordCodeOf("negedge"),
+  kPosedge = keywordCodeOf("posedge"),
+  kEquality = keywordCodeOf("=="),
+  kInequality = keywordCodeOf("!="),
+  kCaseEquality = keywordCodeOf("==="),
+  kCaseInequality = keywordCodeOf("!=="),
   kRuleInputTerminal = kRuleSpecifyInputTerminalDescriptor,
   kRuleOutputTerminal = kRuleSpecifyOutputTerminalDescriptor,
   kRuleSpecifyTerminal = kRuleSpecifyTerminalDescriptor,

@@ -20,12 +20,12 @@ namespace {
 namespace A = lumbra::actions;
 
 enum : int32_t {
-  kElse = 35,
-  kEquals = 45,
-  kLessEquals = 68,
-  kNegedge = 75,
-  kOr = 83,
-  kPosedge = 90,
+  kElse = keywordCodeOf("else"),
+  kEquals = keywordCodeOf("="),
+  kLessEquals = keywordCodeOf("<="),
+  kNegedge = keywordCodeOf("negedge"),
+  kOr = keywordCodeOf("or"),
+  kPosedge = keywordCodeOf("posedge"),
 };
 
 enum : int32_t {

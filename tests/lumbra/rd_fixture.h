@@ -6,21 +6,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "LUMBRA/frontend.h"
 #include "LUMBRA/rd_parser.h"
 
-struct RdKeywordRow {
-  const char* text;
-  int32_t code;
-};
-inline const RdKeywordRow kRdKeywordRows[] = {
-#define RD_KEYWORD(text, code) {text, code},
-#include "LUMBRA/rd_keywords.def"
-#undef RD_KEYWORD
-};
+using RdKeywordRow = lumbra::rd::KeywordRow;
+inline constexpr const lumbra::rd::KeywordRow (&kRdKeywordRows)[std::size(lumbra::rd::kKeywordRows)] =
+    lumbra::rd::kKeywordRows;
 
 class RdTest : public ::testing::Test {
 protected:
