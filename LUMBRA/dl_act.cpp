@@ -41,12 +41,6 @@ ActionState* makeState() {
   return s;
 }
 
-bool sameWord(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
-  return *a == *b;
-}
-
 void syntaxErrorLine(int number) {
   std::printf("syntax Error dl_act %d\n", number);
   std::fflush(stdout);
@@ -62,6 +56,12 @@ ActionState& directActionState() {
 }
 
 namespace dl_act {
+
+bool sameWord(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
+}
 
 VObject* basedNumber(ActionState& s, const char* text) {
   if (!text) text = "";

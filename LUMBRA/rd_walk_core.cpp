@@ -18,11 +18,6 @@ namespace {
 
 namespace A = lumbra::actions;
 
-enum : int32_t {
-  kDot = keywordCodeOf("."),
-  kOpenBrace = keywordCodeOf("{"),
-};
-
 bool upperCase() {
   CFrontEnd* frontEnd = theFrontEnd();
   return frontEnd && frontEnd->upperCase();
@@ -38,11 +33,7 @@ std::string lowerCase(const char* text) {
 // where the reader upper-cases what it reads.
 bool sameDirective(const char* name, const char* wanted) {
   if (!name) return false;
-  if (!upperCase()) return std::strcmp(name, wanted) == 0;
-  for (; *name && *wanted; ++name, ++wanted)
-    if (std::tolower(static_cast<unsigned char>(*name)) != std::tolower(static_cast<unsigned char>(*wanted)))
-      return false;
-  return *name == *wanted;
+  return upperCase() ? dl_act::sameWord(name, wanted) : std::strcmp(name, wanted) == 0;
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ void defaultNettype(ActionState& s, const char* word);
 // The power of ten of a time number and unit ("10", "ps" gives -11); 0 and a
 // "syntax Error" line on standard output for a bad one.
 int timeExponent(const char* number, const char* unit);
+// Whether the two texts are the same without regard to case.
+bool sameWord(const char* a, const char* b);
 
 }  // namespace dl_act
 
